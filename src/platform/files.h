@@ -1,0 +1,55 @@
+// Files of the current directory, with every operation's result given back at once as the system's
+// error number (0 on success), so the game can stop with the fatal I/O error report where it must.
+// Names are UTF-8.
+#pragma once
+
+#include <cstddef>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class InputFile {
+public:
+    InputFile() = default;
+    ~InputFile();
+    InputFile(const InputFile&) = delete;
+    InputFile& operator=(const InputFile&) = delete;
+
+    int open(const std::string& name);
+    // Reads one byte into ch; at the end of the file returns 0 and sets at_end().
+    int read_byte(char& ch);
+    bool at_end();  // true when no byte is left (looks ahead; an error counts as the end)
+    int close();
+    bool is_open() const { return fd_ >= 0; }
+
+private:
+    int fill();
+    int fd_ = -1;
+    char buffer_[4096];
+    std::size_t pos_ = 0, len_ = 0;
+    bool end_ = false;
+};
+
+class OutputFile {
+public:
+    OutputFile() = default;
+    ~OutputFile();
+    OutputFile(const OutputFile&) = delete;
+    OutputFile& operator=(const OutputFile&) = delete;
+
+    int create(const std::string& name);       // empty, truncating an earlier file
+    int open_append(const std::string& name);  // the file must exist
+    int write(std::string_view bytes);
+    int close();
+
+private:
+    int fd_ = -1;
+};
+
+int remove_file(const std::string& name);
+int rename_file(const std::string& from, const std::string& to);
+// A name for a temporary file beside `name` (same directory) that does not exist yet.
+std::string temporary_name_beside(const std::string& name);
+
+}  // namespace platform

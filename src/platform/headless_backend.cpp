@@ -1,0 +1,163 @@
+#include "platform/headless_backend.h"
+
+#include <algorithm>
+#include <cstdio>
+
+#include "platform/screen_image.h"
+
+namespace platform {
+
+namespace {
+
+// Days since 1970-01-01 of a civil date, and back (proleptic Gregorian).
+std::int64_t days_from_civil(std::int64_t y, unsigned m, unsigned d) {
+    y -= m <= 2;
+    const std::int64_t era = (y >= 0 ? y : y - 399) / 400;
+    const unsigned yoe = static_cast<unsigned>(y - era * 400);
+    const unsigned doy = (153 * (m + (m > 2 ? -3 : 9)) + 2) / 5 + d - 1;
+    const unsigned doe = yoe * 365 + yoe / 4 - yoe / 100 + doy;
+    return era * 146097 + static_cast<std::int64_t>(doe) - 719468;
+}
+
+Date civil_from_days(std::int64_t z) {
+    z += 719468;
+    const std::int64_t era = (z >= 0 ? z : z - 146096) / 146097;
+    const unsigned doe = static_cast<unsigned>(z - era * 146097);
+    const unsigned yoe = (doe - doe / 1460 + doe / 36524 - doe / 146096) / 365;
+    const unsigned doy = doe - (365 * yoe + yoe / 4 - yoe / 100);
+    const unsigned mp = (5 * doy + 2) / 153;
+    const unsigned d = doy - (153 * mp + 2) / 5 + 1;
+    const unsigned m = mp < 10 ? mp + 3 : mp - 9;
+    const std::int64_t y = static_cast<std::int64_t>(yoe) + era * 400 + (m <= 2);
+    const std::int64_t days = z - 719468;
+    const int weekday = static_cast<int>(((days % 7) + 11) % 7);  // 1970-01-01 was a Thursday
+    return Date{static_cast<int>(y), static_cast<int>(m), static_cast<int>(d), weekday};
+}
+
+}  // namespace
+
+HeadlessBackend::HeadlessBackend(std::vector<ScriptCommand> commands, WallClock start, Adapter adapter)
+    : commands_(std::move(commands)), adapter_(adapter) {
+    start_day_ = days_from_civil(start.date.year, static_cast<unsigned>(start.date.month),
+                                 static_cast<unsigned>(start.date.day));
+    start_ms_of_day_ = ((start.time.hour * 60LL + start.time.minute) * 60LL + start.time.second) * 1000LL +
+                       start.time.hundredths * 10LL;
+}
+
+WallClock HeadlessBackend::wall_clock() {
+    const std::int64_t total = start_ms_of_day_ + now_ms_;
+    const std::int64_t day = start_day_ + total / 86400000;
+    const std::int64_t ms = total % 86400000;
+    WallClock c;
+    c.date = civil_from_days(day);
+    c.time.hour = static_cast<unsigned>(ms / 3600000);
+    c.time.minute = static_cast<unsigned>(ms / 60000 % 60);
+    c.time.second = static_cast<unsigned>(ms / 1000 % 60);
+    c.time.hundredths = static_cast<unsigned>(ms / 10 % 100);
+    return c;
+}
+
+void HeadlessBackend::stuck(Machine& m, const char* why) {
+    const int line = lines_left() ? commands_[next_].line : (commands_.empty() ? 0 : commands_.back().line);
+    std::fprintf(stderr, "script line %d: the run cannot go on: %s\n", line, why);
+    m.exit(2);
+}
+
+void HeadlessBackend::execute(Machine& m, const ScriptCommand& cmd) {
+    MouseDriver& mouse = m.mouse();
+    using K = ScriptCommand::Kind;
+    switch (cmd.kind) {
+    case K::key:
+    case K::type:
+        for (char c : cmd.codes) m.key_buffer().push_back(static_cast<std::uint8_t>(c));
+        break;
+    case K::wait:
+        if (cmd.ms > 0) wait_until_ = now_ms_ + cmd.ms;
+        break;
+    case K::mouse:
+    case K::press:
+    case K::release:
+    case K::click:
+        if (!mouse.started) break;  // no driver yet: the line has no effect
+        if (cmd.kind == K::mouse || cmd.kind == K::click) mouse.move_to(cmd.x, cmd.y);
+        if (cmd.kind == K::press || cmd.kind == K::click) mouse.left = true;
+        if (cmd.kind == K::release) mouse.left = false;
+        if (cmd.kind == K::click) {
+            click_down_ = true;
+            click_polled_ = false;
+        }
+        need_poll_ = true;
+        break;
+    case K::shot: {
+        ScreenImage image;
+        compose_screen(m, image);
+        if (!write_png(cmd.path, image)) {
+            std::fprintf(stderr, "script line %d: cannot write %s\n", cmd.line, cmd.path.c_str());
+            m.exit(2);
+        }
+        break;
+    }
+    case K::close:
+        m.exit(0);
+    }
+}
+
+void HeadlessBackend::run_lines(Machine& m) {
+    while (lines_left() && !wait_until_ && m.key_buffer().empty() && !need_poll_) execute(m, commands_[next_++]);
+}
+
+void HeadlessBackend::run_after_wait(Machine& m) {
+    // The shots (and further waits) right after a wait run at the very moment it ends.
+    while (lines_left() && !wait_until_ && m.key_buffer().empty() && !need_poll_) {
+        const auto kind = commands_[next_].kind;
+        if (kind != ScriptCommand::Kind::shot && kind != ScriptCommand::Kind::wait) break;
+        execute(m, commands_[next_++]);
+    }
+}
+
+void HeadlessBackend::look(Machine& m, Look kind) {
+    if (click_polled_) {  // the click's release follows the poll that saw it down
+        m.mouse().left = false;
+        click_down_ = click_polled_ = false;
+    }
+    if (wait_until_) {
+        if (kind == Look::key_read && m.key_buffer().empty()) now_ms_ = *wait_until_;
+        else now_ms_ = std::min(now_ms_ + 10, *wait_until_);
+        if (now_ms_ >= *wait_until_) wait_until_.reset();
+    }
+    const std::size_t before = next_;
+    run_lines(m);
+
+    if (kind == Look::mouse_poll && m.mouse().started) {
+        need_poll_ = false;
+        if (click_down_) click_polled_ = true;
+    }
+
+    const bool queued = !m.key_buffer().empty() || (click_down_ && kind != Look::key_read) ||
+                        (need_poll_ && kind != Look::key_read);
+    if (!lines_left() && !wait_until_ && !queued) m.exit(0);  // the script is over: as a window close
+
+    if (next_ != before || wait_until_ || !m.key_buffer().empty()) {
+        stalled_looks_ = 0;
+        return;
+    }
+    if (kind == Look::key_read) stuck(m, "the program waits for a key, but the line waits for a mouse poll");
+    if (++stalled_looks_ > kStallLimit) stuck(m, "the program no longer polls the mouse the line waits for");
+}
+
+void HeadlessBackend::pause(Machine& m, int ms) {
+    std::int64_t left = ms;
+    while (left > 0) {
+        if (wait_until_ && now_ms_ + left >= *wait_until_) {
+            left -= *wait_until_ - now_ms_;
+            now_ms_ = *wait_until_;
+            wait_until_.reset();
+            run_after_wait(m);
+        } else {
+            now_ms_ += left;
+            left = 0;
+        }
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,75 @@
+#include "platform/program.h"
+
+#include <cstdio>
+#include <fstream>
+#include <sstream>
+
+#include "platform/backend.h"
+#include "platform/headless_backend.h"
+#include "platform/options.h"
+#include "platform/printer.h"
+#include "platform/script.h"
+#include "platform/sdl_backend.h"
+
+namespace platform {
+
+int run_program(int argc, char** argv, const std::string& program, const ProgramBody& body) {
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const ParsedCommandLine parsed = parse_command_line(args);
+    switch (parsed.action) {
+    case ParsedCommandLine::Action::help:
+        std::fputs(usage_text(program).c_str(), stdout);
+        return 0;
+    case ParsedCommandLine::Action::version:
+        std::printf("%s\n", version_text(program).c_str());
+        return 0;
+    case ParsedCommandLine::Action::error:
+        std::fprintf(stderr, "%s: %s\n%s", program.c_str(), parsed.error.c_str(), usage_text(program).c_str());
+        return 2;
+    case ParsedCommandLine::Action::run:
+        break;
+    }
+    const RunOptions& o = parsed.options;
+
+    Transcript transcript;
+    if (o.transcript && !transcript.open(*o.transcript)) {
+        std::fprintf(stderr, "%s: cannot write the transcript %s\n", program.c_str(), o.transcript->c_str());
+        return 2;
+    }
+
+    std::unique_ptr<Backend> backend;
+    std::unique_ptr<Printer> printer;
+    if (o.script) {
+        std::ifstream in(*o.script, std::ios::binary);
+        std::ostringstream text;
+        if (in) text << in.rdbuf();
+        if (!in || in.bad()) {
+            std::fprintf(stderr, "%s: cannot read the script %s\n", program.c_str(), o.script->c_str());
+            return 2;
+        }
+        ParsedScript script = parse_script(text.str());
+        if (!script.error.empty()) {
+            std::fprintf(stderr, "%s: script %s, %s\n", program.c_str(), o.script->c_str(), script.error.c_str());
+            return 2;
+        }
+        WallClock start;
+        parse_clock(o.clock.value_or(kDefaultClock), start);
+        backend = std::make_unique<HeadlessBackend>(std::move(script.commands), start, o.adapter);
+        printer = std::make_unique<Printer>(o.printer.value_or(""));
+    } else {
+        backend = create_window_backend(o);
+        if (!backend) backend = create_terminal_backend();
+        printer = o.printer ? std::make_unique<Printer>(*o.printer)
+                            : Printer::parallel_device();
+    }
+
+    Machine machine(std::move(backend), std::move(printer), std::move(transcript));
+    try {
+        body(machine, o.parameters);
+        machine.exit(0);
+    } catch (const ProgramExit& e) {
+        return e.code;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,413 @@
+#include "platform/sdl_backend.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <cmath>
+#include <ctime>
+#include <mutex>
+#include <sys/time.h>
+
+#include "platform/kamenicky.h"
+#include "platform/screen_image.h"
+
+namespace platform {
+
+namespace {
+
+WallClock local_wall_clock() {
+    timeval tv{};
+    gettimeofday(&tv, nullptr);
+    std::tm tm{};
+    const std::time_t t = tv.tv_sec;
+    localtime_r(&t, &tm);
+    WallClock c;
+    c.date = Date{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_wday};
+    c.time = TimeOfDay{static_cast<unsigned>(tm.tm_hour), static_cast<unsigned>(tm.tm_min),
+                       static_cast<unsigned>(tm.tm_sec), static_cast<unsigned>(tv.tv_usec / 10000)};
+    return c;
+}
+
+// Scan codes of the extended keys the game can see.
+int extended_scan_code(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_UP: return 72;
+    case SDLK_DOWN: return 80;
+    case SDLK_LEFT: return 75;
+    case SDLK_RIGHT: return 77;
+    case SDLK_HOME: return 71;
+    case SDLK_END: return 79;
+    case SDLK_PAGEUP: return 73;
+    case SDLK_PAGEDOWN: return 81;
+    case SDLK_INSERT: return 82;
+    case SDLK_DELETE: return 83;
+    case SDLK_F11: return 133;
+    case SDLK_F12: return 134;
+    default:
+        if (key >= SDLK_F1 && key <= SDLK_F10) return 59 + (key - SDLK_F1);
+        return 0;
+    }
+}
+
+int plain_control_code(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return 13;
+    case SDLK_BACKSPACE: return 8;
+    case SDLK_TAB: return 9;
+    case SDLK_ESCAPE: return 27;
+    default: return -1;
+    }
+}
+
+class SdlBackend final : public Backend {
+public:
+    explicit SdlBackend(const RunOptions& options) : options_(options) {}
+    ~SdlBackend() override;
+    bool start();
+
+    Adapter adapter() override { return Adapter::vga; }
+    bool open_graphics() override { return true; }
+    void look(Machine& m, Look kind) override;
+    void pause(Machine& m, int ms) override;
+    std::int64_t ticks_ms() override { return static_cast<std::int64_t>(SDL_GetTicks64()); }
+    WallClock wall_clock() override { return local_wall_clock(); }
+    void speaker(int frequency) override;
+    bool audio_available() override { return audio_ != 0; }
+    void play(Machine& m, const SoundClip& clip) override;
+
+private:
+    static void audio_callback(void* self, Uint8* stream, int len);
+    void mix(std::int16_t* out, int n);
+    void handle(Machine& m, const SDL_Event& e);
+    void drain(Machine& m);
+    void wait_event(Machine& m, int timeout_ms);
+    void present(Machine& m, bool force = false);
+
+    RunOptions options_;
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    SDL_AudioDeviceID audio_ = 0;
+    int audio_rate_ = 44100;
+    // audio state, shared with the callback under the device lock
+    int tone_ = 0;
+    double tone_phase_ = 0;
+    std::vector<std::int16_t> clip_;
+    std::size_t clip_pos_ = 0;
+    // presentation
+    ScreenImage image_{};
+    std::uint64_t shown_generation_ = ~0ull;
+    std::uint64_t shown_console_ = ~0ull;
+    bool shown_graphics_ = false;
+    int shown_pointer_x_ = -1, shown_pointer_y_ = -1;
+    bool shown_pointer_ = false;
+    bool cursor_hidden_ = false;
+    Uint64 last_present_ = 0;
+    bool dirty_window_ = true;
+};
+
+SdlBackend::~SdlBackend() {
+    if (audio_) SDL_CloseAudioDevice(audio_);
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+bool SdlBackend::start() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    int scale = options_.scale.value_or(0);
+    if (scale == 0) {
+        SDL_Rect usable{0, 0, 1280, 960};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        scale = std::max(1, std::min((usable.w - 32) / kScreenWidth, (usable.h - 64) / kScreenHeight));
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    window_ = SDL_CreateWindow("Korvel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
+                               kScreenHeight * scale, flags);
+    if (!window_) return false;
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    if (!renderer_) return false;
+    SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
+    SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
+                                 kScreenHeight);
+    if (!texture_) return false;
+    SDL_StartTextInput();
+
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        SDL_AudioSpec want{}, have{};
+        want.freq = 44100;
+        want.format = AUDIO_S16SYS;
+        want.channels = 1;
+        want.samples = 1024;
+        want.callback = &SdlBackend::audio_callback;
+        want.userdata = this;
+        audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+        if (audio_) {
+            audio_rate_ = have.freq;
+            SDL_PauseAudioDevice(audio_, 0);
+        }
+    }
+    return true;
+}
+
+void SdlBackend::audio_callback(void* self, Uint8* stream, int len) {
+    static_cast<SdlBackend*>(self)->mix(reinterpret_cast<std::int16_t*>(stream), len / 2);
+}
+
+void SdlBackend::mix(std::int16_t* out, int n) {
+    for (int i = 0; i < n; ++i) {
+        int v = 0;
+        if (clip_pos_ < clip_.size()) v += clip_[clip_pos_++];
+        if (tone_ > 0) {
+            v += tone_phase_ < 0.5 ? 6000 : -6000;
+            tone_phase_ += static_cast<double>(tone_) / audio_rate_;
+            if (tone_phase_ >= 1.0) tone_phase_ -= std::floor(tone_phase_);
+        }
+        out[i] = static_cast<std::int16_t>(std::clamp(v, -32768, 32767));
+    }
+}
+
+void SdlBackend::speaker(int frequency) {
+    if (!audio_) return;
+    SDL_LockAudioDevice(audio_);
+    tone_ = frequency;
+    SDL_UnlockAudioDevice(audio_);
+}
+
+void SdlBackend::play(Machine& m, const SoundClip& clip) {
+    if (!audio_ || clip.samples.empty() || clip.rate <= 0) return;
+    std::vector<std::int16_t> resampled;
+    const double step = static_cast<double>(clip.rate) / audio_rate_;
+    const std::size_t n = static_cast<std::size_t>(clip.samples.size() / step);
+    resampled.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double at = i * step;
+        const std::size_t k = static_cast<std::size_t>(at);
+        const double f = at - k;
+        const int a = clip.samples[k];
+        const int b = k + 1 < clip.samples.size() ? clip.samples[k + 1] : a;
+        resampled.push_back(static_cast<std::int16_t>(a + (b - a) * f));
+    }
+    SDL_LockAudioDevice(audio_);
+    clip_ = std::move(resampled);
+    clip_pos_ = 0;
+    SDL_UnlockAudioDevice(audio_);
+    for (;;) {
+        SDL_LockAudioDevice(audio_);
+        const bool done = clip_pos_ >= clip_.size();
+        SDL_UnlockAudioDevice(audio_);
+        if (done) break;
+        wait_event(m, 10);
+    }
+}
+
+void SdlBackend::handle(Machine& m, const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT:
+        m.exit(0);  // the window was closed: the program is stopped from outside
+    case SDL_WINDOWEVENT:
+        dirty_window_ = true;
+        break;
+    case SDL_KEYDOWN: {
+        const SDL_Keycode key = e.key.keysym.sym;
+        if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT)) {
+            if (!e.key.repeat) {
+                const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                dirty_window_ = true;
+            }
+            break;
+        }
+        if (const int code = plain_control_code(key); code >= 0) {
+            m.key_buffer().push_back(static_cast<std::uint8_t>(code));
+        } else if (const int scan = extended_scan_code(key); scan > 0) {
+            m.key_buffer().push_back(0);
+            m.key_buffer().push_back(static_cast<std::uint8_t>(scan));
+        }
+        break;
+    }
+    case SDL_TEXTINPUT:
+        for (char c : utf8_to_kamenicky(e.text.text))
+            if (c != 0) m.key_buffer().push_back(static_cast<std::uint8_t>(c));
+        break;
+    case SDL_MOUSEMOTION:
+        if (m.mouse().started) m.mouse().move_to(e.motion.x, e.motion.y);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        if (!m.mouse().started) break;
+        const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        m.mouse().move_to(e.button.x, e.button.y);
+        if (e.button.button == SDL_BUTTON_LEFT) m.mouse().left = down;
+        else if (e.button.button == SDL_BUTTON_RIGHT) m.mouse().right = down;
+        else if (e.button.button == SDL_BUTTON_MIDDLE) m.mouse().middle = down;
+        break;
+    }
+    default:
+        break;
+    }
+}
+
+void SdlBackend::drain(Machine& m) {
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) handle(m, e);
+}
+
+void SdlBackend::wait_event(Machine& m, int timeout_ms) {
+    present(m);
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, std::max(1, timeout_ms))) handle(m, e);
+    drain(m);
+}
+
+void SdlBackend::present(Machine& m, bool force) {
+    const MouseDriver& mouse = m.mouse();
+    if (mouse.started != cursor_hidden_) {
+        SDL_ShowCursor(mouse.started ? SDL_DISABLE : SDL_ENABLE);
+        cursor_hidden_ = mouse.started;
+    }
+    const bool graphics = m.in_graphics_mode();
+    const bool pointer = mouse.pointer_visible();
+    const bool changed = force || dirty_window_ || graphics != shown_graphics_ ||
+                         (graphics ? m.framebuffer().generation != shown_generation_
+                                   : m.console().generation() != shown_console_) ||
+                         pointer != shown_pointer_ ||
+                         (pointer && (mouse.x != shown_pointer_x_ || mouse.y != shown_pointer_y_));
+    if (!changed) return;
+    const Uint64 now = SDL_GetTicks64();
+    if (!force && now - last_present_ < 15) return;  // at most once a display frame
+    last_present_ = now;
+    compose_screen(m, image_);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+        static constexpr auto argb = [] {
+            std::array<Uint32, 16> t{};
+            for (int i = 0; i < 16; ++i)
+                t[i] = 0xFF000000u | (Uint32(kVgaPalette[i].r) << 16) | (Uint32(kVgaPalette[i].g) << 8) |
+                       kVgaPalette[i].b;
+            return t;
+        }();
+        for (int y = 0; y < kScreenHeight; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
+            const std::uint8_t* src = image_.data() + y * kScreenWidth;
+            for (int x = 0; x < kScreenWidth; ++x) row[x] = argb[src[x] & 0x0F];
+        }
+        SDL_UnlockTexture(texture_);
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    SDL_RenderPresent(renderer_);
+    shown_graphics_ = graphics;
+    shown_generation_ = m.framebuffer().generation;
+    shown_console_ = m.console().generation();
+    shown_pointer_ = pointer;
+    shown_pointer_x_ = mouse.x;
+    shown_pointer_y_ = mouse.y;
+    dirty_window_ = false;
+}
+
+void SdlBackend::look(Machine& m, Look kind) {
+    drain(m);
+    switch (kind) {
+    case Look::mouse_poll:
+        present(m);
+        break;
+    case Look::key_test:
+        // Nothing waiting: sleep in the event wait instead of spinning, so an idle game costs nothing.
+        if (m.key_buffer().empty()) wait_event(m, 10);
+        break;
+    case Look::key_read:
+        while (m.key_buffer().empty()) wait_event(m, 16);
+        break;
+    }
+}
+
+void SdlBackend::pause(Machine& m, int ms) {
+    const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(ms);
+    for (;;) {
+        const Uint64 now = SDL_GetTicks64();
+        if (now >= deadline) break;
+        const int left = static_cast<int>(deadline - now);
+        if (left <= 2) {
+            SDL_Delay(static_cast<Uint32>(left));
+            break;
+        }
+        wait_event(m, std::min(left - 1, 16));
+    }
+    drain(m);
+    present(m);
+}
+
+// No display: the console is standard output and the keyboard standard input.
+class TerminalBackend final : public Backend {
+public:
+    Adapter adapter() override { return Adapter::none; }
+    bool open_graphics() override { return false; }
+    void look(Machine& m, Look kind) override;
+    void pause(Machine&, int ms) override { SDL_Delay(static_cast<Uint32>(ms)); }
+    std::int64_t ticks_ms() override { return static_cast<std::int64_t>(SDL_GetTicks64()); }
+    WallClock wall_clock() override { return local_wall_clock(); }
+    void speaker(int) override {}
+    bool audio_available() override { return false; }
+    void play(Machine&, const SoundClip&) override {}
+};
+
+}  // namespace
+
+}  // namespace platform
+
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+// Reads one byte of standard input, in raw mode on a terminal; end of input gives Enter.
+std::uint8_t read_stdin_key(bool wait) {
+    pollfd p{STDIN_FILENO, POLLIN, 0};
+    if (!wait && poll(&p, 1, 10) <= 0) return 0xFF;
+    termios saved{};
+    const bool tty = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &saved) == 0;
+    if (tty) {
+        termios raw = saved;
+        raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+        raw.c_cc[VMIN] = 1;
+        raw.c_cc[VTIME] = 0;
+        tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+    }
+    unsigned char c = 13;
+    const ssize_t n = ::read(STDIN_FILENO, &c, 1);
+    if (tty) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    return n == 1 ? c : 13;
+}
+
+void TerminalBackend::look(Machine& m, Look kind) {
+    if (kind == Look::mouse_poll || !m.key_buffer().empty()) return;
+    const std::uint8_t c = read_stdin_key(kind == Look::key_read);
+    if (c != 0xFF) m.key_buffer().push_back(c);
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> create_window_backend(const RunOptions& options) {
+    auto backend = std::make_unique<SdlBackend>(options);
+    if (!backend->start()) return nullptr;
+    return backend;
+}
+
+std::unique_ptr<Backend> create_terminal_backend() {
+    SDL_Init(SDL_INIT_TIMER);
+    return std::make_unique<TerminalBackend>();
+}
+
+}  // namespace platform

@@ -1,0 +1,18 @@
+// The real machine: an SDL2 window showing the screen with integer scaling, the keyboard and mouse of
+// that window, the real clock, the speaker and the sound player on SDL audio. Also the terminal-only
+// machine used when no display can be opened.
+#pragma once
+
+#include <memory>
+
+#include "platform/backend.h"
+#include "platform/options.h"
+
+namespace platform {
+
+// A window backend, or nullptr when no display can be opened.
+std::unique_ptr<Backend> create_window_backend(const RunOptions& options);
+// Standard output as the console and standard input as the keyboard; graphics cannot be set.
+std::unique_ptr<Backend> create_terminal_backend();
+
+}  // namespace platform

@@ -1,0 +1,62 @@
+#include "screen/startup.h"
+
+namespace screen {
+
+void text_intro(platform::Machine& m, const StartupVariant& variant) {
+    platform::TextConsole& con = m.console();
+    con.clear();
+    con.write_line();
+    con.write_line();
+    con.set_colour(15);
+    con.write("             Prave jsi spustil logickou textovou hru ");
+    con.set_colour(11);
+    con.write("KORVEL");
+    con.set_colour(15);
+    con.write(".");
+    con.write_line();
+    con.write_line();
+    con.set_colour(14);
+    con.write("Program je napsan pouze pro pocitace s VGA kartou a ");
+    con.write("barevnym VGA monitorem !");
+    con.set_colour(15);
+    con.write_line();
+    con.write_line();
+    con.write_line("Cekam na stisk ktere-koli klavesy, pro prepnuti do grafickeho modu programu.");
+    con.write_line("Stiskem klavesy Q prerusite program.");
+
+    const std::uint8_t key = m.read_key();
+    if (key == 0) {
+        m.read_key();  // an extended key is read whole and is never Q
+    } else if (key == 'Q' || key == 'q') {
+        con.write_line();
+        con.write_line("Program prerusen.");
+        con.set_colour(7);
+        m.exit(1);
+    }
+    con.set_colour(variant.colour_after_intro);
+}
+
+void graphics_startup(platform::Machine& m, const StartupVariant& variant) {
+    // The driver and both fonts are part of the program, so their registration cannot fail; the
+    // font line is kept for the day it could.
+    (void)variant.font_failure_line;
+    platform::TextConsole& con = m.console();
+    const platform::Adapter adapter = m.detect_adapter();
+    const char* name = adapter == platform::Adapter::cga    ? "CGA"
+                       : adapter == platform::Adapter::mcga ? "MCGA"
+                       : adapter == platform::Adapter::ega  ? "EGA"
+                                                            : nullptr;
+    if (name) {
+        con.write_line(std::string("Program neni napsan pro tvoji grafickou kartu ") + name + ", ale pouze pro VGA !");
+        con.write_line("Program je prerusen.");
+        con.set_colour(7);
+        m.exit(1);
+    }
+    if (adapter == platform::Adapter::none || !m.set_graphics_mode()) {
+        con.write_line("Nelze nainstalovat ovladac grafiky.");
+        con.write_line("Program prerusen.");
+        m.exit(1);
+    }
+}
+
+}  // namespace screen
