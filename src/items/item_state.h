@@ -1,0 +1,37 @@
+// The eleven items in inventory order, what the player carries and where the others lie.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+namespace items {
+
+enum class Item : std::uint8_t {
+    red_folder, documents, brute_force, keys, rat, newspaper, rubbish, cash, can, revolver, matches
+};
+inline constexpr int kItemCount = 11;
+
+constexpr int index(Item i) { return static_cast<int>(i); }
+
+// Presence flags per cell, indexed [x 1..24][y 1..13][z 0..1]; index 0 of x and y is unused.
+using PlacementArray = std::array<std::array<std::array<std::uint8_t, 2>, 14>, 25>;
+
+struct ItemState {
+    std::array<bool, kItemCount> carried{};
+    // brute_force has no placement array; its slot stays all zero and is never set.
+    std::array<PlacementArray, kItemCount> placement{};
+
+    bool is_carried(Item i) const { return carried[index(i)]; }
+    void set_carried(Item i, bool v) { carried[index(i)] = v; }
+    // Whether an item lies at a cell; false for anything outside the grid.
+    bool lies_at(Item i, int x, int y, int z) const {
+        if (x < 1 || x > 24 || y < 1 || y > 13 || z < 0 || z > 1 || i == Item::brute_force) return false;
+        return placement[index(i)][x][y][z] != 0;
+    }
+    void set_lies_at(Item i, int x, int y, int z, bool v) {
+        if (x < 1 || x > 24 || y < 1 || y > 13 || z < 0 || z > 1 || i == Item::brute_force) return;
+        placement[index(i)][x][y][z] = v ? 1 : 0;
+    }
+};
+
+}  // namespace items

@@ -1,0 +1,42 @@
+// The one record of the running game and the machine it runs on, handed to every procedure.
+#pragma once
+
+#include <cstdint>
+
+#include "items/item_state.h"
+#include "platform/machine.h"
+#include "world/world_state.h"
+
+namespace shell {
+
+struct Position {
+    std::uint8_t x = 16, y = 5, z = 1;
+    friend bool operator==(const Position&, const Position&) = default;
+};
+
+struct GameState {
+    Position position;
+    std::uint8_t last_key = 0;
+    std::uint16_t pointer_x = 0, pointer_y = 0;
+    bool left_button = false, right_button = false, middle_button = false;
+    bool leave_place = false;
+    bool running = false;
+    std::uint8_t panel_colour = 1;
+    std::uint8_t button_colour = 1;
+    bool sound_off = false;
+    platform::TimeOfDay idle_reference;
+    bool mouse_enabled = false;
+    bool screen_saver_enabled = false;  // /S
+    bool skip_opening_screens = false;  // /B
+    items::ItemState items;
+    world::WorldState world;
+};
+
+struct Game {
+    platform::Machine& m;
+    GameState s;
+    explicit Game(platform::Machine& machine) : m(machine) {}
+    platform::Graphics& g() { return m.gfx(); }
+};
+
+}  // namespace shell

@@ -1,0 +1,55 @@
+#include "shell/pointer.h"
+
+namespace shell {
+
+namespace {
+// The arrow: screen mask (AND) rows, then pointer mask (XOR) rows; bit 15 is the leftmost pixel.
+constexpr platform::PointerMasks kArrow = {
+    0x3FFF, 0x1FFF, 0x0FFF, 0x07FF, 0x03FF, 0x01FF, 0x00FF, 0x007F,
+    0x003F, 0x001F, 0x001F, 0x00FF, 0x30FF, 0xF87F, 0xF87F, 0xFC7F,
+    0x0000, 0x4000, 0x6000, 0x7000, 0x7800, 0x7C00, 0x7E00, 0x7F00,
+    0x7F80, 0x7FC0, 0x7C00, 0x4600, 0x0600, 0x0300, 0x0300, 0x0000,
+};
+}  // namespace
+
+void hide_pointer(Game& game) {
+    if (game.s.mouse_enabled) game.m.mouse_hide();
+}
+
+void show_pointer(Game& game) {
+    if (game.s.mouse_enabled) game.m.mouse_show();
+}
+
+void poll_mouse(Game& game) {
+    if (!game.s.mouse_enabled) return;
+    const platform::MouseState st = game.m.mouse_poll();
+    game.s.pointer_x = static_cast<std::uint16_t>(st.x);
+    game.s.pointer_y = static_cast<std::uint16_t>(st.y);
+    game.s.left_button = st.left;
+    game.s.right_button = st.right;
+    game.s.middle_button = st.middle;
+}
+
+void set_pointer_shape(Game& game) { game.m.mouse_set_shape(0, 0, kArrow); }
+
+void mouse_startup(Game& game) {
+    if (game.m.mouse_driver_present()) game.m.mouse_reset();
+    game.m.mouse_set_x_range(1, 635);
+    game.m.mouse_set_y_range(1, 470);
+    game.m.mouse_set_position(600, 400);
+    set_pointer_shape(game);
+}
+
+std::uint8_t wait_for_key(Game& game) {
+    std::uint8_t key = game.m.read_key();
+    if (key == 0) key = game.m.read_key();
+    game.s.last_key = key;
+    return key;
+}
+
+void play_cue(Game& game, const char* file_name) {
+    if (game.s.sound_off) return;
+    game.m.play_sound_file(file_name);
+}
+
+}  // namespace shell

@@ -1,0 +1,22 @@
+// The pointer and keyboard operations of play: they do nothing with the mouse unless the game was
+// started with /M, and read whole keys the way the dialogs need them.
+#pragma once
+
+#include "shell/game.h"
+
+namespace shell {
+
+void hide_pointer(Game& game);
+void show_pointer(Game& game);
+void poll_mouse(Game& game);
+// The arrow pointer with its hot spot in the top-left corner; called whether or not /M was given.
+void set_pointer_shape(Game& game);
+void mouse_startup(Game& game);
+
+// Waits for a key and stores it in last key; an extended key is stored as its scan code.
+std::uint8_t wait_for_key(Game& game);
+
+// Plays a sound file to its end unless sound is off.
+void play_cue(Game& game, const char* file_name);
+
+}  // namespace shell

@@ -1,0 +1,50 @@
+// The 71 places of the world in the order the main loop tests them: each with its handler lists, the
+// one gate that switches the marked handlers, whether it lists the items lying there, and its map kind.
+#pragma once
+
+#include <cstdint>
+#include <span>
+
+namespace world {
+
+enum class Handler : std::uint8_t {
+    north, north_stay, south, west, east, east_stay, up, down,
+    drop, take, examine, use, attack,
+    hint, save, load, print, quit,
+};
+
+// The condition under which a place's marked handlers run.
+enum class Gate : std::uint8_t {
+    none,
+    ranch_not_burned,       // ranch_burned false
+    keys_not_carried,       // keys not carried
+    office_safe,            // shot_in_office false and red_folder not carried
+    bail_paid,              // bail_paid true
+    cadillac_started,       // cadillac_started true
+    no_littering_arrest,    // littering_arrest false
+    no_cigarette_death,     // cigarette_death false
+    rat_alive,              // rat_killed false
+};
+
+enum class MapKind : std::uint8_t { plain = 0, deadly = 1, looping = 2, possible_end = 3 };
+
+struct ListEntry {
+    Handler handler;
+    bool gated;  // runs only while the place's gate holds
+};
+
+struct Place {
+    std::uint8_t x, y, z;
+    bool lists_items;
+    std::span<const ListEntry> arrow_list;
+    std::span<const ListEntry> letter_list;
+    Gate gate;
+    MapKind map_kind;
+};
+
+// In dispatch order.
+std::span<const Place> place_table();
+// The place at a position, or nullptr.
+const Place* find_place(int x, int y, int z);
+
+}  // namespace world
