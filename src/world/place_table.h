@@ -5,6 +5,9 @@
 #include <cstdint>
 #include <span>
 
+#include "items/item_state.h"
+#include "world/world_state.h"
+
 namespace world {
 
 enum class Handler : std::uint8_t {
@@ -46,5 +49,10 @@ struct Place {
 std::span<const Place> place_table();
 // The place at a position, or nullptr.
 const Place* find_place(int x, int y, int z);
+
+bool gate_holds(Gate gate, const WorldState& world, const items::ItemState& items);
+// Whether a list entry runs now: ungated, or its place's gate holds.
+bool entry_active(const Place& place, const ListEntry& entry, const WorldState& world,
+                  const items::ItemState& items);
 
 }  // namespace world

@@ -1,0 +1,11 @@
+// The game's happy ending: the roll of the family, the city map and the thank-you screen; then the
+// move log is deleted and the program ends with exit code 1.
+#pragma once
+
+#include "shell/game.h"
+
+namespace citymap {
+
+[[noreturn]] void winning_sequence(shell::Game& game);
+
+}  // namespace citymap

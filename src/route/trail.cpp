@@ -1,0 +1,66 @@
+#include "route/trail.h"
+
+#include <array>
+#include <string_view>
+
+#include "platform/kamenicky.h"
+#include "route/dialogs.h"
+#include "screen/text_styles.h"
+#include "screen/widgets.h"
+
+namespace route {
+
+using namespace platform::literals;
+
+namespace {
+
+struct Proverb {
+    std::array<std::string_view, 4> lines;
+    int count;
+};
+
+constexpr std::array<Proverb, 10> kProverbs = {{
+    {{"Bez peněz"_k, "do hospody nelez!"_k}, 2},
+    {{"Kdo chce psa bít,"_k, "vždycky si hůl"_k, "najde!"_k}, 3},
+    {{"Jablko nepadá"_k, "daleko od stromu!"_k}, 2},
+    {{"Nepůjde-li hora"_k, "k Mohamedovi,"_k, "musí Mohamed"_k, "k hoře!"_k}, 4},
+    {{"Tak dlouho se"_k, "chodí se džbánem"_k, "pro vodu, až"_k, "se ucho utrhne!"_k}, 4},
+    {{"Bez práce"_k, "nejsou koláče!"_k}, 2},
+    {{"První vlašťovka"_k, "jaro nedělá!"_k}, 2},
+    {{"Kdo jinému"_k, "jámu kopá,"_k, "sám do ní padá!"_k}, 3},
+    {{"Kdo se bojí,"_k, "nesmí do lesa!"_k}, 2},
+    {{"Jak si kdo ustele,"_k, "tak si lehne!"_k}, 2},
+}};
+
+}  // namespace
+
+LoggedPosition trail_display(shell::Game& game, int panel_colour) {
+    platform::Graphics& g = game.g();
+    screen::panel(g, 20, 15, 270, 160, panel_colour);
+    LogReader log(game);
+    g.set_colour(15);
+    LoggedPosition last, p;
+    while (log.next(p)) {
+        g.circle(10 * p.x + 20, 10 * p.y + 20, 1);
+        last = p;
+    }
+    log.close();
+    return last;
+}
+
+LoggedPosition hint_screen(shell::Game& game, int panel_colour) {
+    platform::Graphics& g = game.g();
+    screen::panel(g, 20, 15, 270, 160, panel_colour);
+    screen::use_script(g);
+    screen::centre_text(g);
+    g.set_colour(14);
+    game.m.randomize();
+    const Proverb& proverb = kProverbs[static_cast<std::size_t>(game.m.random(10))];
+    for (int i = 0; i < proverb.count; ++i) g.out_text_xy(145, 30 + 30 * i, proverb.lines[i]);
+    screen::use_small(g);
+    screen::say(g, 145, 150, 10, "Čekám na stisk libovolné klávesy..."_k);
+    any_key_wait(game);
+    return trail_display(game, panel_colour);
+}
+
+}  // namespace route

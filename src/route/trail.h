@@ -1,0 +1,13 @@
+// The trail in the dialog panel (one white dot per logged position) and the proverb hint.
+#pragma once
+
+#include "route/move_log.h"
+
+namespace route {
+
+// Draws the dialog panel and the dots of the whole log; returns the last logged position.
+LoggedPosition trail_display(shell::Game& game, int panel_colour);
+// A proverb picked at random, the any-key wait, then the trail.
+LoggedPosition hint_screen(shell::Game& game, int panel_colour);
+
+}  // namespace route

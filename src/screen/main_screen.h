@@ -1,0 +1,13 @@
+// The fixed layout of the play screen, the date panel and the position box.
+#pragma once
+
+#include "platform/machine.h"
+
+namespace screen {
+
+void main_screen(platform::Machine& m, int panel_colour, int button_colour);
+// Leaves the text style at the small font, size 5.
+void date_panel(platform::Machine& m, int panel_colour);
+void position_box(platform::Machine& m, int x, int y, int z, int colour);
+
+}  // namespace screen

@@ -1,0 +1,83 @@
+#include "shell/game_main.h"
+
+#include <string>
+
+#include "items/inventory.h"
+#include "route/move_log.h"
+#include "screen/main_screen.h"
+#include "screen/startup.h"
+#include "screen/text_styles.h"
+#include "shell/opening_screens.h"
+#include "shell/options.h"
+#include "shell/place_loop.h"
+#include "shell/pointer.h"
+#include "shell/sound_check.h"
+#include "world/place_table.h"
+
+namespace shell {
+
+void start_values(Game& game) {
+    GameState& s = game.s;
+    s.position = Position{16, 5, 1};
+    s.running = true;
+    items::clear_placements(s.items);
+    items::place_starting_items(s.items);
+    s.world = world::WorldState{};
+    screen::position_box(game.m, s.position.x, s.position.y, s.position.z, s.panel_colour);
+    route::append_position(game, s.position.x, s.position.y, s.position.z);
+    items::draw_inventory_panel(game);
+    show_pointer(game);
+    s.left_button = s.right_button = s.middle_button = false;
+    set_pointer_shape(game);
+}
+
+void main_loop(Game& game) {
+    start_values(game);
+    const auto table = world::place_table();
+    while (game.s.running) {
+        game.s.idle_reference = game.m.time_of_day();
+        bool ran = false;
+        // An entry further down can match the position its predecessor moved to, in the same pass.
+        for (const world::Place& place : table) {
+            const Position& p = game.s.position;
+            if (place.x == p.x && place.y == p.y && place.z == p.z) {
+                run_place(game, place);
+                ran = true;
+            }
+        }
+        if (!ran) {
+            // Only a position from outside could do this; never spin without reading input.
+            const Position& p = game.s.position;
+            game.m.set_text_mode();
+            game.m.console().set_colour(7);
+            game.m.console().write_line("Internal error: position " + std::to_string(p.x) + "," +
+                                        std::to_string(p.y) + "," + std::to_string(p.z) +
+                                        " is no place of the world.");
+            game.m.exit(kNoPlaceExitCode);
+        }
+    }
+    game.m.exit(0);
+}
+
+void run_game(platform::Machine& m, const std::vector<std::string>& parameters) {
+    static Game game(m);  // one record for the whole run
+    screen::text_intro(m, screen::kGameStartup);
+    screen::graphics_startup(m, screen::kGameStartup);
+    sound_check(game);
+    const GameOptions options = parse_game_options(parameters);
+    game.s.mouse_enabled = options.mouse;
+    game.s.screen_saver_enabled = options.screen_saver;
+    game.s.skip_opening_screens = options.skip_opening;
+    if (options.mouse) mouse_startup(game);
+    game.s.panel_colour = static_cast<std::uint8_t>(options.colour);
+    game.s.button_colour = static_cast<std::uint8_t>(options.colour);
+    if (options.skip_opening) m.delay(10);
+    else about_and_story(game);
+    screen::main_screen(m, game.s.panel_colour, game.s.button_colour);
+    m.gfx().set_colour(15);
+    screen::use_small(m.gfx());
+    route::create_log(game);
+    main_loop(game);
+}
+
+}  // namespace shell

@@ -1,0 +1,57 @@
+#include "shell/place_loop.h"
+
+#include "items/inventory.h"
+#include "shell/handlers.h"
+#include "shell/place_events.h"
+#include "shell/pointer.h"
+#include "shell/screen_saver.h"
+
+namespace shell {
+
+namespace {
+
+// Gates are evaluated every time a list runs, so a handler can appear or vanish while the player stays.
+void run_list(Game& game, const world::Place& place, std::span<const world::ListEntry> list, int key) {
+    for (const world::ListEntry& entry : list) {
+        if (!world::entry_active(place, entry, game.s.world, game.s.items)) continue;
+        offer(game, entry.handler, key);
+    }
+}
+
+}  // namespace
+
+void place_loop_pass(Game& game, const world::Place& place) {
+    poll_mouse(game);
+    if (game.m.key_pressed()) {
+        const std::uint8_t code = game.m.read_key();
+        game.s.last_key = code;
+        if (code != 0) {
+            run_list(game, place, place.letter_list, code);
+        } else {
+            // Scan codes share values with capitals (72 is H, 80 is P): they reach only the arrow list.
+            game.s.last_key = game.m.read_key();
+            run_list(game, place, place.arrow_list, game.s.last_key);
+        }
+    }
+    if (game.s.left_button) {
+        run_list(game, place, place.arrow_list, kNoKey);
+        run_list(game, place, place.letter_list, kNoKey);
+    }
+    every_pass(game, place);
+    idle_check(game);
+}
+
+void run_place(Game& game, const world::Place& place) {
+    hide_pointer(game);
+    draw_place_text(game, place);
+    if (place.lists_items) items::list_items_here(game);
+    after_items_listing(game, place);
+    show_pointer(game);
+    game.s.leave_place = false;
+    on_arrival(game, place);
+    do {
+        place_loop_pass(game, place);
+    } while (!game.s.leave_place);
+}
+
+}  // namespace shell
