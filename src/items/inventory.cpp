@@ -1,0 +1,96 @@
+#include "items/inventory.h"
+
+#include <cstdint>
+
+#include "items/item_table.h"
+#include "screen/text_styles.h"
+#include "screen/widgets.h"
+
+namespace items {
+
+namespace {
+
+constexpr std::string_view kMoneyPrefix = "         $ ";
+
+void draw_box(shell::Game& game) {
+    screen::panel(game.g(), 520, 220, 620, 380, game.s.panel_colour);
+    screen::use_small(game.g());
+    game.g().set_colour(15);
+}
+
+void draw_row(shell::Game& game, const ItemInfo& i) {
+    game.g().out_text_xy(567, panel_row(index(i.item)), row_text(i.label, kListFrames).view());
+}
+
+// The money line, written into a fixed buffer: the prefix and the amount in decimal, no padding.
+void draw_money_line(shell::Game& game) {
+    char text[kMoneyPrefix.size() + 12];
+    std::size_t n = 0;
+    for (char c : kMoneyPrefix) text[n++] = c;
+    std::int64_t amount = game.s.world.money;
+    if (amount < 0) {
+        text[n++] = '-';
+        amount = -amount;
+    }
+    char digits[11];
+    std::size_t d = 0;
+    do {
+        digits[d++] = static_cast<char>('0' + amount % 10);
+        amount /= 10;
+    } while (amount != 0);
+    while (d > 0) text[n++] = digits[--d];
+    game.g().out_text_xy(567, 324, {text, n});
+}
+
+bool lies_here(const shell::Game& game, Item i) {
+    const shell::Position& p = game.s.position;
+    return game.s.items.lies_at(i, p.x, p.y, p.z);
+}
+
+}  // namespace
+
+void clear_placements(ItemState& state) {
+    for (PlacementArray& a : state.placement)
+        for (auto& column : a)
+            for (auto& cell : column) cell.fill(0);
+}
+
+void place_starting_items(ItemState& state) {
+    state.set_lies_at(Item::rat, 23, 11, 0, true);
+    state.set_lies_at(Item::can, 17, 9, 1, true);
+    state.carried.fill(false);
+    state.set_carried(Item::brute_force, true);
+}
+
+// Relies on the centred justification the program keeps between drawing operations.
+void draw_inventory_panel(shell::Game& game) {
+    draw_box(game);
+    for (const ItemInfo& i : kItemTable) {
+        if (!game.s.items.is_carried(i.item)) continue;
+        draw_row(game, i);
+        if (i.item == Item::cash) draw_money_line(game);
+    }
+}
+
+void draw_items_here_panel(shell::Game& game) {
+    draw_box(game);
+    for (const ItemInfo& i : kItemTable)
+        if (i.has_placement && lies_here(game, i.item)) draw_row(game, i);
+}
+
+void list_items_here(shell::Game& game) {
+    platform::Graphics& g = game.g();
+    screen::use_small(g);
+    g.set_colour(1);
+    g.set_text_justify(platform::HJustify::left, platform::VJustify::bottom);
+    bool listed = false;
+    for (const ItemInfo& i : kItemTable) {
+        if (!i.has_placement || !lies_here(game, i.item)) continue;
+        g.out_text_xy(i.here_x, i.here_y, i.here_word);
+        listed = true;
+    }
+    if (listed) g.out_text_xy(20, 445, "Vidíš tyto věci:"_k);
+    screen::centre_text(g);
+}
+
+}  // namespace items

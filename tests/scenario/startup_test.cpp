@@ -1,0 +1,106 @@
+// The text intro, the graphics start-up and its refusals, and the command line, as a player meets them.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "harness.h"
+
+using harness::Sandbox;
+
+namespace {
+
+const char* const kIntroLines[] = {
+    "             Prave jsi spustil logickou textovou hru KORVEL.",
+    "Program je napsan pouze pro pocitace s VGA kartou a barevnym VGA monitorem !",
+    "Cekam na stisk ktere-koli klavesy, pro prepnuti do grafickeho modu programu.",
+    "Stiskem klavesy Q prerusite program.",
+};
+
+int shell_exit(const std::string& cmd) {
+    const int status = std::system(cmd.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+}
+
+}  // namespace
+
+TEST(Intro, QEndsTheProgramBeforeGraphics) {
+    for (const char* program : {KORVEL_BIN, CITYMAP_BIN}) {
+        for (const char* key : {"q", "Q"}) {
+            Sandbox box;
+            const auto r = box.run(program, std::string("key ") + key + "\n");
+            EXPECT_EQ(r.exit_code, 1) << program << " " << key;
+            std::size_t at = 0;
+            for (const char* line : kIntroLines) {
+                at = r.out.find(line, at);
+                EXPECT_NE(at, std::string::npos) << line;
+            }
+            EXPECT_NE(r.out.find("\n\nProgram prerusen.\n", at), std::string::npos);
+            EXPECT_FALSE(r.has("mode graphics"));
+            EXPECT_FALSE(box.dir().empty());
+            EXPECT_FALSE(r.exists("korvel.cfg"));
+        }
+    }
+}
+
+TEST(Intro, AnyOtherKeyStartsGraphicsExtendedKeysReadWhole) {
+    for (const char* key : {"Down", "F10", "Enter", "x"}) {
+        Sandbox box;
+        // A key after the extended one proves both of its codes were read at the intro.
+        const auto r = box.run(CITYMAP_BIN, std::string("key ") + key + "\nkey z\n");
+        EXPECT_EQ(r.exit_code, 0) << key;
+        EXPECT_TRUE(r.has("mode graphics")) << key;
+        EXPECT_EQ(r.transcript.back(), "exit 0");
+    }
+}
+
+TEST(GraphicsStartup, OnlyVgaIsAccepted) {
+    struct Case { const char* adapter; const char* line1; const char* line2; };
+    for (const Case c : {Case{"ega", "Program neni napsan pro tvoji grafickou kartu EGA, ale pouze pro VGA !",
+                              "Program je prerusen."},
+                         Case{"cga", "Program neni napsan pro tvoji grafickou kartu CGA, ale pouze pro VGA !",
+                              "Program je prerusen."},
+                         Case{"mcga", "Program neni napsan pro tvoji grafickou kartu MCGA, ale pouze pro VGA !",
+                              "Program je prerusen."},
+                         Case{"none", "Nelze nainstalovat ovladac grafiky.", "Program prerusen."}}) {
+        for (const char* program : {KORVEL_BIN, CITYMAP_BIN}) {
+            Sandbox box;
+            const auto r = box.run(program, "key Enter\n", {std::string("--adapter=") + c.adapter});
+            EXPECT_EQ(r.exit_code, 1) << c.adapter;
+            EXPECT_NE(r.out.find(std::string(c.line1) + "\n" + c.line2 + "\n"), std::string::npos) << r.out;
+            EXPECT_FALSE(r.has("mode graphics"));
+        }
+    }
+}
+
+TEST(GraphicsStartup, NoDisplayAtAllIsReportedLikeAModeThatCannotBeSet) {
+    Sandbox box;
+    const std::string cmd = "cd '" + box.dir().string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=none '" +
+                            KORVEL_BIN + "' </dev/null >out.txt 2>err.txt";
+    EXPECT_EQ(shell_exit(cmd), 1);
+    harness::Run r;
+    r.dir = box.dir();
+    const std::string out = r.file("out.txt");
+    EXPECT_NE(out.find("Stiskem klavesy Q prerusite program.\nNelze nainstalovat ovladac grafiky.\nProgram prerusen.\n"),
+              std::string::npos)
+        << out;
+}
+
+TEST(CommandLine, BadInputExitsWithTwo) {
+    Sandbox box;
+    const std::string base = "cd '" + box.dir().string() + "' && '" + std::string(KORVEL_BIN) + "' ";
+    EXPECT_EQ(shell_exit(base + "--frobnicate >out.txt 2>err.txt"), 2);
+    harness::Run r;
+    r.dir = box.dir();
+    EXPECT_NE(r.file("err.txt").find("unknown option --frobnicate"), std::string::npos);
+    EXPECT_NE(r.file("err.txt").find("Usage: korvel"), std::string::npos);
+    EXPECT_EQ(shell_exit(base + "--script=missing.txt >out.txt 2>err.txt"), 2);
+    EXPECT_NE(r.file("err.txt").find("missing.txt"), std::string::npos);
+    EXPECT_EQ(shell_exit(base + "--help >out.txt 2>err.txt"), 0);
+    EXPECT_NE(r.file("out.txt").find("--transcript=FILE"), std::string::npos);
+    EXPECT_EQ(shell_exit(base + "--version >out.txt 2>err.txt"), 0);
+
+    const auto bad = box.run(KORVEL_BIN, "key Enter\nwait soon\n");
+    EXPECT_EQ(bad.exit_code, 2);
+    EXPECT_NE(bad.err.find("line 2"), std::string::npos) << bad.err;
+    EXPECT_TRUE(bad.transcript.empty());  // nothing happened
+}

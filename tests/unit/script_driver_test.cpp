@@ -1,0 +1,175 @@
+// The headless script driver's rules of time and order, driven through the machine as the game would.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+
+#include "platform/headless_backend.h"
+#include "platform/options.h"
+#include "platform/printer.h"
+
+namespace {
+
+struct Driver {
+    std::unique_ptr<platform::Machine> m;
+    explicit Driver(const std::string& script, const char* clock = platform::kDefaultClock) {
+        auto parsed = platform::parse_script(script);
+        EXPECT_EQ(parsed.error, "");
+        platform::WallClock start;
+        platform::parse_clock(clock, start);
+        m = std::make_unique<platform::Machine>(
+            std::make_unique<platform::HeadlessBackend>(parsed.commands, start, platform::Adapter::vga), nullptr,
+            platform::Transcript{});
+    }
+    std::int64_t ms() { return m->backend().ticks_ms(); }
+    int exit_code_of(const std::function<void()>& f) {
+        try {
+            f();
+        } catch (const platform::ProgramExit& e) {
+            return e.code;
+        }
+        return -1;
+    }
+};
+
+}  // namespace
+
+TEST(ScriptDriver, KeysAreTakenBeforeTheNextLineRuns) {
+    Driver d("key Down\ntype ab\n");
+    EXPECT_TRUE(d.m->key_pressed());
+    EXPECT_EQ(d.m->key_buffer().size(), 2u);  // the extended key only; "type" waits until it is taken
+    EXPECT_EQ(d.m->read_key(), 0);
+    EXPECT_EQ(d.m->read_key(), 80);
+    EXPECT_TRUE(d.m->key_pressed());
+    EXPECT_EQ(d.m->key_buffer().size(), 2u);  // typed ahead, all at once
+    EXPECT_EQ(d.m->read_key(), 'a');
+    EXPECT_EQ(d.m->read_key(), 'b');
+    EXPECT_EQ(d.exit_code_of([&] { d.m->key_pressed(); }), 0);  // over: ends as a window close
+}
+
+TEST(ScriptDriver, WaitAdvancesTenMillisecondsPerLookAndJumpsOnABlockingRead) {
+    Driver d("wait 100\nkey x\n");
+    d.m->key_pressed();  // runs the wait
+    EXPECT_EQ(d.ms(), 0);
+    d.m->key_pressed();
+    d.m->key_pressed();
+    EXPECT_EQ(d.ms(), 20);
+    EXPECT_EQ(d.m->read_key(), 'x');
+    EXPECT_EQ(d.ms(), 100);
+}
+
+TEST(ScriptDriver, APauseSpanningTheEndOfAWaitIsSplitForTheShotsAfterIt) {
+    const auto dir = std::filesystem::temp_directory_path() / "korvel-driver-test";
+    std::filesystem::create_directories(dir);
+    const auto shot = (dir / "mid.png").string();
+    std::filesystem::remove(shot);
+    Driver d("wait 1000\nshot " + shot + "\nkey x\n");
+    d.m->key_pressed();
+    d.m->delay(400);
+    EXPECT_FALSE(std::filesystem::exists(shot));
+    d.m->delay(5000);  // crosses the end of the wait at 1000 ms
+    EXPECT_TRUE(std::filesystem::exists(shot));
+    EXPECT_EQ(d.ms(), 5400);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(ScriptDriver, ClickReleasesAfterTheProgramPolledItDown) {
+    Driver d("click 100 120\nkey x\n");
+    d.m->mouse_reset();
+    d.m->mouse_set_x_range(1, 635);
+    auto s = d.m->mouse_poll();
+    EXPECT_TRUE(s.left);
+    EXPECT_EQ(s.x, 100);
+    EXPECT_EQ(s.y, 120);
+    EXPECT_TRUE(d.m->key_pressed());  // first look after the poll: released, and the next line runs
+    EXPECT_FALSE(d.m->mouse().left);
+    EXPECT_EQ(d.m->read_key(), 'x');
+}
+
+TEST(ScriptDriver, MouseLinesBeforeTheDriverStartsHaveNoEffect) {
+    Driver d("mouse 10 10\npress\nkey x\n");
+    EXPECT_TRUE(d.m->key_pressed());
+    EXPECT_FALSE(d.m->mouse().left);
+    EXPECT_EQ(d.m->read_key(), 'x');
+}
+
+TEST(ScriptDriver, TheDriversRangeStillAppliesToScriptedMoves) {
+    Driver d("mouse 0 479\nkey x\n");
+    d.m->mouse_reset();
+    d.m->mouse_set_x_range(1, 635);
+    d.m->mouse_set_y_range(1, 470);
+    const auto s = d.m->mouse_poll();
+    EXPECT_EQ(s.x, 1);
+    EXPECT_EQ(s.y, 470);
+}
+
+TEST(ScriptDriver, AKeyReadThatCanNeverBeAnsweredStopsWithExitCodeTwo) {
+    Driver d("mouse 10 10\nkey x\n");
+    d.m->mouse_reset();
+    d.m->key_pressed();  // the mouse line runs; the key waits for a poll that never comes
+    EXPECT_EQ(d.exit_code_of([&] { d.m->read_key(); }), 2);
+}
+
+TEST(ScriptDriver, CloseEndsWithExitCodeZero) {
+    Driver d("close\nkey x\n");
+    EXPECT_EQ(d.exit_code_of([&] { d.m->key_pressed(); }), 0);
+}
+
+TEST(ScriptDriver, TheVirtualClockCarriesOverMidnight) {
+    Driver d("key x\n", "1993-12-31T23:59:59.50");
+    d.m->delay(600);
+    const auto t = d.m->time_of_day();
+    const auto date = d.m->date();
+    EXPECT_EQ(t.hour, 0u);
+    EXPECT_EQ(t.second, 0u);
+    EXPECT_EQ(t.hundredths, 10u);
+    EXPECT_EQ(date.year, 1994);
+    EXPECT_EQ(date.month, 1);
+    EXPECT_EQ(date.day, 1);
+    EXPECT_EQ(date.weekday, 6);  // a Saturday
+}
+
+TEST(ScriptParser, MalformedLinesAreNamed) {
+    struct Case { const char* script; const char* starts; };
+    for (const Case c : {Case{"key Enter\nfrobnicate\n", "line 2: unknown command"},
+                         Case{"key NoSuchKey\n", "line 1: unknown key"}, Case{"wait soon\n", "line 1: wait"},
+                         Case{"# fine\n\nclick 1\n", "line 3: click"}, Case{"type\n", "line 1: type"},
+                         Case{"shot\n", "line 1: shot"}, Case{"press now\n", "line 1: press"}}) {
+        const auto parsed = platform::parse_script(c.script);
+        EXPECT_EQ(parsed.error.rfind(c.starts, 0), 0u) << parsed.error;
+        EXPECT_TRUE(parsed.commands.empty());
+    }
+}
+
+TEST(ScriptParser, KeysAndTextBecomeKeyBufferCodes) {
+    const auto parsed = platform::parse_script("key #\nkey á\nkey F10\nkey a # comment\ntype N á  x\nkey Space\n");
+    ASSERT_EQ(parsed.error, "");
+    ASSERT_EQ(parsed.commands.size(), 6u);
+    EXPECT_EQ(parsed.commands[0].codes, "#");
+    EXPECT_EQ(parsed.commands[1].codes, "\xa0");
+    EXPECT_EQ(parsed.commands[2].codes, std::string("\0\x44", 2));
+    EXPECT_EQ(parsed.commands[3].codes, "a");
+    EXPECT_EQ(parsed.commands[4].codes, "N \xa0  x");
+    EXPECT_EQ(parsed.commands[5].codes, " ");
+}
+
+TEST(CommandLine, LongOptionsComeOutFirstAndTheRestStaysInOrder) {
+    const auto r = platform::parse_command_line(
+        {"/M", "--script=s.txt", "/B", "--adapter=ega", "--clock=1993-03-05T09:05:03", "x", "--transcript=t"});
+    ASSERT_EQ(r.action, platform::ParsedCommandLine::Action::run);
+    EXPECT_EQ(r.options.parameters, (std::vector<std::string>{"/M", "/B", "x"}));
+    EXPECT_EQ(r.options.adapter, platform::Adapter::ega);
+    EXPECT_EQ(*r.options.script, "s.txt");
+    EXPECT_EQ(*r.options.transcript, "t");
+}
+
+TEST(CommandLine, BadOptionsAreErrors) {
+    for (const std::vector<std::string>& args :
+         {std::vector<std::string>{"--frobnicate"}, {"--scale=0"}, {"--scale=x"}, {"--adapter=hercules"},
+          {"--clock=1993-02-30T10:00:00"}, {"--clock=1993-12-21 10:00"}, {"--printer="},
+          {"--clock=1993-12-21T10:00:00"} /* headless only */}) {
+        EXPECT_EQ(platform::parse_command_line(args).action, platform::ParsedCommandLine::Action::error)
+            << args[0];
+    }
+    EXPECT_EQ(platform::parse_command_line({"--help"}).action, platform::ParsedCommandLine::Action::help);
+    EXPECT_EQ(platform::parse_command_line({"--version"}).action, platform::ParsedCommandLine::Action::version);
+}
