@@ -1,0 +1,55 @@
+#include "items/messages.h"
+
+#include "platform/kamenicky.h"
+#include "screen/text_styles.h"
+#include "screen/widgets.h"
+#include "shell/pointer.h"
+
+namespace items {
+
+using namespace platform::literals;
+
+void dialog_panel(shell::Game& game) { screen::panel(game.g(), 20, 15, 270, 160, game.s.panel_colour); }
+
+void set_style(shell::Game& game, Style style) {
+    platform::Graphics& g = game.g();
+    switch (style) {
+    case Style::script: screen::use_script(g); break;
+    case Style::small: screen::use_small(g); break;
+    case Style::small5: screen::use_small5(g); break;
+    case Style::medium: screen::use_medium(g); break;
+    }
+    screen::centre_text(g);
+}
+
+void say_lines(shell::Game& game, Style style, int colour, std::initializer_list<Line> lines) {
+    set_style(game, style);
+    game.g().set_colour(colour);
+    for (const Line& l : lines) game.g().out_text_xy(145, l.y, l.text);
+}
+
+void message(shell::Game& game, Style style, std::initializer_list<Line> lines) {
+    dialog_panel(game);
+    say_lines(game, style, 14, lines);
+}
+
+void closing_line(shell::Game& game, int y) {
+    say_lines(game, Style::small, 15, {{y, "Čekám na stisk libovolné klávesy."_k}});
+}
+
+void close_message(shell::Game& game, int y) {
+    closing_line(game, y);
+    shell::wait_for_key(game);
+}
+
+void script_refusal(shell::Game& game, std::string_view text) {
+    message(game, Style::script, {{30, text}});
+    close_message(game);
+}
+
+void cue(shell::Game& game, const char* file_name) {
+    shell::play_cue(game, file_name);
+    shell::set_pointer_shape(game);
+}
+
+}  // namespace items

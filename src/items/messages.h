@@ -1,0 +1,34 @@
+// The frame every item-dialog message is drawn in: a fresh dialog panel, lines centred at x 145 in one
+// of the four text styles, and the closing prompt with its key wait.
+#pragma once
+
+#include <initializer_list>
+#include <string_view>
+
+#include "shell/game.h"
+
+namespace items {
+
+enum class Style { script, small, small5, medium };
+
+struct Line {
+    int y;
+    std::string_view text;
+};
+
+void dialog_panel(shell::Game& game);
+void set_style(shell::Game& game, Style style);
+// The lines at x 145 in one colour and style.
+void say_lines(shell::Game& game, Style style, int colour, std::initializer_list<Line> lines);
+// A fresh dialog panel with the lines in colour 14.
+void message(shell::Game& game, Style style, std::initializer_list<Line> lines);
+// "Čekám na stisk libovolné klávesy." in the small style, colour 15.
+void closing_line(shell::Game& game, int y = 150);
+// The closing line and the key wait.
+void close_message(shell::Game& game, int y = 150);
+// "Nelze !" and "Bez využití.": a script line at 30, the closing line at 150, the key wait.
+void script_refusal(shell::Game& game, std::string_view text);
+// Plays a cue and gives the pointer its shape back, as after every cue during play.
+void cue(shell::Game& game, const char* file_name);
+
+}  // namespace items

@@ -1,0 +1,82 @@
+// The about screen and the story screen drawn over it, each closed by one whole key.
+#include "shell/opening_screens.h"
+
+#include "screen/text_styles.h"
+#include "screen/widgets.h"
+#include "shell/opening_texts.h"
+#include "shell/pointer.h"
+
+namespace shell {
+
+namespace {
+
+// Both codes of an extended key, so its scan code cannot close the next screen as well.
+void read_whole_key(platform::Machine& m) {
+    if (m.read_key() == 0) m.read_key();
+}
+
+// One character to a fixed 15-pixel cell, each with a click of the speaker.
+void typewriter(platform::Machine& m, std::string_view line, int y) {
+    for (int i = 1; i <= static_cast<int>(line.size()); ++i) {
+        m.gfx().out_text_xy(115 + 15 * i, y, line.substr(static_cast<std::size_t>(i - 1), 1));
+        m.sound(2000);
+        m.delay(3);
+        m.nosound();
+        m.delay(30);
+    }
+}
+
+void about_screen(Game& game) {
+    platform::Graphics& g = game.g();
+    const int panel_colour = game.s.panel_colour;
+    // The justification is still the start-up's left and top until the notices.
+    g.clear_device();
+    screen::panel(g, 80, 40, 560, 415, panel_colour);
+    screen::bevelled_box(g, 80, 80, 560, 120, panel_colour);
+
+    screen::use_script(g);
+    screen::say(g, 100, 30, 12, kEdition);
+    screen::say(g, 420, 30, 10, kVersion);
+
+    screen::use_medium(g);
+    g.set_colour(14);
+    typewriter(game.m, kTitleLine1, 80);
+    typewriter(game.m, kTitleLine2, 100);
+
+    screen::bevelled_box(g, 80, 130, 560, 250, panel_colour);
+    for (const CreditRow& row : kCredits) {
+        screen::use_medium(g);
+        screen::say(g, row.label_x, row.label_y, 10, row.label);
+        screen::use_script(g);
+        screen::say(g, row.name_x, row.name_y, 11, row.name);
+    }
+
+    screen::bevelled_box(g, 80, 260, 560, 340, panel_colour);
+    screen::centre_text(g);
+    screen::use_small(g);
+    for (const PlacedText& notice : kNotices) screen::say(g, notice.x, notice.y, notice.colour, notice.text);
+
+    g.set_colour(10);
+    play_cue(game, "uvod.voc");  // nothing when sound is off
+    screen::say(g, 320, 455, 10, kKeyPrompt);
+    read_whole_key(game.m);
+}
+
+void story_screen(Game& game) {
+    platform::Graphics& g = game.g();
+    screen::panel(g, 15, 10, 625, 470, game.s.panel_colour);
+    screen::use_script(g);
+    for (const StoryLine& line : kStory) screen::say(g, kStoryX, line.y, 15, line.text);
+    screen::use_small(g);
+    screen::say(g, 320, 455, 14, kKeyPrompt);
+    read_whole_key(game.m);
+}
+
+}  // namespace
+
+void about_and_story(Game& game) {
+    about_screen(game);
+    story_screen(game);
+}
+
+}  // namespace shell
