@@ -1,0 +1,386 @@
+#!/usr/bin/env python3
+"""Builds src/platform/stroke_font_data.cpp, the glyph tables of the two stroked fonts, from the
+public-domain Hershey fonts: futural.jhf for the small font and scripts.jhf for the script font.
+The Czech letters of the Kamenický page and the frame glyphs 0x10..0x13 are composed here.
+
+    make_fonts.py            regenerate the checked-in file
+    make_fonts.py --check    regenerate into a temporary file and compare (skipped without the fonts)
+"""
+
+import argparse
+import math
+import os
+import sys
+import tempfile
+
+ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
+HERSHEY_DIR = '/usr/share/hershey-fonts'
+OUTPUT = os.path.join(ROOT, 'src', 'platform', 'stroke_font_data.cpp')
+PEN_UP = -128
+
+
+def read_jhf(path):
+    """Glyphs of a jhf file in file order: (left, right, strokes), y relative to the baseline."""
+    with open(path, encoding='latin-1') as f:
+        lines = f.read().split('\n')
+    records, pending = [], ''
+    for line in lines:
+        line = line.rstrip('\r')
+        if not pending and not line.strip():
+            continue
+        pending += line
+        count = int(pending[5:8])
+        if len(pending) >= 8 + 2 * count:  # long glyphs wrap onto continuation lines
+            records.append(pending[:8 + 2 * count])
+            pending = ''
+    glyphs = []
+    for rec in records:
+        count = int(rec[5:8])
+        data = rec[8:]
+        pairs = [(data[2 * k], data[2 * k + 1]) for k in range(count)]
+        left, right = ord(pairs[0][0]) - 82, ord(pairs[0][1]) - 82
+        strokes = [[]]
+        for a, b in pairs[1:]:
+            if a == ' ' and b == 'R':
+                strokes.append([])
+            else:
+                strokes[-1].append((ord(a) - 82 - left, ord(b) - 82 - 9))
+        glyphs.append(Glyph(right - left, [s for s in strokes if s]))
+    return glyphs
+
+
+class Glyph:
+    def __init__(self, advance, strokes):
+        self.advance = advance
+        self.strokes = strokes
+
+    def copy(self):
+        return Glyph(self.advance, [list(s) for s in self.strokes])
+
+    def points(self):
+        return [p for s in self.strokes for p in s]
+
+
+# Per font: the Hershey file, the heights the accents are placed against (units above the baseline),
+# and the advances changed from the Hershey ones.
+FONTS = {
+    'small': dict(
+        file='futural.jhf',
+        x_height=14, cap=21, descent=7,
+        lower_zone=(20, 24),    # accents of small letters: bottom, top
+        upper_zone=(26, 30),    # kept flat so they stay below the line above
+        descender_squash=1.0,
+        space=18,
+        ring=(2.5, 19, 25, 25.5, 31),
+        dot_gap=2.5,
+    ),
+    'script': dict(
+        file='scripts.jhf',
+        x_height=9, cap=21, descent=9,
+        lower_zone=(12, 17),
+        upper_zone=(24, 27),
+        descender_squash=0.75,  # Hershey's 12-unit descenders hit capital accents at 25 px spacing
+        space=14,
+        ring=(2.5, 11.5, 17, 23.5, 27.5),
+        dot_gap=2.5,
+    ),
+}
+
+SLANT = {'small': 0.0, 'script': 0.3}  # x shift per unit of height of the script's letters
+
+# Kamenický upper half: code -> (base letter, accent).
+COMPOSED = {
+    0x80: ('C', 'caron'), 0x81: ('u', 'diaeresis'), 0x82: ('e', 'acute'), 0x83: ('d', 'apostrophe'),
+    0x84: ('a', 'diaeresis'), 0x85: ('D', 'caron'), 0x86: ('T', 'caron'), 0x87: ('c', 'caron'),
+    0x88: ('e', 'caron'), 0x89: ('E', 'caron'), 0x8A: ('L', 'acute'), 0x8B: ('I', 'acute'),
+    0x8C: ('l', 'apostrophe'), 0x8D: ('l', 'acute'), 0x8E: ('A', 'diaeresis'), 0x8F: ('A', 'acute'),
+    0x90: ('E', 'acute'), 0x91: ('z', 'caron'), 0x92: ('Z', 'caron'), 0x93: ('o', 'circumflex'),
+    0x94: ('o', 'diaeresis'), 0x95: ('O', 'acute'), 0x96: ('u', 'ring'), 0x97: ('U', 'acute'),
+    0x98: ('y', 'acute'), 0x99: ('O', 'diaeresis'), 0x9A: ('U', 'diaeresis'), 0x9B: ('S', 'caron'),
+    0x9C: ('L', 'apostrophe'), 0x9D: ('Y', 'acute'), 0x9E: ('R', 'caron'), 0x9F: ('t', 'apostrophe'),
+    0xA0: ('a', 'acute'), 0xA1: ('i', 'acute'), 0xA2: ('o', 'acute'), 0xA3: ('u', 'acute'),
+    0xA4: ('n', 'caron'), 0xA5: ('N', 'caron'), 0xA6: ('U', 'ring'), 0xA7: ('O', 'circumflex'),
+    0xA8: ('s', 'caron'), 0xA9: ('r', 'caron'), 0xAA: ('r', 'acute'), 0xAB: ('R', 'acute'),
+}
+
+# Hand corrections of the accent centre (units to the right), where the letter's top misleads.
+ACCENT_DX = {
+    'small': {'L': 2.0, 'r': 1.0, 'y': 0.5, 't': 0.0},
+    'script': {},
+}
+
+
+def sample(glyph, step=0.25):
+    """Points along every stroke, for measuring the outline."""
+    out = []
+    for s in glyph.strokes:
+        if len(s) == 1:
+            out.append(s[0])
+        for (x1, y1), (x2, y2) in zip(s, s[1:]):
+            n = max(1, int(math.hypot(x2 - x1, y2 - y1) / step))
+            out.extend((x1 + (x2 - x1) * k / n, y1 + (y2 - y1) * k / n) for k in range(n + 1))
+    return out
+
+
+def top_centre(glyph, band):
+    pts = sample(glyph)
+    top = min(y for _, y in pts)
+    xs = [x for x, y in pts if y <= top + band]
+    return (min(xs) + max(xs)) / 2, -top
+
+
+def accent_strokes(font, kind, cx, bottom, top):
+    """Strokes of an accent centred on cx between the heights bottom and top (units above baseline)."""
+    slant = SLANT[font]
+    mid = (bottom + top) / 2
+
+    def p(x, h):  # h = height above the baseline; script accents lean with the letters
+        return (cx + x + slant * (h - mid), -h)
+
+    h = top - bottom
+    if kind == 'acute':
+        w = 1.5 if font == 'small' else 2.0
+        return [[p(-w, bottom), p(w, top)]]
+    if kind == 'caron':
+        w = 2.5 if font == 'small' else 3.0
+        return [[p(-w, top), p(0, bottom), p(w, top)]]
+    if kind == 'circumflex':
+        w = 2.5 if font == 'small' else 3.0
+        return [[p(-w, bottom), p(0, top), p(w, bottom)]]
+    if kind == 'diaeresis':
+        d = FONTS[font]['dot_gap']
+        if font == 'small':
+            return [[p(-d, mid)], [p(d, mid)]]
+        return [[p(-d, mid - 0.5), p(-d, mid + 0.5)], [p(d, mid - 0.5), p(d, mid + 0.5)]]
+    if kind == 'ring':
+        r = FONTS[font]['ring'][0]
+        ring = [p(r * math.cos(a * math.pi / 4), mid + (h / 2) * math.sin(a * math.pi / 4)) for a in range(9)]
+        return [ring]
+    raise ValueError(kind)
+
+
+def apostrophe(font, x, top):
+    """The háček of ď ť ľ Ľ: a short stroke beside the stem, like an apostrophe."""
+    if font == 'small':
+        return [[(x + 1.0, -top), (x + 1.0, -(top - 2)), (x, -(top - 4.5))]]
+    return [[(x + 1.5, -top), (x + 1.5, -(top - 1.5)), (x - 0.5, -(top - 5))]]
+
+
+def without_dot(glyph, x_height):
+    """i without its dot: drop the strokes lying wholly above the x-height."""
+    g = glyph.copy()
+    g.strokes = [s for s in g.strokes if max(y for _, y in s) > -(x_height + 1.5)]
+    return g
+
+
+def compose(font, base, base_ch, kind):
+    cfg = FONTS[font]
+    g = base.copy()
+    if base_ch == 'i':
+        g = without_dot(base, cfg['x_height'])
+    if kind == 'apostrophe':
+        pts = sample(g)
+        top = -min(y for _, y in pts)
+        # the stem is the part of the outline near its top; the mark goes just right of it
+        x = max(x for x, y in pts if y <= -top + 3) + (1.5 if font == 'small' else 1.0)
+        if base_ch == 'L':
+            x = max(x for x, y in pts if y <= -top + 3) + (2.5 if font == 'small' else 1.0)
+        g.strokes += apostrophe(font, x, top)
+        right = max(px for s in g.strokes for px, _ in s)
+        g.advance = max(g.advance, math.ceil(right + (2 if font == 'small' else 0)))
+        return g
+    upper = base_ch.isupper() or base_ch in 'bdfhklt'
+    bottom, top = cfg['upper_zone'] if upper else cfg['lower_zone']
+    if kind == 'ring':
+        _, lb, lt, ub, ut = cfg['ring']
+        bottom, top = (ub, ut) if upper else (lb, lt)
+    if base_ch == 'i':  # centre on the stem where the dot was
+        stem = [x for x, y in sample(g) if y <= -(cfg['x_height'] - 2)]
+        cx = (min(stem) + max(stem)) / 2
+    else:
+        cx, _ = top_centre(g, 4.0 if upper else 3.0)
+    cx += ACCENT_DX[font].get(base_ch, 0.0)
+    g.strokes += accent_strokes(font, kind, cx, bottom, top)
+    return g
+
+
+def frame_glyph(code):
+    """0x10 ▶ and 0x11 ◀ (filled by horizontal rows), 0x12 and 0x13 dashes at half capital height.
+    They advance nothing and draw into the spaces beside them: the opening ones to the right of the
+    pen, the closing ones to the left, so a row stays inside its own width."""
+    centre, half = -10.5, 6.0
+    if code in (0x10, 0x11):
+        sign = 1 if code == 0x10 else -1
+        base, length = 1.0, 10.0
+        strokes = []
+        steps = 12
+        for k in range(steps + 1):
+            y = centre - half + 2 * half * k / steps
+            reach = length * (1 - abs(y - centre) / half)
+            strokes.append([(sign * base, y), (sign * (base + reach), y)])
+        strokes.append([(sign * base, centre - half), (sign * (base + length), centre),
+                        (sign * base, centre + half), (sign * base, centre - half)])
+        return Glyph(0, strokes)
+    sign = 1 if code == 0x12 else -1
+    return Glyph(0, [[(sign * 1.0, centre), (sign * 9.0, centre)]])
+
+
+def hyphen(font):
+    if font == 'small':
+        return Glyph(13, [[(3, -9), (10, -9)]])
+    return Glyph(12, [[(2, -5), (10, -5)]])
+
+
+def tilde(font):
+    # the texts use ~ as a quotation mark, so it is a small raised wave
+    if font == 'small':
+        return Glyph(12, [[(2, -15), (4, -17.5), (6, -17.5), (8, -15.5), (10, -15.5), (12, -18)]])
+    return Glyph(14, [[(2, -14), (4, -17), (6, -17.5), (8, -15.5), (10, -15.5), (13, -18.5)]])
+
+
+def squash(glyph, factor):
+    if factor == 1.0:
+        return glyph
+    g = glyph.copy()
+    g.strokes = [[(x, y * factor if y > 0 else y) for x, y in s] for s in g.strokes]
+    return g
+
+
+def build_font(font, hershey_dir):
+    cfg = FONTS[font]
+    hershey = read_jhf(os.path.join(hershey_dir, cfg['file']))
+    glyphs = [None] * 256
+    for i, g in enumerate(hershey[:95]):
+        glyphs[32 + i] = squash(g, cfg['descender_squash'])
+    glyphs[32] = Glyph(cfg['space'], [])
+    glyphs[ord('-')] = hyphen(font)
+    glyphs[ord('~')] = tilde(font)
+    for code in range(0x10, 0x14):
+        glyphs[code] = frame_glyph(code)
+    for code, (base_ch, kind) in COMPOSED.items():
+        glyphs[code] = compose(font, glyphs[ord(base_ch)], base_ch, kind)
+    return glyphs
+
+
+def q(v):
+    """Half units, rounded half away from zero."""
+    v2 = v * 2
+    return int(math.floor(v2 + 0.5)) if v2 >= 0 else -int(math.floor(-v2 + 0.5))
+
+
+def encode(glyphs):
+    points, table = [], []
+    for code, g in enumerate(glyphs):
+        if g is None:
+            table.append(None)
+            continue
+        first = len(points) // 2
+        for k, s in enumerate(g.strokes):
+            if k:
+                points += [PEN_UP, PEN_UP]
+            last = None
+            for x, y in s:
+                p = (q(x), q(y))
+                if p == last:
+                    continue
+                assert -127 <= p[0] <= 127 and -127 <= p[1] <= 127, (code, p)
+                points += list(p)
+                last = p
+        count = len(points) // 2 - first
+        assert 0 <= q(g.advance) <= 255
+        table.append((first, count, q(g.advance)))
+    return points, table
+
+
+def char_comment(code):
+    if 0x20 <= code < 0x7F:
+        ch = chr(code)
+        return {'\\': 'backslash'}.get(ch, ch)
+    upper = {c: u for c, u in zip(range(0x80, 0xAC),
+                                  'ČüéďäĎŤčěĚĹÍľĺÄÁÉžŽôöÓůÚýÖÜŠĽÝŘťáíóúňŇŮÔšřŕŔ')}
+    return upper.get(code, {0x10: 'frame, triangle right', 0x11: 'frame, triangle left',
+                            0x12: 'frame, dash', 0x13: 'frame, dash'}.get(code, ''))
+
+
+def emit_font(out, font, glyphs):
+    cfg = FONTS[font]
+    points, table = encode(glyphs)
+    ident = 'Small' if font == 'small' else 'Script'
+    out.append(f'constexpr std::int8_t k{ident}Points[] = {{')
+    for k in range(0, len(points), 24):
+        out.append('    ' + ', '.join(str(v) for v in points[k:k + 24]) + ',')
+    out.append('};')
+    out.append('')
+    out.append(f'constexpr StrokeGlyph k{ident}Glyphs[256] = {{')
+    for code, entry in enumerate(table):
+        first, count, advance = entry
+        comment = char_comment(code)
+        out.append(f'    {{{first}, {count}, {advance}}},  // 0x{code:02X} {comment}'.rstrip())
+    out.append('};')
+    return (f'const StrokeFontTable {font}_font_table = {{k{ident}Glyphs, k{ident}Points, '
+            f'{q(cfg["cap"])}, {q(cfg["descent"])}, {q(cfg["space"])}}};')
+
+
+def generate(hershey_dir):
+    out = [
+        '// Generated by tools/make_fonts.py, do not edit.',
+        '// Built from the Hershey fonts futural.jhf (small font) and scripts.jhf (script font); see',
+        '// data/fonts/HERSHEY-ACKNOWLEDGEMENT. The Hershey Fonts were originally created by Dr. A. V. Hershey',
+        '// while working at the U. S. National Bureau of Standards. The format of the Font data in this',
+        '// distribution was originally created by James Hurt, Cognition, Inc.',
+        '// Coordinates are half Hershey units: x from the glyph\'s left edge, y from the baseline, down positive.',
+        '#include "platform/stroke_font_data.h"',
+        '',
+        'namespace platform {',
+        'namespace {',
+        '',
+    ]
+    tables = []
+    for font in ('small', 'script'):
+        glyphs = build_font(font, hershey_dir)
+        # every code without a glyph gets an empty entry: the table is dense 0..255
+        dense = [g if g is not None else Glyph(FONTS[font]['space'], []) for g in glyphs]
+        tables.append(emit_font(out, font, dense))
+        out.append('')
+    out.append('}  // namespace')
+    out.append('')
+    out.extend(tables)
+    out.append('')
+    out.append('}  // namespace platform')
+    return '\n'.join(out) + '\n'
+
+
+def main():
+    ap = argparse.ArgumentParser(description=__doc__, formatter_class=argparse.RawDescriptionHelpFormatter)
+    ap.add_argument('--check', action='store_true', help='compare a fresh build with the checked-in file')
+    ap.add_argument('--hershey', default=HERSHEY_DIR, help='folder of the .jhf files')
+    ap.add_argument('--out', default=OUTPUT)
+    args = ap.parse_args()
+    if args.check:
+        if not os.path.isdir(args.hershey):
+            print(f'skipped: {args.hershey} is not installed')
+            return 0
+        text = generate(args.hershey)
+        with tempfile.NamedTemporaryFile('w', suffix='.cpp', delete=False, encoding='utf-8') as tmp:
+            tmp.write(text)
+            tmp_name = tmp.name
+        try:
+            with open(tmp_name, encoding='utf-8') as a, open(args.out, encoding='utf-8') as b:
+                same = a.read() == b.read()
+        except FileNotFoundError:
+            same = False
+        finally:
+            os.unlink(tmp_name)
+        if not same:
+            print(f'{args.out} is out of date: run tools/make_fonts.py', file=sys.stderr)
+            return 1
+        print('up to date')
+        return 0
+    text = generate(args.hershey)
+    with open(args.out, 'w', encoding='utf-8', newline='\n') as f:
+        f.write(text)
+    return 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())
