@@ -1,6 +1,6 @@
 // Draws every glyph of the two stroked fonts at the sizes the game uses, and some of the game's texts
 // at its line spacings, into a 640×480 palette PNG for judging the fonts by eye.
-//   font_sheet OUT.png [ZOOM]
+//   font_sheet OUT.png [ZOOM [X Y W H]]   (a zoomed part of the sheet, for a closer look)
 #include <png.h>
 
 #include <algorithm>
@@ -17,7 +17,11 @@ using namespace platform;
 
 namespace {
 
-bool write_png(const char* path, const Framebuffer& fb, int zoom) {
+struct Rect {
+    int x, y, w, h;
+};
+
+bool write_png(const char* path, const Framebuffer& fb, int zoom, Rect r) {
     FILE* f = std::fopen(path, "wb");
     if (!f) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -28,7 +32,7 @@ bool write_png(const char* path, const Framebuffer& fb, int zoom) {
         return false;
     }
     png_init_io(png, f);
-    const int w = kScreenWidth * zoom, h = kScreenHeight * zoom;
+    const int w = r.w * zoom, h = r.h * zoom;
     png_set_IHDR(png, info, w, h, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT,
                  PNG_FILTER_TYPE_DEFAULT);
     png_color palette[16];
@@ -37,7 +41,7 @@ bool write_png(const char* path, const Framebuffer& fb, int zoom) {
     png_write_info(png, info);
     std::vector<png_byte> row(w);
     for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) row[x] = fb.px[(y / zoom) * kScreenWidth + x / zoom];
+        for (int x = 0; x < w; ++x) row[x] = fb.at(r.x + x / zoom, r.y + y / zoom);
         png_write_row(png, row.data());
     }
     png_write_end(png, info);
@@ -71,10 +75,12 @@ int glyph_rows(Graphics& g, int y, int line) {
 
 int main(int argc, char** argv) {
     if (argc < 2) {
-        std::fprintf(stderr, "usage: %s OUT.png [ZOOM]\n", argv[0]);
+        std::fprintf(stderr, "usage: %s OUT.png [ZOOM [X Y W H]]\n", argv[0]);
         return 2;
     }
     const int zoom = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
+    Rect part{0, 0, kScreenWidth, kScreenHeight};
+    if (argc > 6) part = {std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6])};
     static Framebuffer fb;
     Graphics g(fb);
     g.reset_state();
@@ -108,10 +114,10 @@ int main(int argc, char** argv) {
     const char* small[] = {"Korvel Times od tebe odkoupil autorská práva", "Výpis nasbíraných a",
                            "získaných věcí :", "Čekám na stisk libovolné klávesy...",
                            "\x12  Hrubá síla      \x13", "\x10  Hrubá síla      \x11"};
-    int sy = ty + 75;
+    int sy = ty + 90;
     for (int i = 0; i < 4; ++i) g.out_text_xy(160, sy + 10 * i, k(small[i]));
-    g.out_text_xy(160, sy + 45, small[4]);
-    g.out_text_xy(160, sy + 57, small[5]);
+    g.out_text_xy(160, sy + 45, k(small[4]));
+    g.out_text_xy(160, sy + 57, k(small[5]));
     g.set_text_style(2, 0, 5);
     g.out_text_xy(160, sy + 75, k("Chcete něco říci na svou obhajobu?"));
     g.set_colour(11);
@@ -124,10 +130,11 @@ int main(int argc, char** argv) {
     g.out_text_xy(200, sy + 90, k("P         "));
     g.set_text_style(2, 0, 6);
     g.set_colour(14);
-    g.out_text_xy(470, sy + 95, k("Ďáblova Řeka: 12:05:33"));
-    g.out_text_xy(470, sy + 110, k("Žluťoučký kůň úpěl ódy."));
+    g.out_text_xy(470, sy + 45, k("Ďáblova Řeka: 12:05:33"));
+    g.out_text_xy(470, sy + 65, k("Žluťoučký kůň úpěl ódy."));
+    g.out_text_xy(470, sy + 85, k("Ľubo, ďábel, ť, ľ, Ĺ ĺ Ô ô ä ü"));
 
-    if (!write_png(argv[1], fb, zoom)) {
+    if (!write_png(argv[1], fb, zoom, part)) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;
     }

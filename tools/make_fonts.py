@@ -66,11 +66,14 @@ class Glyph:
 FONTS = {
     'small': dict(
         file='futural.jhf',
-        x_height=14, cap=21, descent=7,
-        lower_zone=(20, 24),    # accents of small letters: bottom, top
-        upper_zone=(26, 30),    # kept flat so they stay below the line above
+        x_height=16, cap=21, descent=7,
+        # Hershey's x-height of 14 leaves 4-pixel bowls at the sizes the game uses; small letters
+        # are stretched to 16 below the x-height and squeezed above it.
+        stretch_x_height=(14, 16),
+        lower_zone=(21, 24),    # accents of small letters: bottom, top
+        upper_zone=(27, 30),    # kept flat so they stay below the line above
         descender_squash=1.0,
-        space=18,
+        space=19,
         ring=(2.5, 19, 25, 25.5, 31),
         dot_gap=2.5,
     ),
@@ -79,6 +82,7 @@ FONTS = {
         x_height=9, cap=21, descent=9,
         lower_zone=(12, 17),
         upper_zone=(24, 27),
+        stretch_x_height=None,
         descender_squash=0.75,  # Hershey's 12-unit descenders hit capital accents at 25 px spacing
         space=14,
         ring=(2.5, 11.5, 17, 23.5, 27.5),
@@ -162,7 +166,7 @@ def accent_strokes(font, kind, cx, bottom, top):
 def apostrophe(font, x, top):
     """The háček of ď ť ľ Ľ: a short stroke beside the stem, like an apostrophe."""
     if font == 'small':
-        return [[(x + 1.0, -top), (x + 1.0, -(top - 2)), (x, -(top - 4.5))]]
+        return [[(x, -top), (x, -(top - 4.5))]]
     return [[(x + 1.5, -top), (x + 1.5, -(top - 1.5)), (x - 0.5, -(top - 5))]]
 
 
@@ -181,13 +185,13 @@ def compose(font, base, base_ch, kind):
     if kind == 'apostrophe':
         pts = sample(g)
         top = -min(y for _, y in pts)
-        # the stem is the part of the outline near its top; the mark goes just right of it
-        x = max(x for x, y in pts if y <= -top + 3) + (1.5 if font == 'small' else 1.0)
-        if base_ch == 'L':
-            x = max(x for x, y in pts if y <= -top + 3) + (2.5 if font == 'small' else 1.0)
+        # the stem is the part of the outline near its top; the mark keeps a pixel clear of it
+        stem = max(x for x, y in pts if y <= -top + 3)
+        x = stem + (5.0 if font == 'small' else 1.0)
         g.strokes += apostrophe(font, x, top)
         right = max(px for s in g.strokes for px, _ in s)
-        g.advance = max(g.advance, math.ceil(right + (2 if font == 'small' else 0)))
+        if base_ch != 'L':
+            g.advance = max(g.advance, math.ceil(right + (4 if font == 'small' else 1)))
         return g
     upper = base_ch.isupper() or base_ch in 'bdfhklt'
     bottom, top = cfg['upper_zone'] if upper else cfg['lower_zone']
@@ -246,12 +250,43 @@ def squash(glyph, factor):
     return g
 
 
+def stretch(glyph, old, new, cap):
+    def f(y):
+        if y >= 0:
+            return y
+        if y >= -old:
+            return y * new / old
+        if y >= -cap:
+            return -new + (y + old) * (cap - new) / (cap - old)
+        return y
+    g = glyph.copy()
+    g.strokes = [[(x, f(y)) for x, y in s] for s in g.strokes]
+    return g
+
+
+def exclamation(font):
+    # Hershey's dot sits too close to the stroke to stay apart at 7 pixels
+    return Glyph(10, [[(5, -21), (5, -7.5)], [(5, -0.5)]])
+
+
+def small_o():
+    # Hershey's o is half a unit off centre, which rounds to a lopsided box at 4 to 6 pixels; an octagon
+    # keeps it round at every size the small font is drawn at
+    return Glyph(19, [[(6, -16), (12, -16), (15, -13), (15, -3), (12, 0), (6, 0), (3, -3), (3, -13), (6, -16)]])
+
+
 def build_font(font, hershey_dir):
     cfg = FONTS[font]
     hershey = read_jhf(os.path.join(hershey_dir, cfg['file']))
     glyphs = [None] * 256
     for i, g in enumerate(hershey[:95]):
         glyphs[32 + i] = squash(g, cfg['descender_squash'])
+    if cfg['stretch_x_height']:
+        old, new = cfg['stretch_x_height']
+        for c in range(ord('a'), ord('z') + 1):
+            glyphs[c] = stretch(glyphs[c], old, new, cfg['cap'])
+        glyphs[ord('!')] = exclamation(font)
+        glyphs[ord('o')] = small_o()
     glyphs[32] = Glyph(cfg['space'], [])
     glyphs[ord('-')] = hyphen(font)
     glyphs[ord('~')] = tilde(font)

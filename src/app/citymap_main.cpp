@@ -1,4 +1,5 @@
-// citymap: shows the game's city map.
+// citymap: shows the game's city map until a key is pressed.
+#include "citymap/map_drawing.h"
 #include "platform/program.h"
 #include "screen/startup.h"
 
@@ -6,7 +7,11 @@ int main(int argc, char** argv) {
     return platform::run_program(argc, argv, "citymap", [](platform::Machine& m, const std::vector<std::string>&) {
         screen::text_intro(m, screen::kViewerStartup);
         screen::graphics_startup(m, screen::kViewerStartup);
-        m.read_key();
+        // On the black screen the start-up left: no panel, so plain squares show only their edges.
+        platform::Graphics& g = m.gfx();
+        g.set_colour(7);
+        citymap::draw_city_map(g, 50, 50, platform::VJustify::top);
+        if (m.read_key() == 0) m.read_key();  // an extended key counts as one press
         m.set_text_mode();
         m.exit(0);
     });

@@ -1,6 +1,8 @@
 #include "items/messages.h"
 
+#include "items/inventory.h"
 #include "platform/kamenicky.h"
+#include "route/trail.h"
 #include "screen/text_styles.h"
 #include "screen/widgets.h"
 #include "shell/pointer.h"
@@ -45,6 +47,11 @@ void close_message(shell::Game& game, int y) {
 void script_refusal(shell::Game& game, std::string_view text) {
     message(game, Style::script, {{30, text}});
     close_message(game);
+}
+
+void end_dialog(shell::Game& game) {
+    draw_inventory_panel(game);
+    route::trail_display(game, game.s.panel_colour);
 }
 
 void cue(shell::Game& game, const char* file_name) {

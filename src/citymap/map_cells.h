@@ -1,0 +1,94 @@
+// The fixed data of the city map: which cells get a square and of what kind, the edges between two
+// squares that still belong to the city outline, and the fill patterns of the marked kinds.
+// The kinds are drawing data of their own, not read from the world.
+#pragma once
+
+#include <array>
+#include <string_view>
+
+#include "platform/graphics.h"
+
+namespace citymap {
+
+enum Kind : int { plain = 0, deadly = 1, looping = 2, possible_end = 3 };
+inline constexpr int kNoSquare = -1;
+
+inline constexpr int kColumns = 24;
+inline constexpr int kRows = 13;
+inline constexpr int kSquareSize = 20;
+
+// Row y = 1..13, one character per column x = 1..24: P plain, D deadly, L looping, E possible end,
+// '.' no square.
+inline constexpr std::array<std::string_view, kRows> kCellRows = {
+    //           x: 1       9      16      24
+    "..P.....................",  // 1
+    "PPPPD...................",  // 2
+    "P..PP................P..",  // 3
+    "P..P.....L.....P.....P..",  // 4
+    "...PPPPPPP.....P.....P..",  // 5
+    ".........P.....PPE...PL.",  // 6
+    "........DPEPPPPP.....PD.",  // 7
+    "...............P.P.P.PD.",  // 8
+    "............DPPPPPPPPP..",  // 9
+    ".............P..DD.P.PPL",  // 10
+    "...................P.PPD",  // 11
+    "..................PPE...",  // 12
+    "..................P.....",  // 13
+};
+
+// The kind of the square of cell (x, y), or kNoSquare (also outside the grid).
+constexpr int cell_kind(int x, int y) {
+    if (x < 1 || x > kColumns || y < 1 || y > kRows) return kNoSquare;
+    switch (kCellRows[y - 1][x - 1]) {
+        case 'P': return plain;
+        case 'D': return deadly;
+        case 'L': return looping;
+        case 'E': return possible_end;
+        default: return kNoSquare;
+    }
+}
+
+constexpr int count_cells(int kind) {
+    int n = 0;
+    for (int y = 1; y <= kRows; ++y)
+        for (int x = 1; x <= kColumns; ++x)
+            if (kind == kNoSquare ? cell_kind(x, y) != kNoSquare : cell_kind(x, y) == kind) ++n;
+    return n;
+}
+
+static_assert(count_cells(kNoSquare) == 70);
+static_assert(count_cells(plain) == 56 && count_cells(deadly) == 8);
+static_assert(count_cells(looping) == 3 && count_cells(possible_end) == 3);
+
+struct CellPair {
+    int x1, y1, x2, y2;
+};
+
+// Edges between two squares that are drawn thick as part of the city outline.
+inline constexpr std::array<CellPair, 6> kThickInnerEdges = {{
+    {4, 2, 5, 2},
+    {17, 10, 18, 10},
+    {23, 6, 23, 7},
+    {23, 7, 23, 8},
+    {23, 10, 23, 11},
+    {24, 10, 24, 11},
+}};
+
+constexpr bool is_thick_inner_edge(int x1, int y1, int x2, int y2) {
+    for (const CellPair& e : kThickInnerEdges)
+        if ((e.x1 == x1 && e.y1 == y1 && e.x2 == x2 && e.y2 == y2) ||
+            (e.x1 == x2 && e.y1 == y2 && e.x2 == x1 && e.y2 == y1))
+            return true;
+    return false;
+}
+
+// Top row first, most significant bit leftmost; 1-bits in colour 15, 0-bits in colour 0. Indexed by
+// kind; the plain square is filled solid instead.
+inline constexpr std::array<platform::FillPattern, 4> kKindPatterns = {{
+    {},
+    {0xAA, 0x00, 0xAA, 0x00, 0xAA, 0x00, 0xAA, 0x00},  // deadly: every other pixel of every other row
+    {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80},  // looping: top right to bottom left
+    {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01},  // possible end: top left to bottom right
+}};
+
+}  // namespace citymap

@@ -1,0 +1,95 @@
+#include "citymap/winning_sequence.h"
+
+#include <span>
+
+#include "citymap/map_drawing.h"
+#include "platform/kamenicky.h"
+#include "route/move_log.h"
+#include "screen/text_styles.h"
+#include "screen/widgets.h"
+#include "shell/pointer.h"
+
+namespace citymap {
+
+using namespace platform::literals;
+
+namespace {
+
+struct Line {
+    int y;
+    int colour;
+    std::string_view text;
+};
+
+constexpr Line kRoll[] = {
+    {20, 15, "Bravo ! Podařilo se ti zvítězit !"_k},
+    {50, 15, "Zlikvidoval jsi všechny Brannoky :"_k},
+    {110, 15, "T.K. (zastřelen)"_k},
+    {140, 15, "Tobb Brannok (zemřel na infarkt)"_k},
+    {170, 15, "Orlaine (oběšena)"_k},
+    {200, 15, "Wenby (zemřela na šok)"_k},
+    {230, 15, "Tiviana (uhořela)"_k},
+    {260, 15, "Dufy (uhořel)"_k},
+    {290, 15, "Miss Gwenna (uhořela)"_k},
+    {320, 15, "Ostatní uhořeli na ranči Tallowick."_k},
+    {380, 15, "Nyní si můžeš prohlédnout"_k},
+    {410, 15, "mapku Korvelu i s rančem Tallowick."_k},
+};
+
+constexpr Line kThanks[] = {
+    {20, 15, "Děkujeme ti, že jsi si naši"_k},
+    {50, 15, "textovou hru Korvel zahrál."_k},
+    {80, 15, "Věříme, že se ti aspoň trochu líbila"_k},
+    {110, 15, "a budeš se těšit na další produkty spolku"_k},
+    {155, 14, "Quillmoth."_k},
+};
+
+constexpr std::string_view kAnyKey = "Čekám na stisknutí libovolné klávesy..."_k;
+constexpr std::string_view kAnyKeyToEnd = "Čekám na stisknutí libovolné klávesy k ukončení programu."_k;
+
+void full_screen_panel(shell::Game& game) { screen::panel(game.g(), 15, 10, 625, 470, game.s.panel_colour); }
+
+void centred_lines(platform::Graphics& g, std::span<const Line> lines) {
+    screen::centre_text(g);
+    screen::use_script(g);
+    for (const Line& l : lines) screen::say(g, 320, l.y, l.colour, l.text);
+}
+
+void closing_key_wait(shell::Game& game) {
+    shell::wait_for_key(game);  // an extended key is read whole: one press closes one screen
+    shell::play_cue(game, "ding.wav");
+}
+
+}  // namespace
+
+void winning_sequence(shell::Game& game) {
+    platform::Graphics& g = game.g();
+
+    g.clear_device();
+    full_screen_panel(game);
+    centred_lines(g, kRoll);
+    screen::use_small(g);
+    screen::say(g, 320, 455, 14, kAnyKey);
+    closing_key_wait(game);
+
+    full_screen_panel(game);
+    draw_city_map(g, 50, 50, platform::VJustify::bottom);
+    // Kept as the map leaves it: left and bottom, so this prompt starts at x = 320 instead of centred.
+    screen::use_small(g);
+    screen::say(g, 320, 455, 14, kAnyKey);
+    closing_key_wait(game);
+
+    full_screen_panel(game);
+    centred_lines(g, kThanks);
+    screen::use_small(g);
+    screen::say(g, 320, 455, 14, kAnyKeyToEnd);
+    shell::play_cue(game, "uvod.voc");
+    closing_key_wait(game);
+
+    game.m.set_text_mode();
+    game.m.console().clear();
+    route::delete_log(game);
+    game.m.exit(1);
+}
+
+}  // namespace citymap

@@ -1,0 +1,132 @@
+// The attack dialog: only brute force (the postwoman, the secretary's sofa or bin, the rat) and the
+// revolver (T.K. in his office) are weapons; everything else is "Nelze !".
+#include <cstdint>
+
+#include "items/dialogs.h"
+#include "items/item_selection.h"
+#include "items/item_table.h"
+#include "items/messages.h"
+#include "shell/pointer.h"
+
+namespace items {
+
+namespace {
+
+constexpr shell::Position kPostwomansStreet{18, 8, 1};
+constexpr shell::Position kSecretarysFlat{22, 3, 1};
+constexpr shell::Position kRatsSewer{23, 11, 0};
+constexpr shell::Position kOffice{18, 6, 1};
+
+bool at(const shell::Game& game, const shell::Position& p) { return game.s.position == p; }
+
+void cannot(shell::Game& game) { script_refusal(game, "Nelze !"_k); }
+
+void rob_postwoman(shell::Game& game) {
+    message(game, Style::medium,
+            {{30, "Pošťačka poslušně odhodila"_k},
+             {50, "brašnu s důchody"_k},
+             {70, "a klidila se ti z cesty"_k},
+             {90, "(jistě nebyla přepadena"_k},
+             {110, "poprvé)."_k},
+             {130, "Získal jsi celý milion $."_k}});
+    closing_line(game);
+    world::WorldState& w = game.s.world;
+    game.s.items.set_carried(Item::cash, true);
+    // Wraps rather than overflowing undefined; the postwoman can be robbed only once anyway.
+    w.money = static_cast<std::int32_t>(static_cast<std::uint32_t>(w.money) + 1000000u);
+    w.postwoman_present = false;
+    shell::wait_for_key(game);
+}
+
+// One key answers the bin-or-sofa question; the key that closes the outcome is never a second answer.
+void secretarys_flat(shell::Game& game) {
+    message(game, Style::medium, {{30, "Zaútočit"_k}, {50, "hrubou sílou"_k}, {70, "na  oš nebo  ohovku ?"_k}});
+    say_lines(game, Style::medium, 10, {{70, "   k        p        "_k}});
+    say_lines(game, Style::small, 15,
+              {{140, "Čekám na stisk klávesy k nebo p."_k}, {150, "Stiskem jaké-koli klávesy ukončíte volbu."_k}});
+    // Through wait for key on purpose: Left (scan code 75, K) and Down (80, P) answer as well.
+    const std::uint8_t key = shell::wait_for_key(game);
+    if (key == 'k' || key == 'K') {
+        message(game, Style::medium,
+                {{30, "Zlomil jsi si nohu"_k}, {50, "o železnou konstrukci."_k}, {70, "To je konec !"_k}});
+        close_message(game);
+    } else if (key == 'p' || key == 'P') {
+        message(game, Style::medium,
+                {{30, "Tvé zuby a nehty"_k},
+                 {50, "se pustily do destrukce"_k},
+                 {70, "pohovky. Pod koženým"_k},
+                 {90, "potahem jsi našel"_k},
+                 {110, "červenou složku !"_k}});
+        closing_line(game);
+        const shell::Position& p = game.s.position;
+        game.s.items.set_carried(Item::red_folder, true);
+        game.s.items.set_lies_at(Item::red_folder, p.x, p.y, p.z, false);
+        cue(game, "trh.snd");
+        shell::wait_for_key(game);
+    }
+}
+
+void kill_rat(shell::Game& game) {
+    message(game, Style::medium,
+            {{30, "Zabil jsi krysu."_k},
+             {50, "Byl jsi postaven před soud"_k},
+             {70, "a podle zákona o týrání zvířat"_k},
+             {90, "odsouzen k trestu smrti."_k},
+             {110, "Rozsudek bude vykonán ihned."_k}});
+    closing_line(game);
+    game.s.world.rat_killed = true;
+    shell::wait_for_key(game);
+}
+
+void brute_force(shell::Game& game) {
+    if (at(game, kPostwomansStreet) && game.s.world.postwoman_present) rob_postwoman(game);
+    else if (at(game, kSecretarysFlat)) secretarys_flat(game);
+    else if (at(game, kRatsSewer)) kill_rat(game);  // wherever the rat is now
+    else cannot(game);
+}
+
+void revolver(shell::Game& game) {
+    if (!at(game, kOffice)) return cannot(game);  // a loaded revolver keeps its cartridge
+    world::WorldState& w = game.s.world;
+    if (w.revolver_loaded) {
+        message(game, Style::medium,
+                {{30, "Vytáhl jsi revolver"_k},
+                 {50, "a vystřelil."_k},
+                 {70, "Bravo, T.K. je mrtev !"_k},
+                 {90, "S klidným svědomím si můžeš"_k},
+                 {110, "vzít klíčky."_k}});
+        closing_line(game);
+        w.revolver_loaded = false;
+        game.s.items.set_lies_at(Item::keys, kOffice.x, kOffice.y, kOffice.z, true);
+        cue(game, "vystrel.snd");
+        shell::wait_for_key(game);
+        return;
+    }
+    message(game, Style::medium,
+            {{30, "Vytáhl jsi revolver,"_k}, {50, "ale nemáš náboje."_k}, {70, "T.K. tě bezmilosti odstřelil !"_k}});
+    closing_line(game);
+    w.shot_in_office = true;
+    for (int shot = 0; shot < 3; ++shot) shell::play_cue(game, "vystrel.snd");
+    shell::set_pointer_shape(game);
+    shell::wait_for_key(game);
+}
+
+}  // namespace
+
+void attack_dialog(shell::Game& game) {
+    message(game, Style::script, {{30, "Vyber si věc,"_k}, {60, "kterou chceš útočit."_k}});
+    say_lines(game, Style::small, 15,
+              {{100, "Výběr proveď pohybem šipek"_k},
+               {120, "v okénku s nasbíranými věcmi"_k},
+               {140, "a potvrď Entrem."_k}});
+    const int k = row_index(item_selection(game, SelectionRows::carried));
+    const Item item = kItemTable[static_cast<std::size_t>(k)].item;
+    if (game.s.items.is_carried(item)) {
+        if (item == Item::brute_force) brute_force(game);
+        else if (item == Item::revolver) revolver(game);
+        else cannot(game);
+    }
+    end_dialog(game);
+}
+
+}  // namespace items

@@ -1,0 +1,331 @@
+// The use dialog: one carried item used at the current place. Most of the puzzle chain runs here —
+// selling the folder, the kiosk and the gun shop, the bail, the cars, the rat and the oil well.
+#include <cstdint>
+
+#include "items/dialogs.h"
+#include "items/item_selection.h"
+#include "items/item_table.h"
+#include "items/messages.h"
+#include "shell/pointer.h"
+
+namespace items {
+
+namespace {
+
+constexpr shell::Position kNewspaperOffice{14, 10, 1};
+constexpr shell::Position kParkingLot{14, 7, 1};
+constexpr shell::Position kPostwomansStreet{18, 8, 1};
+constexpr shell::Position kOffice{18, 6, 1};
+constexpr shell::Position kGunShop{19, 13, 1};
+constexpr shell::Position kWenbysRoom{4, 5, 1};
+constexpr shell::Position kKiosk{21, 12, 1};
+constexpr shell::Position kCheckpoint{11, 7, 1};
+constexpr shell::Position kOilWell{1, 4, 1};
+
+constexpr std::int32_t kBail = 1000000;
+
+bool at(const shell::Game& game, const shell::Position& p) { return game.s.position == p; }
+
+// Money is a signed 32-bit amount; a sum past its range wraps instead of being undefined.
+void add_money(shell::Game& game, std::int32_t amount) {
+    game.s.world.money = static_cast<std::int32_t>(static_cast<std::uint32_t>(game.s.world.money) +
+                                                   static_cast<std::uint32_t>(amount));
+}
+
+void no_use(shell::Game& game) { script_refusal(game, "Bez využití."_k); }
+
+void red_folder(shell::Game& game) {
+    if (!at(game, kNewspaperOffice)) return no_use(game);
+    message(game, Style::small,
+            {{30, "Korvel Times od tebe odkoupil autorská práva"_k},
+             {45, "na kompromitující dokumenty za 101 $."_k},
+             {60, "Zprávu o tom podají souběžně také tři"_k},
+             {75, "provinční rádia a CNN. To jistě neprospěje"_k},
+             {90, "zdravotnímu stavu Tobba Brannoka"_k},
+             {105, "(nebezpečí infarktu je u něj až 99%)."_k},
+             {120, "Myslím, že ho můžeme škrtnout."_k}});
+    closing_line(game);
+    game.s.items.set_carried(Item::red_folder, false);
+    add_money(game, 101);  // the cash item is not touched: the money waits for it
+    shell::wait_for_key(game);
+}
+
+void brute_force(shell::Game& game) {
+    if (at(game, kPostwomansStreet)) script_refusal(game, "Nelze !"_k);
+    else no_use(game);
+}
+
+void car_outcome(shell::Game& game, std::initializer_list<Line> lines) {
+    message(game, Style::medium, lines);
+    say_lines(game, Style::small, 15, {{150, "Čekám na stisk libovolné klávesy..."_k}});
+    shell::wait_for_key(game);
+}
+
+void keys(shell::Game& game) {
+    if (!at(game, kParkingLot)) return no_use(game);
+    message(game, Style::medium,
+            {{30, "Vyber si auto,"_k},
+             {50, "kterým chceš odjet:"_k},
+             {70, "1. Modrá Toyota"_k},
+             {90, "2. Bílý Trabant"_k},
+             {110, "3. Bílý Cadilac"_k},
+             {130, "4. Červený Ford"_k}});
+    say_lines(game, Style::small, 15, {{150, "Čekám na stisk příslušné číslice..."_k}});
+    switch (shell::wait_for_key(game)) {
+    case '1':
+        car_outcome(game,
+                    {{30, "Myslím, že toto auto"_k},
+                     {50, "není zrovna to pravé."_k},
+                     {70, "Japonská elektronika,"_k},
+                     {90, "která hlídá 24 hodin"_k},
+                     {110, "denně auto, tě dost"_k},
+                     {130, "vylekala."_k}});
+        break;
+    case '2':
+        car_outcome(game,
+                    {{30, "Myslím, že toto auto"_k}, {50, "není zrovna to pravé"_k}, {70, "pro multimilionáře."_k}});
+        break;
+    case '3':
+        game.s.items.set_carried(Item::keys, false);
+        game.s.world.cadillac_started = true;
+        car_outcome(game,
+                    {{30, "Klíček pohodlně zapadl"_k},
+                     {50, "do el. zámku auta."_k},
+                     {70, "Právě sedíš za volantem"_k},
+                     {90, "a startuješ směrem"_k},
+                     {110, "na Tallowick."_k}});
+        break;
+    case '4':
+        car_outcome(game,
+                    {{30, "Málem jsi zlomil"_k},
+                     {50, "klíček, který se ti"_k},
+                     {70, "sice povedl zasunout"_k},
+                     {90, "do zámku, protože"_k},
+                     {110, "s ním nelze otáčet !"_k}});
+        break;
+    default: break;
+    }
+}
+
+void rat_refused(shell::Game& game, std::string_view who, std::string_view answer) {
+    message(game, Style::medium, {{30, who}, {50, answer}});
+    close_message(game);
+}
+
+void rat(shell::Game& game) {
+    if (at(game, kPostwomansStreet)) return rat_refused(game, "Pošťačka :"_k, "Ne díky, už jsem obědvala !"_k);
+    if (at(game, kOffice)) return rat_refused(game, "T.K.:"_k, "Ne díky, už jsem obědval !"_k);
+    if (at(game, kGunShop)) return rat_refused(game, "Prodavač :"_k, "Ne díky, už jsem obědval !"_k);
+    if (at(game, kNewspaperOffice)) return rat_refused(game, "Šéfredaktor :"_k, "Ne díky, už jsem obědval !"_k);
+    if (!at(game, kWenbysRoom)) return no_use(game);
+    message(game, Style::medium,
+            {{30, "Vytáhl jsi krysu."_k},
+             {50, "~Pomóóóc, grizzly !!!~"_k},
+             {70, "vykřikla Wenby."_k},
+             {90, "a její bezvládné tělo"_k},
+             {110, "kleslo na měkký koberec."_k},
+             {130, "Výborně,Wenby můžeme odepsat!"_k}});
+    cue(game, "wenby.wav");
+    closing_line(game);
+    game.s.items.set_carried(Item::rat, false);
+    shell::wait_for_key(game);
+}
+
+void no_money_for(shell::Game& game, std::initializer_list<Line> lines) {
+    message(game, Style::medium, lines);
+    close_message(game);
+}
+
+// One key chooses, judged on the money before any purchase; false when the key chose nothing.
+bool kiosk(shell::Game& game) {
+    message(game, Style::medium,
+            {{30, "~Co si koupíš ?~"_k},
+             {50, "ptá se trafikantka."_k},
+             {90, "1. Playboye"_k},
+             {110, "2. Zápalky "_k},
+             {130, "3. Cigarety"_k}});
+    say_lines(game, Style::small, 15, {{150, "Čekám na stisk příslušné číslice..."_k}});
+    const std::uint8_t key = shell::wait_for_key(game);
+    world::WorldState& w = game.s.world;
+    const std::int32_t money = w.money;
+    if (key == '1') {
+        if (money < 200) {
+            no_money_for(game, {{30, "Bohužel, tolik"_k}, {50, "peněz nemáte."_k}});
+            return true;
+        }
+        message(game, Style::medium,
+                {{30, "Koupil jsi Playboye"_k},
+                 {50, "za 200 $."_k},
+                 {90, "Trafikantka ti k němu"_k},
+                 {110, "zdarma přidala"_k},
+                 {130, "několik novin."_k}});
+        close_message(game);
+        game.s.items.set_carried(Item::newspaper, true);
+        w.money = money - 200;  // exactly 200 leaves an empty wallet that is still carried
+        return true;
+    }
+    if (key != '2' && key != '3') return false;
+    if (money == 0) {
+        no_money_for(game, {{30, "Bohužel, ale"_k}, {50, "Vaše peněženka"_k}, {70, "je prázdná."_k}});
+        game.s.items.set_carried(Item::cash, false);
+        return true;
+    }
+    if (money < 0) return false;
+    if (key == '2') {
+        message(game, Style::medium,
+                {{30, "Koupil jsi zápalky"_k},
+                 {50, "za 1 $."_k},
+                 {70, "V krabičce s nápisem"_k},
+                 {90, "Solo Korvel"_k},
+                 {110, "se nachází 40 zápalek."_k}});
+        close_message(game);
+        w.money = money - 1;
+        game.s.items.set_carried(Item::matches, true);
+        w.matches_left = 40;
+        return true;
+    }
+    // The cigarettes cost nothing off the money: any amount above 0 buys them.
+    message(game, Style::small,
+            {{30, "Koupil jsi cigarety a jednu z nich"_k},
+             {45, "ihned vložil do úst."_k},
+             {60, "Trafikantka ti ochotně připálila."_k},
+             {75, "Síla těchto a u nás prodávaných Malborek"_k},
+             {90, "je ovšem neporovnatelná."_k},
+             {105, "V kašli, jež v zápětí následoval,"_k},
+             {120, "ti prošli hrdlem obě plíce a žaludek."_k},
+             {135, "Jsi mrtvý !"_k}});
+    cue(game, "kasel.wav");
+    close_message(game);
+    w.cigarette_death = true;
+    return true;
+}
+
+// Exactly 100 $ is neither enough nor too little: it is kept as "no use".
+bool gun_shop(shell::Game& game) {
+    world::WorldState& w = game.s.world;
+    if (w.money > 100) {
+        message(game, Style::script, {{30, "Koupil jsi"_k}, {60, "revolver za 100 $."_k}});
+        closing_line(game);
+        w.money -= 100;
+        game.s.items.set_carried(Item::revolver, true);
+        shell::wait_for_key(game);
+        return true;
+    }
+    if (w.money < 100) {
+        message(game, Style::medium,
+                {{30, "Prodavač :"_k}, {50, "Je mi líto, ale"_k}, {70, "na tento revolver"_k}, {90, "nemáte dost pěněz."_k}});
+        close_message(game);
+        return true;
+    }
+    return false;
+}
+
+void checkpoint(shell::Game& game) {
+    world::WorldState& w = game.s.world;
+    if (w.money >= kBail) {
+        message(game, Style::medium,
+                {{30, "Policie :"_k}, {50, "OK,jste propuštěn na kauci."_k}, {70, "Koukejte zmizet !"_k}});
+        closing_line(game);
+        const bool exact = w.money == kBail;
+        w.money -= kBail;
+        if (exact) game.s.items.set_carried(Item::cash, false);
+        w.bail_paid = true;
+        shell::wait_for_key(game);
+        if (exact) cue(game, "silnice.wav");
+        return;
+    }
+    message(game, Style::small5,
+            {{30, "Policie :"_k},
+             {50, "Bohužel to nestačí, abychom"_k},
+             {70, "Vás propustili na kauci."_k},
+             {90, "Vše, co od této chvíle učiníte,"_k},
+             {110, "bude použito proti Vám."_k},
+             {130, "Chcete něco říci na svou obhajobu?"_k}});
+    closing_line(game);
+    w.bail_paid = false;  // paying too little closes an open checkpoint again
+    shell::wait_for_key(game);
+}
+
+void cash(shell::Game& game) {
+    bool handled = false;
+    if (at(game, kKiosk)) handled = kiosk(game);
+    else if (at(game, kGunShop)) handled = gun_shop(game);
+    else if (at(game, kCheckpoint)) {
+        checkpoint(game);
+        handled = true;
+    }
+    if (!handled) no_use(game);
+}
+
+void revolver(shell::Game& game) {
+    world::WorldState& w = game.s.world;
+    if (!w.revolver_loaded) {
+        message(game, Style::medium, {{30, "Nemáš náboje."_k}});
+        close_message(game, 100);
+        return;
+    }
+    // The shot is spent wherever it is fired; only the attack dialog can hit T.K.
+    message(game, Style::medium, {{30, "Vystřelil jsi"_k}, {50, "z revolveru."_k}, {70, "Došli ti náboje."_k}});
+    closing_line(game);
+    w.revolver_loaded = false;
+    cue(game, "vystrel.snd");
+    shell::wait_for_key(game);
+}
+
+void strike_match(shell::Game& game) {
+    world::WorldState& w = game.s.world;
+    if (w.matches_left > 0) --w.matches_left;
+    if (w.matches_left == 0) game.s.items.set_carried(Item::matches, false);
+}
+
+void matches(shell::Game& game) {
+    if (!at(game, kOilWell)) {
+        message(game, Style::medium, {{30, "Škrtl jsi zápalku."_k}, {50, "Po chvíli zhasla."_k}});
+        closing_line(game, 100);
+        strike_match(game);
+        shell::wait_for_key(game);
+        return;
+    }
+    message(game, Style::medium, {{30, "Podpálil jsi vrt."_k}});
+    cue(game, "vybuch.snd");
+    say_lines(game, Style::medium, 14,
+              {{50, "Oheň dokonal tvé poslání,"_k},
+               {70, "Tallowick i přilehlé pozemky"_k},
+               {90, "lehly popelem."_k},
+               {110, "(chudáci uhořelí Brannokové !)"_k},
+               {130, "Zvítězil jsi !"_k}});
+    closing_line(game);
+    strike_match(game);
+    game.s.world.ranch_burned = true;
+    shell::wait_for_key(game);
+}
+
+}  // namespace
+
+void use_dialog(shell::Game& game) {
+    message(game, Style::script, {{30, "Vyber si věc,"_k}, {60, "kterou chceš použít."_k}});
+    say_lines(game, Style::small, 15,
+              {{100, "Výběr proveď pohybem šipek"_k},
+               {120, "v okénku s nasbíranými věcmi"_k},
+               {140, "a potvrď Entrem."_k}});
+    const int k = row_index(item_selection(game, SelectionRows::carried));
+    const Item item = kItemTable[static_cast<std::size_t>(k)].item;
+    if (game.s.items.is_carried(item)) {
+        switch (item) {
+        case Item::red_folder: red_folder(game); break;
+        case Item::brute_force: brute_force(game); break;
+        case Item::keys: keys(game); break;
+        case Item::rat: rat(game); break;
+        case Item::cash: cash(game); break;
+        case Item::revolver: revolver(game); break;
+        case Item::matches: matches(game); break;
+        case Item::documents:
+        case Item::newspaper:
+        case Item::rubbish:
+        case Item::can: no_use(game); break;
+        }
+    }
+    end_dialog(game);
+}
+
+}  // namespace items

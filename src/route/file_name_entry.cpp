@@ -1,0 +1,72 @@
+#include "route/file_name_entry.h"
+
+#include "platform/kamenicky.h"
+#include "route/dialogs.h"
+#include "screen/text_styles.h"
+#include "screen/widgets.h"
+
+namespace route {
+
+using namespace platform::literals;
+
+namespace {
+
+constexpr std::size_t kMaxName = 8;
+constexpr int kMaxKeystrokes = 16;
+constexpr std::uint8_t kEnter = 13, kBackspace = 8;
+
+void redraw_field(shell::Game& game, const std::string& name) {
+    platform::Graphics& g = game.g();
+    screen::panel(g, 30, 80, 260, 120, 0);
+    screen::use_default(g);
+    screen::centre_text(g);
+    screen::say(g, 145, 100, 15, name);
+}
+
+}  // namespace
+
+void notice(shell::Game& game, int panel_colour, std::string_view line1, std::string_view line2) {
+    platform::Graphics& g = game.g();
+    screen::panel(g, 20, 15, 270, 160, panel_colour);
+    screen::use_script(g);
+    screen::centre_text(g);
+    screen::say(g, 145, 30, 14, line1);
+    screen::say(g, 145, 60, 14, line2);
+    screen::use_small(g);
+    screen::say(g, 145, 120, 15, "Čekám na stisk libovolné klávesy."_k);
+    any_key_wait(game);
+}
+
+std::optional<std::string> file_name_entry(shell::Game& game, int panel_colour) {
+    platform::Graphics& g = game.g();
+    screen::panel(g, 20, 15, 270, 160, panel_colour);
+    screen::use_small(g);
+    screen::centre_text(g);
+    screen::say(g, 145, 40, 14, " Zadej jméno souboru :"_k);
+    screen::say(g, 145, 60, 14, "( maximálně 8 znaků )"_k);
+    std::string name;
+    for (int keystroke = 1;; ++keystroke) {
+        std::uint8_t key = game.m.read_key();
+        // An extended key counts as its scan code: the arrows type H, K, M, P and F1 a semicolon.
+        if (key == 0) key = game.m.read_key();
+        if (key == kEnter) break;
+        if (key == kBackspace) {
+            if (!name.empty()) name.pop_back();
+        } else {
+            name += static_cast<char>(key);
+        }
+        redraw_field(game, name);
+        if (name.size() > kMaxName) break;
+        // The 16th keystroke ends the entry as if Enter followed it.
+        if (keystroke == kMaxKeystrokes) break;
+    }
+    // An empty name names no file; it is refused like one that is too long. A code 0 cannot be part of
+    // a file name.
+    if (name.empty() || name.size() > kMaxName || name.find('\0') != std::string::npos) {
+        notice(game, panel_colour, "Chybně zadaný"_k, "název souboru."_k);
+        return std::nullopt;
+    }
+    return name;
+}
+
+}  // namespace route

@@ -1,0 +1,122 @@
+// The print dialog: the walked route of the move log sent to the printer as Czech direction words
+// without diacritics, after a heading with the printer's draft and letter-quality codes.
+#include <array>
+#include <string_view>
+
+#include "platform/kamenicky.h"
+#include "platform/printer.h"
+#include "route/dialogs.h"
+#include "route/file_name_entry.h"
+#include "route/trail.h"
+#include "screen/text_styles.h"
+#include "screen/widgets.h"
+
+namespace route {
+
+using namespace platform::literals;
+
+namespace {
+
+constexpr std::string_view kNewLine = "\r\n";
+// ESC x 0 is draft, ESC x 1 letter quality: only the game's name is printed in letter quality.
+constexpr std::string_view kHeading =
+    "\x1bx0Pozice ze hry \x1bx1Korvel\x1bx0 - vypis stisknutych pohybovych klaves";
+static_assert(kHeading.size() == 67);
+constexpr std::string_view kRule = "---------------------------------------------------------------";
+static_assert(kRule.size() == 63);
+constexpr std::string_view kEnd = " konec.";
+constexpr int kWordsPerLine = 10;
+constexpr int kLastBreak = 200;  // from the 201st word on the route runs on one line
+
+// The six tests against the previous position, in the order they are made.
+enum class Field { x, y, z };
+struct Direction {
+    Field field;
+    int step;  // this field = the previous one + step
+    std::string_view word;
+};
+constexpr std::array<Direction, 6> kDirections = {{
+    {Field::x, +1, " vychod,"},
+    {Field::x, -1, " zapad,"},
+    {Field::y, +1, " jih,"},
+    {Field::y, -1, " sever,"},
+    {Field::z, +1, " nahoru,"},
+    {Field::z, -1, " dolu,"},
+}};
+
+int value(const LoggedPosition& p, Field f) { return f == Field::x ? p.x : f == Field::y ? p.y : p.z; }
+
+void panel_lines(shell::Game& game, int panel_colour, std::initializer_list<std::string_view> lines) {
+    platform::Graphics& g = game.g();
+    screen::panel(g, 20, 15, 270, 160, panel_colour);
+    screen::use_script(g);
+    screen::centre_text(g);
+    int y = 30;
+    for (std::string_view line : lines) {
+        screen::say(g, 145, y, 14, line);
+        y += 30;
+    }
+}
+
+// Open, one empty line, close; a failure of any step only tells the player.
+bool printer_ready(platform::Printer& printer) {
+    const int opened = printer.open();
+    const int written = opened == 0 ? printer.write(kNewLine) : opened;
+    const int closed = printer.close();
+    return opened == 0 && written == 0 && closed == 0;
+}
+
+std::string_view printer_name(shell::Game& game) {
+    const std::string& target = game.m.printer().target();
+    return target.empty() ? std::string_view("LPT1") : std::string_view(target);
+}
+
+void send(shell::Game& game, std::string_view bytes) {
+    if (const int err = game.m.printer().write(bytes)) game.m.fatal_io("write to", printer_name(game), err);
+}
+
+void print_route(shell::Game& game) {
+    platform::Printer& printer = game.m.printer();
+    LogReader log(game);
+    if (const int err = printer.open()) game.m.fatal_io("open", printer_name(game), err);
+    send(game, kNewLine);
+    send(game, kHeading);
+    send(game, kNewLine);
+    send(game, kRule);
+    send(game, kNewLine);
+    LoggedPosition previous{16, 5, 1};
+    int words = 0;
+    LoggedPosition p;
+    while (log.next(p)) {
+        for (const Direction& d : kDirections) {
+            if (value(p, d.field) != value(previous, d.field) + d.step) continue;
+            send(game, d.word);
+            ++words;
+        }
+        // Tested after every line: a line without a word keeps the count and breaks the line again.
+        if (words > 0 && words <= kLastBreak && words % kWordsPerLine == 0) send(game, kNewLine);
+        previous = p;
+    }
+    send(game, kEnd);
+    send(game, kNewLine);
+    if (const int err = printer.close()) game.m.fatal_io("close", printer_name(game), err);
+    log.close();
+}
+
+}  // namespace
+
+LoggedPosition print_dialog(shell::Game& game, int panel_colour) {
+    panel_lines(game, panel_colour, {"Chceš vytisknout"_k, " tvoji pozici ?"_k});
+    if (!yes_no_prompt(game, 130)) return trail_display(game, panel_colour);
+    panel_lines(game, panel_colour, {"Čekám na stisk"_k, "libovolné"_k, "klávesy pro"_k, "tisk pozice."_k});
+    any_key_wait(game);
+    panel_lines(game, panel_colour, {"Prosím čekej"_k, "tisknu pozici."_k});
+    if (!printer_ready(game.m.printer())) {
+        notice(game, panel_colour, "Tiskárna není"_k, "připravena."_k);
+        return trail_display(game, panel_colour);
+    }
+    print_route(game);
+    return trail_display(game, panel_colour);
+}
+
+}  // namespace route

@@ -1,0 +1,25 @@
+// The quit dialog: a yes removes the move log and ends the program at once.
+#include "platform/kamenicky.h"
+#include "route/dialogs.h"
+#include "route/trail.h"
+#include "screen/text_styles.h"
+#include "screen/widgets.h"
+
+namespace route {
+
+using namespace platform::literals;
+
+LoggedPosition quit_dialog(shell::Game& game, int panel_colour) {
+    platform::Graphics& g = game.g();
+    screen::panel(g, 20, 15, 270, 160, panel_colour);
+    screen::use_script(g);
+    screen::centre_text(g);
+    screen::say(g, 145, 50, 14, "Chceš ukončit hru?"_k);
+    if (!yes_no_prompt(game, 100)) return trail_display(game, panel_colour);
+    g.clear_device();
+    delete_log(game);
+    game.m.set_text_mode();
+    game.m.exit(1);
+}
+
+}  // namespace route

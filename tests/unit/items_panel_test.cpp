@@ -1,0 +1,140 @@
+// The item table's row texts, the selection rows, the inventory and items-here panels and the listing
+// under a place's description.
+#include <gtest/gtest.h>
+
+#include "items/inventory.h"
+#include "items/item_selection.h"
+#include "items/item_table.h"
+#include "items_fixture.h"
+
+using namespace items_test;
+using items::Item;
+
+TEST(ItemRowText, FramesTwoSpacesAndTheLabelInSixteenCharacters) {
+    for (const items::ItemInfo& i : items::kItemTable) {
+        for (const items::Frames f : {items::kListFrames, items::kHighlightFrames}) {
+            const std::string_view t = items::row_text(i.label, f).view();
+            ASSERT_EQ(t.size(), 20u);
+            EXPECT_EQ(t[0], f.open);
+            EXPECT_EQ(t[19], f.close);
+            EXPECT_EQ(t.substr(1, 2), "  ");
+            EXPECT_EQ(t.substr(3, i.label.size()), i.label);
+            EXPECT_EQ(t.substr(3 + i.label.size(), 16 - i.label.size()), std::string(16 - i.label.size(), ' '));
+        }
+    }
+    EXPECT_EQ(items::kEmptyMarker.view(), "\x10" + std::string(18, ' ') + "\x11");
+    // Labels count bytes of the code page: "Červená složka" is 14 of them.
+    EXPECT_EQ(items::info(Item::red_folder).label.size(), 14u);
+}
+
+TEST(ItemSelectionRows, TheCursorVisitsAllElevenRowsAndWrapsAtBothEnds) {
+    EXPECT_EQ(items::row_above(233), 363);
+    EXPECT_EQ(items::row_below(363), 233);
+    int down = 233, up = 233;
+    for (int k = 1; k <= 11; ++k) {
+        down = items::row_below(down);
+        up = items::row_above(up);
+        EXPECT_EQ(down, k == 11 ? 233 : 233 + 13 * k);
+        EXPECT_EQ(up, 233 + 13 * ((11 - k) % 11));
+    }
+}
+
+class InventoryPanel : public ItemsFixture {};
+
+TEST_F(InventoryPanel, AtTheStartOnlyBruteForceAndNoMoneyLine) {
+    start("");
+    run([](shell::Game& g) { items::draw_inventory_panel(g); });
+    const auto l = run_lines();
+    ASSERT_EQ(l.size(), 1u);
+    EXPECT_EQ(l[0], panel_line(259, "Hrubá síla"));
+}
+
+TEST_F(InventoryPanel, MoneyLineFollowsTheCashRowOnlyWhileCashIsCarried) {
+    struct Case {
+        bool cash;
+        std::int32_t money;
+        const char* line;  // nullptr: no money line
+    } cases[] = {{true, 0, "         $ 0"}, {true, 1000101, "         $ 1000101"}, {false, 500, nullptr}};
+    for (const Case& c : cases) {
+        start("");
+        it().set_carried(Item::cash, c.cash);
+        it().set_carried(Item::matches, true);
+        world().money = c.money;
+        run([](shell::Game& g) { items::draw_inventory_panel(g); });
+        SCOPED_TRACE(c.money);
+        EXPECT_EQ(has("$"), c.line != nullptr);
+        if (!c.line) continue;
+        const int cash_row = find(panel_line(324, "Peníze"));
+        ASSERT_GE(cash_row, 0);
+        EXPECT_EQ(run_lines()[static_cast<std::size_t>(cash_row) + 1], text_line(567, 324, 2, 4, 15, c.line));
+        EXPECT_EQ(run_lines().back(), panel_line(363, "Zápalky"));
+    }
+}
+
+TEST_F(InventoryPanel, ItemsHerePanelHasNoMoneyLineAndNeverRow259) {
+    start("", {16, 5, 1});
+    it().set_carried(Item::cash, true);
+    it().set_lies_at(Item::cash, 16, 5, 1, true);
+    it().set_lies_at(Item::keys, 16, 5, 1, true);
+    world().money = 77;
+    run([](shell::Game& g) { items::draw_items_here_panel(g); });
+    const auto l = run_lines();
+    ASSERT_EQ(l.size(), 2u);
+    EXPECT_EQ(l[0], panel_line(272, "Klíčky"));
+    EXPECT_EQ(l[1], panel_line(324, "Peníze"));
+}
+
+class ItemsHereListing : public ItemsFixture {};
+
+TEST_F(ItemsHereListing, WordsAtTheirFixedPlacesAndTheHeadingWhenAnythingLies) {
+    struct Case {
+        shell::Position at;
+        std::vector<std::string> expected;
+    } cases[] = {
+        {{23, 11, 0}, {text_line(310, 445, 2, 4, 1, "krysu,", "0,0"), text_line(20, 445, 2, 4, 1, "Vidíš tyto věci:", "0,0")}},
+        {{17, 9, 1}, {text_line(110, 455, 2, 4, 1, "plechovku,", "0,0"), text_line(20, 445, 2, 4, 1, "Vidíš tyto věci:", "0,0")}},
+        {{16, 5, 1}, {}},
+        {{23, 11, 1}, {}},  // the level counts: the rat lies in the sewer only
+    };
+    for (const Case& c : cases) {
+        start("", c.at);
+        run([](shell::Game& g) {
+            items::list_items_here(g);
+            g.g().out_text_xy(1, 1, "j");  // shows the justification left behind
+        });
+        auto l = run_lines();
+        ASSERT_FALSE(l.empty());
+        EXPECT_NE(l.back().find("justify=1,1"), std::string::npos);
+        l.pop_back();
+        EXPECT_EQ(l, c.expected);
+    }
+}
+
+TEST_F(ItemsHereListing, MatchesEndWithAFullStopAndEveryItemKeepsItsPosition) {
+    start("", {5, 5, 1});
+    for (const items::ItemInfo& i : items::kItemTable) it().set_lies_at(i.item, 5, 5, 1, true);
+    run([](shell::Game& g) { items::list_items_here(g); });
+    const auto l = run_lines();
+    ASSERT_EQ(l.size(), 11u);  // ten words and the heading; brute force never lies anywhere
+    EXPECT_EQ(l[0], text_line(110, 445, 2, 4, 1, "červenou složku,", "0,0"));
+    EXPECT_EQ(l[6], text_line(440, 445, 2, 4, 1, "peníze,", "0,0"));
+    EXPECT_EQ(l[9], text_line(220, 455, 2, 4, 1, "zápalky.", "0,0"));
+}
+
+TEST(ItemPlacement, StartingItemsAfterClearingEverything) {
+    items::ItemState s;
+    s.set_carried(Item::revolver, true);
+    s.set_lies_at(Item::keys, 1, 1, 0, true);
+    items::clear_placements(s);
+    items::place_starting_items(s);
+    for (const items::ItemInfo& i : items::kItemTable)
+        EXPECT_EQ(s.is_carried(i.item), i.item == Item::brute_force) << i.label;
+    int lying = 0;
+    for (const items::ItemInfo& i : items::kItemTable)
+        for (int x = 1; x <= 24; ++x)
+            for (int y = 1; y <= 13; ++y)
+                for (int z = 0; z <= 1; ++z) lying += s.lies_at(i.item, x, y, z);
+    EXPECT_EQ(lying, 2);
+    EXPECT_TRUE(s.lies_at(Item::rat, 23, 11, 0));
+    EXPECT_TRUE(s.lies_at(Item::can, 17, 9, 1));
+}
