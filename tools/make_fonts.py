@@ -73,19 +73,19 @@ FONTS = {
         lower_zone=(21, 24),    # accents of small letters: bottom, top
         upper_zone=(27, 30),    # kept flat so they stay below the line above
         descender_squash=1.0,
-        space=19,
-        ring=(2.5, 19, 25, 25.5, 31),
+        space=17,
+        ring=(2.5, 21, 26, 27, 31.5),
         dot_gap=2.5,
     ),
     'script': dict(
         file='scripts.jhf',
         x_height=9, cap=21, descent=9,
-        lower_zone=(12, 17),
+        lower_zone=(13, 18),
         upper_zone=(24, 27),
         stretch_x_height=None,
         descender_squash=0.75,  # Hershey's 12-unit descenders hit capital accents at 25 px spacing
         space=14,
-        ring=(2.5, 11.5, 17, 23.5, 27.5),
+        ring=(2.5, 12.5, 18, 23.5, 27.5),
         dot_gap=2.5,
     ),
 }
@@ -167,7 +167,7 @@ def apostrophe(font, x, top):
     """The háček of ď ť ľ Ľ: a short stroke beside the stem, like an apostrophe."""
     if font == 'small':
         return [[(x, -top), (x, -(top - 4.5))]]
-    return [[(x + 1.5, -top), (x + 1.5, -(top - 1.5)), (x - 0.5, -(top - 5))]]
+    return [[(x + 1, -top), (x, -(top - 4))]]
 
 
 def without_dot(glyph, x_height):
@@ -187,7 +187,11 @@ def compose(font, base, base_ch, kind):
         top = -min(y for _, y in pts)
         # the stem is the part of the outline near its top; the mark keeps a pixel clear of it
         stem = max(x for x, y in pts if y <= -top + 3)
-        x = stem + (5.0 if font == 'small' else 1.0)
+        # far enough that a blank column stays between them at every size
+        if font == 'small':
+            x = stem + (8.5 if base_ch == 't' else 7.5)  # ť also clears the end of its crossbar
+        else:
+            x = stem + 3.5
         g.strokes += apostrophe(font, x, top)
         right = max(px for s in g.strokes for px, _ in s)
         if base_ch != 'L':
@@ -269,6 +273,13 @@ def exclamation(font):
     return Glyph(10, [[(5, -21), (5, -7.5)], [(5, -0.5)]])
 
 
+def widen(glyph, advance):
+    # keeps the glyph centred in its new advance
+    dx = (advance - glyph.advance) / 2
+    glyph.strokes = [[(x + dx, y) for x, y in s] for s in glyph.strokes]
+    glyph.advance = advance
+
+
 def small_o():
     # Hershey's o is half a unit off centre, which rounds to a lopsided box at 4 to 6 pixels; an octagon
     # keeps it round at every size the small font is drawn at
@@ -287,6 +298,13 @@ def build_font(font, hershey_dir):
             glyphs[c] = stretch(glyphs[c], old, new, cfg['cap'])
         glyphs[ord('!')] = exclamation(font)
         glyphs[ord('o')] = small_o()
+        # the common round letters a touch tighter, so that at size 5 they advance like the space
+        # and the buttons' recoloured letters land on theirs
+        for c in 'abdghnopqu':
+            glyphs[ord(c)].advance = 18
+        widen(glyphs[ord('i')], 10)
+        widen(glyphs[ord('l')], 10)
+        glyphs[ord('m')].advance = 28
     glyphs[32] = Glyph(cfg['space'], [])
     glyphs[ord('-')] = hyphen(font)
     glyphs[ord('~')] = tilde(font)

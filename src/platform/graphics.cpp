@@ -122,9 +122,10 @@ void Graphics::bar(int x1, int y1, int x2, int y2) {
 }
 
 void Graphics::plot_circle_points(int cx, int cy, int radius, int start_angle, int end_angle, bool whole) {
-    if (radius <= 0) {
-        fb_.set(cx, cy, colour_);
-        return;
+    if (radius <= 1) {
+        // The smallest circles are the trail's dots: the centre belongs to them.
+        if (whole || angle_in(0, start_angle, end_angle)) fb_.set(cx, cy, colour_);
+        if (radius <= 0) return;
     }
     auto plot = [&](int dx, int dy) {
         if (whole || angle_in(normalised_angle(dx, dy), start_angle, end_angle)) fb_.set(cx + dx, cy + dy, colour_);

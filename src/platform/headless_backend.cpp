@@ -116,9 +116,13 @@ void HeadlessBackend::run_after_wait(Machine& m) {
 }
 
 void HeadlessBackend::look(Machine& m, Look kind) {
+    // Whether this look hands the program something; the run ends only at a look that hands nothing,
+    // so the program acts on the last line of the script before it ends.
+    bool delivered = false;
     if (click_polled_) {  // the click's release follows the poll that saw it down
         m.mouse().left = false;
         click_down_ = click_polled_ = false;
+        delivered = true;
     }
     if (wait_until_) {
         if (kind == Look::key_read && m.key_buffer().empty()) now_ms_ = *wait_until_;
@@ -127,17 +131,19 @@ void HeadlessBackend::look(Machine& m, Look kind) {
     }
     const std::size_t before = next_;
     run_lines(m);
+    if (next_ != before) delivered = true;
 
     if (kind == Look::mouse_poll && m.mouse().started) {
+        if (need_poll_) delivered = true;
         need_poll_ = false;
         if (click_down_) click_polled_ = true;
     }
 
     const bool queued = !m.key_buffer().empty() || (click_down_ && kind != Look::key_read) ||
                         (need_poll_ && kind != Look::key_read);
-    if (!lines_left() && !wait_until_ && !queued) m.exit(0);  // the script is over: as a window close
+    if (!lines_left() && !wait_until_ && !queued && !delivered) m.exit(0);  // over: as a window close
 
-    if (next_ != before || wait_until_ || !m.key_buffer().empty()) {
+    if (delivered || wait_until_ || !m.key_buffer().empty()) {
         stalled_looks_ = 0;
         return;
     }

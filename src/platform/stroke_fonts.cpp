@@ -23,7 +23,7 @@ struct FontScale {
 
 const FontScale& font_scale(int font) {
     static const FontScale small{&small_font_table, {27, 200}, {1, 6}};
-    static const FontScale script{&script_font_table, {1, 3}, {1, 3}};
+    static const FontScale script{&script_font_table, {11, 30}, {1, 3}};
     return font == kScriptFont ? script : small;
 }
 

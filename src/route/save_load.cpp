@@ -66,8 +66,8 @@ void copy_log(shell::Game& game, Target& t) {
     if (const int err = log.open(kLogName)) t.fail("open korvel.cfg for copying to", err);
     char chunk[4096];
     std::size_t n = 0;
+    char ch = 0;
     while (!log.at_end()) {
-        char ch = 0;
         if (const int err = log.read_byte(ch)) t.fail("read korvel.cfg for copying to", err);
         if (ch == kEndOfText) break;
         chunk[n++] = ch;
@@ -76,6 +76,9 @@ void copy_log(shell::Game& game, Target& t) {
             n = 0;
         }
     }
+    // The end test takes a read error for the end; one more read tells the two apart.
+    if (ch != kEndOfText)
+        if (const int err = log.read_byte(ch)) t.fail("read korvel.cfg for copying to", err);
     t.write({chunk, n});
     if (const int err = log.close()) game.m.fatal_io("close", kLogName, err);
 }
@@ -91,12 +94,13 @@ Offered read_offered(const std::string& name, std::string& bytes) {
     platform::InputFile in;
     if (in.open(name) != 0) return Offered::not_found;
     bytes.clear();
+    char ch = 0;
     while (!in.at_end()) {
-        char ch = 0;
         if (in.read_byte(ch) != 0) return Offered::not_found;
         bytes += ch;
         if (bytes.size() > kMaxLoadBytes) return Offered::not_a_position;  // it grew since it was looked at
     }
+    if (in.read_byte(ch) != 0) return Offered::not_found;  // the end test takes a read error for the end
     if (in.close() != 0) return Offered::not_found;
     return Offered::position;
 }

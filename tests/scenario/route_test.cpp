@@ -7,6 +7,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <vector>
 
 #include "harness.h"
 
@@ -288,6 +289,29 @@ TEST(Quit, NKeepsThePositionAndTheLog) {
     const auto r = box.run(KORVEL_BIN, kIntro + "key Down\nkey F10\nkey N\nkey Down\n", {"/B"});
     EXPECT_EQ(r.exit_code, 0);
     EXPECT_EQ(r.file("korvel.cfg"), kStartLog + "16 6 1\r\n16 7 1\r\n");
+}
+
+TEST(YesNoPrompt, BlinksACycleWithClicksAndLooksForTheKeyOnlyAtItsEnd) {
+    Sandbox box;
+    const auto r = box.run(KORVEL_BIN, kIntro + "key F10\nkey N\n", {"/B"});
+    const int asked = r.find(quoted("Chceš ukončit hru?"));
+    ASSERT_GE(asked, 0);
+    const std::string at = "text 145 100 font=0 size=0 colour=";
+    const std::vector<std::string> expected = {
+        at + "15 justify=1,1 \"(Ano / Ne)\"", at + "10 justify=1,1 \"       N  \"", at + "15 justify=1,1 \" A        \"",
+        "tone 10000 5",                      at + "10 justify=1,1 \" A        \"", at + "15 justify=1,1 \"       N  \"",
+        "tone 5000 5",
+    };
+    for (std::size_t i = 0; i < expected.size(); ++i)
+        EXPECT_EQ(r.transcript.at(asked + 1 + i), expected[i]) << i;
+    EXPECT_LT(r.find("tone 10000 5", asked + 1 + static_cast<int>(expected.size())), 0);  // one cycle only
+
+    // The first look is at the end of the first cycle; a key 1.5 s later waits for the end of the third.
+    const auto late = box.run(KORVEL_BIN, kIntro + "key F10\nwait 1500\nkey N\nkey Down\n", {"/B"});
+    int clicks = 0;
+    for (const std::string& line : late.transcript) clicks += line == "tone 10000 5";
+    EXPECT_EQ(clicks, 3);
+    EXPECT_EQ(late.file("korvel.cfg"), kStartLog + "16 6 1\r\n");
 }
 
 // ---- Faults ---------------------------------------------------------------------------------------

@@ -73,7 +73,9 @@ TEST_F(AttackDialog, TheBinOrSofaQuestionTakesOneKey) {
         EXPECT_EQ(it().is_carried(Item::red_folder), c.sofa);
         EXPECT_EQ(it().lies_at(Item::red_folder, 22, 3, 1), !c.sofa);
         EXPECT_EQ(count("cue trh.snd"), c.sofa ? 1 : 0);
-        if (c.sofa) EXPECT_GT(find("cue trh.snd"), find("Čekám na stisk libovolné klávesy."));
+        if (c.sofa) {
+            EXPECT_GT(find("cue trh.snd"), find("Čekám na stisk libovolné klávesy."));
+        }
         EXPECT_FALSE(has("Nelze !"));
         EXPECT_FALSE(input_left());
     }

@@ -86,6 +86,7 @@ TEST_F(ExamineDialog, TheWasteBinOffersWhatIsNotCarriedAndEachChoiceOneDetail) {
         {"another key closes", false, false, "key x\n", false, false, "Stiskem jaké-koli klávesy ukončíte volbu."},
         {"only the rubbish left", false, true, "key d\n", false, true, "Obsahuje  dpadky."},
         {"only the documents left", true, false, "key d\nkey a\n", true, true, "Obsahuje  okumenty."},
+        {"o is no choice while the rubbish is carried", true, false, "key o\n", true, false, "Čekám na stisk klávesy d"},
         {"empty", true, true, "key o\n", true, true, "Je prázdný."},
     };
     for (const Case& c : cases) {

@@ -13,7 +13,8 @@ using items::Item;
 TEST(ItemRowText, FramesTwoSpacesAndTheLabelInSixteenCharacters) {
     for (const items::ItemInfo& i : items::kItemTable) {
         for (const items::Frames f : {items::kListFrames, items::kHighlightFrames}) {
-            const std::string_view t = items::row_text(i.label, f).view();
+            const items::RowText text = items::row_text(i.label, f);
+            const std::string_view t = text.view();
             ASSERT_EQ(t.size(), 20u);
             EXPECT_EQ(t[0], f.open);
             EXPECT_EQ(t[19], f.close);

@@ -9,6 +9,7 @@
 #include <set>
 #include <string>
 #include <tuple>
+#include <utility>
 #include <vector>
 
 #include "items/item_state.h"
@@ -121,7 +122,13 @@ TEST(PlaceTable, FunctionKeysEndEveryArrowList) {
         }
         for (const auto& e : p.arrow_list.first(p.arrow_list.size() - keys.size()))
             EXPECT_TRUE(is_movement(e.handler)) << "only movements come before the function keys";
-        for (const auto& e : p.letter_list) EXPECT_FALSE(e.handler >= Handler::hint);
+        // Every letter list is drop, take, examine, attack, use, with N or D after them at the grate.
+        const Handler actions[] = {Handler::drop, Handler::take, Handler::examine, Handler::attack, Handler::use};
+        if (!p.letter_list.empty()) {
+            ASSERT_GE(p.letter_list.size(), 5u);
+            for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(p.letter_list[i].handler, actions[i]) << "letter " << i;
+            for (const auto& e : p.letter_list.subspan(5)) EXPECT_TRUE(e.handler == Handler::up || e.handler == Handler::down);
+        }
         // A gate exists exactly where some entry is marked with it.
         const bool any_gated = std::any_of(p.arrow_list.begin(), p.arrow_list.end(), [](auto& e) { return e.gated; }) ||
                                std::any_of(p.letter_list.begin(), p.letter_list.end(), [](auto& e) { return e.gated; });
@@ -157,6 +164,32 @@ TEST(PlaceTable, ClosedUnderItsExits) {
             EXPECT_TRUE(has(p.arrow_list, Handler::north_stay) || has(p.arrow_list, Handler::east_stay));
         }
     }
+}
+
+// The movement entries of the places whose order or gating differs from their neighbours'.
+TEST(PlaceTable, UnusualMovementLists) {
+    using E = std::pair<Handler, bool>;
+    const std::pair<Pos, std::vector<E>> cases[] = {
+        {{10, 5, 1}, {{Handler::north, false}, {Handler::west, false}, {Handler::south, false}}},
+        {{14, 7, 1}, {{Handler::east, false}, {Handler::west, true}}},
+        {{17, 6, 1}, {{Handler::west, false}, {Handler::east, true}}},
+        {{21, 9, 1}, {{Handler::east, true}, {Handler::west, true}}},
+        {{1, 4, 1}, {{Handler::north, true}}},
+        {{24, 10, 1}, {{Handler::east_stay, true}}},
+        {{10, 4, 1}, {{Handler::north_stay, false}}},
+    };
+    for (const auto& [at, expected] : cases) {
+        const Place* p = world::find_place(at.x, at.y, at.z);
+        ASSERT_NE(p, nullptr);
+        std::vector<E> moves;
+        for (const auto& e : p->arrow_list)
+            if (is_movement(e.handler)) moves.push_back({e.handler, e.gated});
+        EXPECT_EQ(moves, expected) << name(*p);
+    }
+    // The checkpoint keeps use open so that the bail can be paid.
+    const Place* checkpoint = world::find_place(11, 7, 1);
+    ASSERT_NE(checkpoint, nullptr);
+    for (const auto& e : checkpoint->letter_list) EXPECT_EQ(e.gated, e.handler != Handler::use);
 }
 
 TEST(PlaceTable, FindPlaceTakesAnyInput) {

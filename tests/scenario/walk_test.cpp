@@ -1,0 +1,226 @@
+// Walking the world as a player does: every exit of every place, the keys a place does not answer, the
+// fresh game's screen and log, the options' colours, the mouse, the hint and the fatal file errors.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+#include "harness.h"
+#include "platform/kamenicky.h"
+#include "platform/transcript.h"
+#include "route/move_log.h"
+#include "world/descriptions.h"
+#include "world/place_table.h"
+
+using harness::Sandbox;
+using world::Handler;
+
+namespace {
+
+struct Exit {
+    Handler handler;
+    const char* key;
+    int dx, dy, z;  // z < 0: unchanged
+};
+
+constexpr Exit kExits[] = {
+    {Handler::north, "Up", 0, -1, -1},      {Handler::north_stay, "Up", 0, 0, -1},
+    {Handler::south, "Down", 0, 1, -1},     {Handler::west, "Left", -1, 0, -1},
+    {Handler::east, "Right", 1, 0, -1},     {Handler::east_stay, "Right", 1 - 1, 0, -1},
+    {Handler::up, "N", 0, 0, 1},            {Handler::down, "D", 0, 0, 0},
+};
+
+// The script that loads a saved position holding one place, from the start place.
+std::string load_position(const Sandbox& box, int x, int y, int z) {
+    box.write("p", route::log_line(x, y, z));
+    return "key Enter\nkey F3\nkey a\ntype p\nkey Enter\n";
+}
+
+bool active(const world::Place& p, Handler h) {
+    const world::WorldState fresh;
+    items::ItemState carried;
+    carried.set_carried(items::Item::brute_force, true);
+    for (const auto* list : {&p.arrow_list, &p.letter_list})
+        for (const world::ListEntry& e : *list)
+            if (e.handler == h && world::entry_active(p, e, fresh, carried)) return true;
+    return false;
+}
+
+std::string first_line_text(int x, int y, int z) {
+    const auto lines = world::description_lines(x, y, z);
+    return "text 260 " + std::to_string(lines.front().y) + " font=5 size=0 colour=1 justify=1,1 " +
+           platform::Transcript::quote(lines.front().text);
+}
+
+int count_from(const harness::Run& r, const std::string& needle, int from) {
+    int n = 0;
+    for (int i = r.find(needle, from); i >= 0; i = r.find(needle, i + 1)) ++n;
+    return n;
+}
+
+}  // namespace
+
+TEST(Walk, EveryExitOfEveryPlaceLeadsWhereTheTableSays) {
+    int exits = 0;
+    for (const world::Place& p : world::place_table()) {
+        for (const Exit& e : kExits) {
+            if (!active(p, e.handler)) continue;
+            const bool stay = e.handler == Handler::north_stay || e.handler == Handler::east_stay;
+            const int tx = p.x + e.dx, ty = p.y + (stay ? 0 : e.dy), tz = e.z < 0 ? p.z : e.z;
+            Sandbox box;
+            const auto r = box.run(KORVEL_BIN, load_position(box, p.x, p.y, p.z) + "key " + e.key + "\n", {"/B"});
+            const std::string where = std::to_string(p.x) + "," + std::to_string(p.y) + "," +
+                                      std::to_string(p.z) + " " + e.key;
+            ASSERT_EQ(r.exit_code, 0) << where << r.err;
+            EXPECT_EQ(r.file("korvel.cfg"), route::log_line(p.x, p.y, p.z) + route::log_line(tx, ty, tz)) << where;
+            const int loaded = r.find("\"" + std::to_string(p.x) + "," + std::to_string(p.y) + "," +
+                                      std::to_string(p.z) + "\"");
+            ASSERT_GE(loaded, 0) << where;
+            const std::string box_text = "\"" + std::to_string(tx) + "," + std::to_string(ty) + "," +
+                                         std::to_string(tz) + "\"";
+            const int moved = r.find(box_text, loaded + 1);
+            EXPECT_GE(moved, 0) << where;
+            EXPECT_GE(r.find(first_line_text(tx, ty, tz), moved), 0) << where;
+            ++exits;
+        }
+    }
+    EXPECT_GT(exits, 100);
+}
+
+TEST(Walk, KeysAPlaceDoesNotOfferDoNothing) {
+    for (const world::Place& p : world::place_table()) {
+        Sandbox box;
+        std::string script = load_position(box, p.x, p.y, p.z);
+        std::set<std::string> offered, keys;
+        for (const Exit& e : kExits) {
+            keys.insert(e.key);
+            if (active(p, e.handler)) offered.insert(e.key);
+        }
+        for (const std::string& k : keys)
+            if (!offered.count(k)) script += "key " + k + "\n";
+        if (!active(p, Handler::load)) script += "key F3\n";
+        for (const char* letter : {"P", "V", "R", "O", "T"}) {
+            const Handler h = letter[0] == 'P' ? Handler::drop : letter[0] == 'V' ? Handler::take
+                            : letter[0] == 'R' ? Handler::examine : letter[0] == 'O' ? Handler::use : Handler::attack;
+            if (!active(p, h)) script += std::string("key ") + letter + "\n";
+        }
+        script += "key H\n";  // a plain capital H is never the Up arrow
+        const auto r = box.run(KORVEL_BIN, script, {"/B"});
+        const std::string where = std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z);
+        ASSERT_EQ(r.exit_code, 0) << where << r.err;
+        EXPECT_EQ(r.file("korvel.cfg"), route::log_line(p.x, p.y, p.z)) << where;
+        const int box_drawn = r.find("\"" + where + "\"", r.find("Chceš načíst"));
+        const int loaded = r.find(first_line_text(p.x, p.y, p.z), box_drawn);
+        ASSERT_GE(loaded, 0) << where;
+        EXPECT_EQ(count_from(r, first_line_text(p.x, p.y, p.z), loaded + 1), 0) << where << ": drawn again";
+    }
+}
+
+TEST(Walk, AFreshGameStartsAtTheCityStreet) {
+    Sandbox box;
+    box.write("korvel.cfg", "left over from an earlier run\r\n");
+    const auto r = box.run(KORVEL_BIN, "key Enter\nshot start.png\n", {"/B"});
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.file("korvel.cfg"), std::string("\x31\x36\x20\x35\x20\x31\x0d\x0a"));
+    const auto shot = box.shot("start.png");
+    EXPECT_EQ(shot.at(180, 70), 15);  // the start cell's dot in the dialog panel
+    const char* block_a[] = {"Nacházíš se v Korvelu.", "Budovy a la babylónská věž,", "auta, co se jen stěží vtěsnají",
+                             "na přeplněnou silnici.", "Zkrátka Amerika !"};
+    int at = 0;
+    for (int i = 0; i < 5; ++i) {
+        at = r.find("text 260 " + std::to_string(181 + 31 * i) + " font=5 size=0 colour=1 justify=1,1 \"" +
+                        block_a[i] + "\"",
+                    at);
+        EXPECT_GE(at, 0) << block_a[i];
+    }
+    EXPECT_TRUE(r.has("text 315 115 font=2 size=4 colour=15 justify=1,1 \"16,5,1\""));
+    EXPECT_TRUE(r.has("text 567 259 font=2 size=4 colour=15 justify=1,1 \"\\x12  Hrubá síla      \\x13\""));
+    EXPECT_FALSE(r.has("$ "));
+    EXPECT_FALSE(r.has("Vidíš tyto věci:"));
+}
+
+TEST(Walk, ColourOptionsPaintPanelsAndButtons) {
+    struct Case { std::vector<std::string> args; int colour; int bevel; };
+    for (const Case& c : {Case{{"/B"}, 1, 9}, Case{{"/B", "/SF", "/Z"}, 13, 5}, Case{{"/Z", "/SF", "/B"}, 13, 5},
+                          Case{{"/B", "/mono"}, 1, 9}, Case{{"/B", "a", "b", "c", "/MONO"}, 1, 9},
+                          Case{{"/B", "/MONO"}, 0, 8}}) {
+        Sandbox box;
+        const auto r = box.run(KORVEL_BIN, "key Enter\nshot s.png\n", c.args);
+        ASSERT_EQ(r.exit_code, 0);
+        const auto s = box.shot("s.png");
+        EXPECT_EQ(s.at(150, 100), c.colour) << c.args.back();  // inside the dialog panel
+        EXPECT_EQ(s.at(570, 300), c.colour);                   // the inventory panel
+        EXPECT_EQ(s.at(480, 130), c.colour);                   // the face of a text button
+        EXPECT_EQ(s.at(315, 99), c.bevel);                     // the position box's light edge
+        EXPECT_EQ(s.at(315, 131), 0);
+    }
+}
+
+TEST(Walk, MouseClicksActStrictlyInsideAButton) {
+    struct Case { std::vector<std::string> args; int x, y; std::string log; };
+    const std::string start = route::log_line(16, 5, 1);
+    for (const Case& c : {Case{{"/B", "/M"}, 570, 400, start + route::log_line(16, 4, 1)},
+                          Case{{"/B", "/M"}, 565, 400, start}, Case{{"/B", "/M"}, 570, 415, start},
+                          Case{{"/B", "/M"}, 570, 440, start + route::log_line(16, 6, 1)},
+                          Case{{"/B"}, 570, 400, start}}) {
+        Sandbox box;
+        const auto r = box.run(KORVEL_BIN, "key Enter\nclick " + std::to_string(c.x) + " " + std::to_string(c.y) + "\n",
+                               c.args);
+        EXPECT_EQ(r.exit_code, 0);
+        EXPECT_EQ(r.file("korvel.cfg"), c.log) << c.x << "," << c.y << " " << c.args.size();
+    }
+}
+
+TEST(Walk, AHeldButtonMovesOncePerPlaceAndActsAgainOnTheNextPlace) {
+    Sandbox box;
+    // Held over the south button: one move per arrival; the next place's south button acts too.
+    const auto r = box.run(KORVEL_BIN, "key Enter\nmouse 570 440\npress\nkey x\nrelease\nshot s.png\n", {"/B", "/M"});
+    EXPECT_EQ(r.exit_code, 0);
+    const std::string log = r.file("korvel.cfg");
+    EXPECT_EQ(log.substr(0, 16), route::log_line(16, 5, 1) + route::log_line(16, 6, 1));
+    EXPECT_EQ(log.size() % 8, 0u);
+    // the pointer starts at (600, 400) and is shown once play begins
+    const auto s = box.shot("s.png");
+    EXPECT_EQ(s.at(570, 440), 0);   // the pointer's tip: black outline
+    EXPECT_EQ(s.at(571, 441), 15);  // and white inside
+}
+
+TEST(Walk, TheHintShowsAProverbThenTheTrailAndEntersThePlaceAgain) {
+    Sandbox box;
+    const auto r = box.run(KORVEL_BIN, "key Enter\nkey Down\nkey F1\nkey x\nshot s.png\n", {"/B"});
+    EXPECT_EQ(r.exit_code, 0);
+    const char* firsts[] = {"Bez peněz", "Kdo chce psa bít,", "Jablko nepadá", "Nepůjde-li hora", "Tak dlouho se",
+                            "Bez práce", "První vlašťovka", "Kdo jinému", "Kdo se bojí,", "Jak si kdo ustele,"};
+    int proverb = -1;
+    for (const char* f : firsts)
+        if (int i = r.find(std::string("text 145 30 font=5 size=0 colour=14 justify=1,1 \"") + f + "\""); i >= 0)
+            proverb = i;
+    ASSERT_GE(proverb, 0);
+    EXPECT_GE(r.find("\"Čekám na stisk libovolné klávesy...\"", proverb), 0);
+    EXPECT_GE(r.find(first_line_text(16, 6, 1), proverb), 0);  // the place again
+    EXPECT_EQ(r.file("korvel.cfg"), route::log_line(16, 5, 1) + route::log_line(16, 6, 1));
+    const auto s = box.shot("s.png");
+    EXPECT_EQ(s.at(180, 70), 15);  // the trail: both cells
+    EXPECT_EQ(s.at(180, 80), 15);
+}
+
+TEST(Walk, AFatalFileErrorEndsWithTheErrorNumber) {
+    {
+        Sandbox box;
+        std::filesystem::create_symlink("/dev/full", box.dir() / "korvel.cfg");
+        const auto r = box.run(KORVEL_BIN, "key Enter\n", {"/B"});
+        EXPECT_EQ(r.exit_code, 28);  // ENOSPC
+        EXPECT_NE(r.err.find("korvel.cfg"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("No space left on device"), std::string::npos) << r.err;
+        EXPECT_EQ(r.transcript.back(), "exit 28");
+        EXPECT_TRUE(r.has("mode text"));
+    }
+    {
+        Sandbox box;
+        std::filesystem::create_directory(box.dir() / "korvel.cfg");
+        const auto r = box.run(KORVEL_BIN, "key Enter\n", {"/B"});
+        EXPECT_EQ(r.exit_code, 21);  // EISDIR
+        EXPECT_NE(r.err.find("korvel.cfg"), std::string::npos);
+        EXPECT_TRUE(std::filesystem::is_directory(box.dir() / "korvel.cfg"));
+    }
+}

@@ -1,0 +1,82 @@
+// The save dialog driven directly, for the one fault a run of the game cannot reach: a move log that
+// cannot be written out again under its own name.
+#include <gtest/gtest.h>
+#include <sys/resource.h>
+
+#include <csignal>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <random>
+#include <sstream>
+
+#include "platform/headless_backend.h"
+#include "platform/machine.h"
+#include "platform/options.h"
+#include "platform/printer.h"
+#include "platform/script.h"
+#include "route/dialogs.h"
+#include "screen/text_styles.h"
+#include "shell/game.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+std::string read(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+void write(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
+
+TEST(SaveDialog, AFailedSaveKeepsTheEarlierSaveOfThatName) {
+    const fs::path old_dir = fs::current_path();
+    const fs::path dir = fs::temp_directory_path() / ("korvel-save-" + std::to_string(std::random_device{}()));
+    fs::create_directories(dir);
+    fs::current_path(dir);
+
+    std::string log;
+    for (int i = 0; i < 10000; ++i) log += i % 2 ? "17 5 1\r\n" : "16 5 1\r\n";
+    write("korvel.cfg", log);
+    write("keep", "an earlier save\r\n");
+
+    platform::WallClock clock;
+    platform::parse_clock(platform::kDefaultClock, clock);
+    const auto script = platform::parse_script("key a\ntype keep\nkey Enter\n");
+    platform::Machine machine(std::make_unique<platform::HeadlessBackend>(script.commands, clock, platform::Adapter::vga),
+                              nullptr, platform::Transcript{});
+    ASSERT_TRUE(machine.set_graphics_mode());
+    shell::Game game(machine);
+    screen::centre_text(game.g());
+
+    // The copy of the log runs into the file size limit half way.
+    rlimit old_limit{};
+    getrlimit(RLIMIT_FSIZE, &old_limit);
+    rlimit limit = old_limit;
+    limit.rlim_cur = log.size() / 2;
+    const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &limit);
+    int code = -1;
+    try {
+        route::save_dialog(game, 1);
+    } catch (const platform::ProgramExit& e) {
+        code = e.code;
+    }
+    setrlimit(RLIMIT_FSIZE, &old_limit);
+    std::signal(SIGXFSZ, old_handler);
+
+    EXPECT_EQ(code, EFBIG);
+    EXPECT_EQ(read("keep"), "an earlier save\r\n");
+    EXPECT_EQ(read("korvel.cfg"), log);
+    std::size_t files = 0;
+    for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++files;
+    EXPECT_EQ(files, 2u);  // no temporary file left
+
+    fs::current_path(old_dir);
+    fs::remove_all(dir);
+}
+
+}  // namespace
