@@ -9,6 +9,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/fonts.h"
 #include "platform/framebuffer.h"
 #include "platform/graphics.h"
 #include "platform/kamenicky.h"
@@ -88,51 +89,64 @@ int main(int argc, char** argv) {
     g.clear_device();
     g.set_text_justify(HJustify::left, VJustify::bottom);
 
-    int y = 12;
+    // every glyph, at every size the game draws the font at
+    int y = 0;
     const struct {
         int font, size, line, colour;
-    } sets[] = {{2, 4, 11, 15}, {2, 5, 13, 14}, {2, 6, 15, 11}, {5, 0, 25, 15}};
+    } sets[] = {{2, 4, 11, 15}, {2, 5, 13, 14}, {2, 6, 16, 11}, {5, 0, 24, 15}};
     for (const auto& s : sets) {
         g.set_text_style(s.font, 0, s.size);
         g.set_colour(s.colour);
-        y = glyph_rows(g, y + s.line - 10, s.line) - s.line + 12;
+        y = glyph_rows(g, y + g.text_height() + 3, s.line) - s.line + stroked_text_descent(s.font, s.size) + 1;
     }
 
+    // descriptions in the script font at their line spacings
     g.set_text_justify(HJustify::centre, VJustify::centre);
     g.set_text_style(5, 0, 0);
     g.set_colour(14);
-    const char* description[] = {"Nacházíš se na pozemcích B.,", "které leží na absolutní rovině.",
-                                 "Jsou opravdu rozlehlé.", "ČŘŠÚ Žádný Ťuk, Ďábel, Ňouma."};
-    int ty = y + 14;
-    for (int i = 0; i < 3; ++i) g.out_text_xy(160, ty + 31 * i, k(description[i]));
+    const char* wide[] = {"Nacházíš se na pozemcích B.,", "které leží na absolutní rovině.",
+                          "Jsou opravdu rozlehlé."};
+    const int ty = y + 14;
+    for (int i = 0; i < 3; ++i) g.out_text_xy(160, ty + 31 * i, k(wide[i]));
     const char* tight[] = {"Vzor všech amerických kapitalistů.", "Útočí: jízdného ? gypy, jíjí.",
-                           "ČŘŠÚ ŽÝÁÍÉ Ďábel Ťuk Ňouma Ľubo", "Stáváte se Nelem Voskem, jedinou kladnou,"};
-    for (int i = 0; i < 4; ++i) g.out_text_xy(470, ty + 25 * i, k(tight[i]));
+                           "ČŘŠÚ Ďábel Ťuk Ňouma Ľubo", "ti však neopatřili kvalitní lékařskou"};
+    for (int i = 0; i < 4; ++i) g.out_text_xy(475, ty + 25 * i, k(tight[i]));
 
+    // small-font lines of the dialogs and the inventory
+    const int sy = ty + 92;
     g.set_text_style(2, 0, 4);
     g.set_colour(15);
-    const char* small[] = {"Korvel Times od tebe odkoupil autorská práva", "Výpis nasbíraných a",
-                           "získaných věcí :", "Čekám na stisk libovolné klávesy...",
-                           "\x12  Hrubá síla      \x13", "\x10  Hrubá síla      \x11"};
-    int sy = ty + 90;
+    const char* small[] = {"Korvel Times od tebe odkoupil autorská práva", "Čekám na stisk klávesy o nebo d",
+                           "pro podrobnější popis věcí v koši.", "Stiskem jaké-koli klávesy ukončíte volbu."};
     for (int i = 0; i < 4; ++i) g.out_text_xy(160, sy + 10 * i, k(small[i]));
-    g.out_text_xy(160, sy + 45, k(small[4]));
-    g.out_text_xy(160, sy + 57, k(small[5]));
+    g.out_text_xy(160, sy + 44, k("\x12  Hrubá síla      \x13"));
+    g.out_text_xy(160, sy + 54, k("\x10  Peníze          \x11"));
+    g.out_text_xy(475, sy, k("Výpis nasbíraných a"));
+    g.out_text_xy(475, sy + 10, k("získaných věcí :"));
     g.set_text_style(2, 0, 5);
-    g.out_text_xy(160, sy + 75, k("Chcete něco říci na svou obhajobu?"));
-    g.set_colour(11);
-    g.out_text_xy(80, sy + 90, k("Nahoru"));
-    g.set_colour(12);
-    g.out_text_xy(80, sy + 90, k("N     "));
-    g.set_colour(11);
-    g.out_text_xy(200, sy + 90, k("Prozkoumej"));
-    g.set_colour(12);
-    g.out_text_xy(200, sy + 90, k("P         "));
+    g.out_text_xy(475, sy + 25, k("Chcete něco říci na svou obhajobu?"));
+    const char* buttons[] = {"Nahoru", "Polož", "Prozkoumej", "Použij"};
+    for (int i = 0; i < 4; ++i) {
+        g.set_colour(15);
+        g.out_text_xy(370 + 70 * i, sy + 40, k(buttons[i]));
+        g.set_colour(12);
+        std::string overlay = k(buttons[i]);
+        overlay.replace(1, std::string::npos, overlay.size() - 1, ' ');
+        g.out_text_xy(370 + 70 * i + (i % 2), sy + 40, overlay);
+    }
     g.set_text_style(2, 0, 6);
     g.set_colour(14);
-    g.out_text_xy(470, sy + 45, k("Ďáblova Řeka: 12:05:33"));
-    g.out_text_xy(470, sy + 65, k("Žluťoučký kůň úpěl ódy."));
-    g.out_text_xy(470, sy + 85, k("Ľubo, ďábel, ť, ľ, Ĺ ĺ Ô ô ä ü"));
+    g.out_text_xy(475, sy + 55, k("Banánová slupka, Ďábel 12:05"));
+
+    // the 8×8 font along the bottom
+    g.set_text_justify(HJustify::left, VJustify::top);
+    g.set_text_style(0, 0, 1);
+    g.set_colour(15);
+    std::string all = "\x18\x19\x1a\x1b ";
+    for (int c = 32; c <= 126; ++c) all += static_cast<char>(c);
+    for (int c = 0x80; c <= 0xAB; ++c) all += static_cast<char>(c);
+    for (std::size_t i = 0; i < all.size(); i += 78)
+        g.out_text_xy(4, 458 + 10 * static_cast<int>(i / 78), all.substr(i, 78));
 
     if (!write_png(argv[1], fb, zoom, part)) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);

@@ -82,7 +82,7 @@ private:
     void handle(Machine& m, const SDL_Event& e);
     void drain(Machine& m);
     void wait_event(Machine& m, int timeout_ms);
-    void present(Machine& m, bool force = false);
+    bool present(Machine& m, bool force = false);  // false when a changed screen waits for its frame
 
     RunOptions options_;
     SDL_Window* window_ = nullptr;
@@ -104,6 +104,8 @@ private:
     bool shown_pointer_ = false;
     bool cursor_hidden_ = false;
     Uint64 last_present_ = 0;
+    Uint64 last_return_ = 0;  // when the last look or pause gave control back to the program
+    static constexpr int kIdleWaitMs = 100;
     bool dirty_window_ = true;
 };
 
@@ -261,13 +263,14 @@ void SdlBackend::drain(Machine& m) {
 }
 
 void SdlBackend::wait_event(Machine& m, int timeout_ms) {
-    present(m);
+    // A frame held back by the frame limit is shown when its time comes, not after the whole wait.
+    if (!present(m)) timeout_ms = std::min(timeout_ms, 16);
     SDL_Event e;
     if (SDL_WaitEventTimeout(&e, std::max(1, timeout_ms))) handle(m, e);
     drain(m);
 }
 
-void SdlBackend::present(Machine& m, bool force) {
+bool SdlBackend::present(Machine& m, bool force) {
     const MouseDriver& mouse = m.mouse();
     if (mouse.started != cursor_hidden_) {
         SDL_ShowCursor(mouse.started ? SDL_DISABLE : SDL_ENABLE);
@@ -280,9 +283,9 @@ void SdlBackend::present(Machine& m, bool force) {
                                    : m.console().generation() != shown_console_) ||
                          pointer != shown_pointer_ ||
                          (pointer && (mouse.x != shown_pointer_x_ || mouse.y != shown_pointer_y_));
-    if (!changed) return;
+    if (!changed) return true;
     const Uint64 now = SDL_GetTicks64();
-    if (!force && now - last_present_ < 15) return;  // at most once a display frame
+    if (!force && now - last_present_ < 15) return false;  // at most once a display frame
     last_present_ = now;
     compose_screen(m, image_);
     void* pixels = nullptr;
@@ -313,6 +316,7 @@ void SdlBackend::present(Machine& m, bool force) {
     shown_pointer_x_ = mouse.x;
     shown_pointer_y_ = mouse.y;
     dirty_window_ = false;
+    return true;
 }
 
 void SdlBackend::look(Machine& m, Look kind) {
@@ -322,13 +326,19 @@ void SdlBackend::look(Machine& m, Look kind) {
         present(m);
         break;
     case Look::key_test:
-        // Nothing waiting: sleep in the event wait instead of spinning, so an idle game costs nothing.
-        if (m.key_buffer().empty()) wait_event(m, 10);
+        // A program that tests the keyboard again and again with nothing between (the place loop)
+        // sleeps in the event wait instead of spinning; an event ends the wait at once. A test after a
+        // pause of its own (a blinking prompt) only looks.
+        if (m.key_buffer().empty()) {
+            if (SDL_GetTicks64() - last_return_ <= 2) wait_event(m, kIdleWaitMs);
+            else present(m);
+        }
         break;
     case Look::key_read:
-        while (m.key_buffer().empty()) wait_event(m, 16);
+        while (m.key_buffer().empty()) wait_event(m, 250);
         break;
     }
+    last_return_ = SDL_GetTicks64();
 }
 
 void SdlBackend::pause(Machine& m, int ms) {
@@ -345,6 +355,7 @@ void SdlBackend::pause(Machine& m, int ms) {
     }
     drain(m);
     present(m);
+    last_return_ = SDL_GetTicks64();
 }
 
 // No display: the console is standard output and the keyboard standard input.
