@@ -1,0 +1,45 @@
+// The place loop's dispatch on a headless machine: gates read in every pass, the plain/extended split.
+#include "items_fixture.h"
+#include "shell/place_loop.h"
+#include "world/place_table.h"
+
+namespace {
+
+class PlaceLoop : public items_test::ItemsFixture {
+protected:
+    const world::Place& place(int x, int y, int z) { return *world::find_place(x, y, z); }
+};
+
+}  // namespace
+
+TEST_F(PlaceLoop, GatesAreReadInEveryPassNotOnArrival) {
+    start("key Down\nkey Down\n", {16, 7, 1});
+    const world::Place& here = place(16, 7, 1);
+    world().littering_arrest = true;
+    shell::place_loop_pass(*game, here);  // the first Down: south is gated off
+    EXPECT_FALSE(game->s.leave_place);
+    EXPECT_EQ(game->s.position, (shell::Position{16, 7, 1}));
+    world().littering_arrest = false;  // the gate opens while the player stays
+    shell::place_loop_pass(*game, here);
+    EXPECT_TRUE(game->s.leave_place);
+    EXPECT_EQ(game->s.position, (shell::Position{16, 8, 1}));
+}
+
+TEST_F(PlaceLoop, PlainCapitalsNeverActAsArrowsOrFunctionKeys) {
+    // H is the Up arrow's scan code, P the Down arrow's, D F10's: as plain keys they reach the letter
+    // list only (P is drop, D is down where offered, H nothing).
+    start("key H\nkey D\n");
+    const world::Place& start_place = place(16, 5, 1);
+    shell::place_loop_pass(*game, start_place);
+    shell::place_loop_pass(*game, start_place);
+    EXPECT_FALSE(game->s.leave_place);
+    EXPECT_EQ(game->s.position, (shell::Position{16, 5, 1}));
+    EXPECT_EQ(game->s.last_key, 'D');
+}
+
+TEST_F(PlaceLoop, AnArrowKeyIsStoredAsItsScanCode) {
+    start("key Up\n");
+    shell::place_loop_pass(*game, place(16, 5, 1));
+    EXPECT_EQ(game->s.last_key, 72);
+    EXPECT_EQ(game->s.position, (shell::Position{16, 4, 1}));
+}
