@@ -114,13 +114,7 @@ void revolver(shell::Game& game) {
 }  // namespace
 
 void attack_dialog(shell::Game& game) {
-    message(game, Style::script, {{30, "Vyber si věc,"_k}, {60, "kterou chceš útočit."_k}});
-    say_lines(game, Style::small, 15,
-              {{100, "Výběr proveď pohybem šipek"_k},
-               {120, "v okénku s nasbíranými věcmi"_k},
-               {140, "a potvrď Entrem."_k}});
-    const int k = row_index(item_selection(game, SelectionRows::carried));
-    const Item item = kItemTable[static_cast<std::size_t>(k)].item;
+    const Item item = choose_carried_item(game, "kterou chceš útočit."_k);
     if (game.s.items.is_carried(item)) {
         if (item == Item::brute_force) brute_force(game);
         else if (item == Item::revolver) revolver(game);

@@ -29,13 +29,7 @@ void littering_arrest(shell::Game& game) {
 }  // namespace
 
 void drop_dialog(shell::Game& game) {
-    message(game, Style::script, {{30, "Vyber si věc,"_k}, {60, "kterou chceš položit."_k}});
-    say_lines(game, Style::small, 15,
-              {{100, "Výběr proveď pohybem šipek"_k},
-               {120, "v okénku s nasbíranými věcmi"_k},
-               {140, "a potvrď Entrem."_k}});
-    const int k = row_index(item_selection(game, SelectionRows::carried));
-    const ItemInfo& i = kItemTable[static_cast<std::size_t>(k)];
+    const ItemInfo& i = kItemTable[static_cast<std::size_t>(items::index(choose_carried_item(game, "kterou chceš položit."_k)))];
     ItemState& items = game.s.items;
     const shell::Position& p = game.s.position;
     if (items.is_carried(i.item)) {

@@ -1,6 +1,8 @@
 #include "items/messages.h"
 
 #include "items/inventory.h"
+#include "items/item_selection.h"
+#include "items/item_table.h"
 #include "platform/kamenicky.h"
 #include "route/trail.h"
 #include "screen/text_styles.h"
@@ -47,6 +49,16 @@ void close_message(shell::Game& game, int y) {
 void script_refusal(shell::Game& game, std::string_view text) {
     message(game, Style::script, {{30, text}});
     close_message(game);
+}
+
+Item choose_carried_item(shell::Game& game, std::string_view second_line) {
+    message(game, Style::script, {{30, "Vyber si věc,"_k}, {60, second_line}});
+    say_lines(game, Style::small, 15,
+              {{100, "Výběr proveď pohybem šipek"_k},
+               {120, "v okénku s nasbíranými věcmi"_k},
+               {140, "a potvrď Entrem."_k}});
+    const int k = row_index(item_selection(game, SelectionRows::carried));
+    return kItemTable[static_cast<std::size_t>(k)].item;
 }
 
 void end_dialog(shell::Game& game) {

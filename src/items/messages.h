@@ -28,6 +28,9 @@ void closing_line(shell::Game& game, int y = 150);
 void close_message(shell::Game& game, int y = 150);
 // "Nelze !" and "Bez využití.": a script line at 30, the closing line at 150, the key wait.
 void script_refusal(shell::Game& game, std::string_view text);
+// The opening of the dialogs that pick a carried item: "Vyber si věc," and the dialog's own second
+// line, then how to choose. Returns the chosen item.
+Item choose_carried_item(shell::Game& game, std::string_view second_line);
 // Every item dialog ends with the inventory panel and the trail in the dialog panel.
 void end_dialog(shell::Game& game);
 // Plays a cue and gives the pointer its shape back, as after every cue during play.
