@@ -29,7 +29,8 @@ void littering_arrest(shell::Game& game) {
 }  // namespace
 
 void drop_dialog(shell::Game& game) {
-    const ItemInfo& i = kItemTable[static_cast<std::size_t>(items::index(choose_carried_item(game, "kterou chceš položit."_k)))];
+    const Item chosen = choose_carried_item(game, "kterou chceš položit."_k);
+    const ItemInfo& i = kItemTable[static_cast<std::size_t>(items::index(chosen))];
     ItemState& items = game.s.items;
     const shell::Position& p = game.s.position;
     if (items.is_carried(i.item)) {
