@@ -134,6 +134,9 @@ TEST(Walk, AFreshGameStartsAtTheCityStreet) {
         EXPECT_GE(at, 0) << block_a[i];
     }
     EXPECT_TRUE(r.has("text 315 115 font=2 size=4 colour=15 justify=1,1 \"16,5,1\""));
+    // the labels of a text button and a key button centred on their buttons
+    EXPECT_TRUE(r.has("text 392 109 font=2 size=5 colour=15 justify=1,1 \"Nahoru\""));
+    EXPECT_TRUE(r.has("text 570 402 font=0 size=1 colour=11 justify=1,1 \"\\x18\""));
     EXPECT_TRUE(r.has("text 567 259 font=2 size=4 colour=15 justify=1,1 \"\\x12  Hrubá síla      \\x13\""));
     EXPECT_FALSE(r.has("$ "));
     EXPECT_FALSE(r.has("Vidíš tyto věci:"));
@@ -223,4 +226,24 @@ TEST(Walk, AFatalFileErrorEndsWithTheErrorNumber) {
         EXPECT_NE(r.err.find("korvel.cfg"), std::string::npos);
         EXPECT_TRUE(std::filesystem::is_directory(box.dir() / "korvel.cfg"));
     }
+}
+
+TEST(Walk, ALoadMovesThePlayerButKeepsThePresentItems) {
+    Sandbox box;
+    // Save at the start, walk to the can and take it, load the start again: the can is still carried.
+    std::string take = "key V\n";
+    for (int i = 0; i < 8; ++i) take += "key Down\n";
+    take += "key Enter\nkey x\n";
+    std::string drop = "key P\n";
+    for (int i = 0; i < 8; ++i) drop += "key Down\n";
+    drop += "key Enter\nkey x\n";
+    const auto r = box.run(KORVEL_BIN,
+                           "key Enter\nkey F2\nkey a\ntype s\nkey Enter\nkey Down\nkey Down\nkey Down\nkey Down\n"
+                           "key Right\n" + take + "key F3\nkey a\ntype s\nkey Enter\n" + drop,
+                           {"/B"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const int loaded = r.find("\"16,5,1\"", r.find("Chceš načíst"));
+    ASSERT_GE(loaded, 0);
+    EXPECT_GE(r.find("\"plechovku.\"", loaded), 0);  // "Položil jsi" / "plechovku.": it was still carried
+    EXPECT_EQ(r.file("korvel.cfg"), route::log_line(16, 5, 1) + route::log_line(16, 5, 1));
 }

@@ -43,3 +43,20 @@ TEST_F(PlaceLoop, AnArrowKeyIsStoredAsItsScanCode) {
     EXPECT_EQ(game->s.last_key, 72);
     EXPECT_EQ(game->s.position, (shell::Position{16, 4, 1}));
 }
+
+TEST_F(PlaceLoop, OnlyThePlacesThatListItemsShowThem) {
+    int quiet = 0;
+    for (const world::Place& p : world::place_table()) {
+        start("", {p.x, p.y, p.z});
+        it().set_lies_at(items::Item::can, p.x, p.y, p.z, true);
+        try {
+            shell::run_place(*game, p);  // draws the place, then the place loop finds the script over
+        } catch (const platform::ProgramExit&) {
+        }
+        const std::string where = std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z);
+        EXPECT_EQ(has("\"Vidíš tyto věci:\""), p.lists_items) << where;
+        EXPECT_EQ(has("\"plechovku,\""), p.lists_items) << where;
+        quiet += !p.lists_items;
+    }
+    EXPECT_EQ(quiet, 11);
+}
