@@ -7,4 +7,4 @@ export DEBIAN_FRONTEND=noninteractive
 $SUDO apt-get update
 $SUDO apt-get install -y --no-install-recommends \
   build-essential cmake pkg-config libsdl2-dev libpng-dev libgtest-dev libbenchmark-dev \
-  python3 xvfb xdotool x11-apps
+  python3 xvfb xdotool x11-apps hershey-fonts-data
