@@ -273,10 +273,20 @@ def exclamation(font):
     return Glyph(10, [[(5, -21), (5, -7.5)], [(5, -0.5)]])
 
 
-def widen(glyph, advance):
+def respace(glyph, advance):
     # keeps the glyph centred in its new advance
     dx = (advance - glyph.advance) / 2
     glyph.strokes = [[(x + dx, y) for x, y in s] for s in glyph.strokes]
+    glyph.advance = advance
+
+
+def narrow(glyph, advance, ink_right):
+    """Squeezes the strokes towards the left stem so that the rightmost reaches ink_right, then sets
+    the advance; for letters whose width has to drop a pixel without touching their neighbours."""
+    pts = glyph.points()
+    left, right = min(x for x, _ in pts), max(x for x, _ in pts)
+    k = (ink_right - left) / (right - left)
+    glyph.strokes = [[(left + (x - left) * k, y) for x, y in s] for s in glyph.strokes]
     glyph.advance = advance
 
 
@@ -302,9 +312,20 @@ def build_font(font, hershey_dir):
         # and the buttons' recoloured letters land on theirs
         for c in 'abdghnopqu':
             glyphs[ord(c)].advance = 18
-        widen(glyphs[ord('i')], 10)
-        widen(glyphs[ord('l')], 10)
-        glyphs[ord('m')].advance = 28
+        respace(glyphs[ord('i')], 10)
+        respace(glyphs[ord('l')], 10)
+        # The buttons recolour their first two letters by drawing "N     " and " a    " over
+        # "Nahoru", each centred, so a letter lands on its own only where the word and its padded
+        # copies add up alike. These advances put the first letters at size 5 on their own but
+        # Vezmi's ("ezmi" stays wider than four spaces); the second letters stay a pixel off where a
+        # capital and a round letter cannot together match two spaces (tests/unit/fonts_test.cpp
+        # holds the table). m and r are squeezed so they still clear their neighbours; they, and N
+        # at size 6, are a pixel narrower at the other sizes too.
+        for c in 'NP':
+            respace(glyphs[ord(c)], 20.5)
+        glyphs[ord('u')].advance = 18.5
+        narrow(glyphs[ord('m')], 26, 23.5)
+        narrow(glyphs[ord('r')], 12, 9)
     glyphs[32] = Glyph(cfg['space'], [])
     glyphs[ord('-')] = hyphen(font)
     glyphs[ord('~')] = tilde(font)

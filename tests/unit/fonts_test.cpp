@@ -174,23 +174,31 @@ TEST(StrokedFonts, WidthsAddUpGlyphByGlyph) {
 }
 
 // The buttons recolour a letter by drawing it again in a same-length string padded with spaces,
-// centred on the same point: the space must be about as wide as the letters.
+// centred on the same point. With proportional letters that lands exactly only where the widths add
+// up; a capital and a round letter together are a pixel wider than two spaces, which leaves the
+// second letters (and both of Vezmi, whose "ezmi" is wider than four spaces) one pixel off.
 TEST(StrokedFonts, OverlayLettersLandOnTheLetterTheyRepeat) {
     const struct {
         const char* label;
+        int x1, x2;
         int first_shift, second_shift;  // the buttons' own nudges to the right
-    } buttons[] = {{"Nahoru", 0, 0}, {"Dolu", 1, 1},       {"Polož", 1, 1}, {"Vezmi", 1, 1},
-                   {"Prozkoumej", 0, 0}, {"Použij", 1, 1}, {"Útok", 1, 0}};
+        int first_off, second_off;      // where the overlay letter lands, less where the letter is
+    } buttons[] = {
+        {"Nahoru", 365, 420, 0, 0, 0, -1}, {"Dolu", 365, 420, 1, 1, 0, -1},
+        {"Polož", 450, 505, 1, 1, 0, -1},  {"Vezmi", 450, 505, 1, 1, 1, 1},
+        {"Použij", 535, 615, 1, 1, 0, -1}, {"Prozkoumej", 535, 615, 0, 0, 0, 0},
+        {"Útok", 535, 615, 1, 0, 0, -1},
+    };
     auto w = [](std::string_view s) { return stroked_text_width(kSmallFont, 5, s); };
     for (const auto& b : buttons) {
         const std::string text = k(b.label);
         const std::string first = text.substr(0, 1) + std::string(text.size() - 1, ' ');
         const std::string second = " " + text.substr(1, 1) + std::string(text.size() - 2, ' ');
-        // left edge of the letter in the overlay less its left edge in the text
-        const int first_error = b.first_shift - w(first) / 2 + w(text) / 2;
-        const int second_error = b.second_shift - w(second) / 2 + w(" ") - (-w(text) / 2 + w(text.substr(0, 1)));
-        EXPECT_LE(std::abs(first_error), 2) << b.label;
-        EXPECT_LE(std::abs(second_error), 2) << b.label;
+        const double cx = (b.x1 + b.x2) / 2.0;
+        auto left = [&](int shift, std::string_view s) { return static_cast<int>(cx + shift) - w(s) / 2; };
+        const int word = left(0, text);
+        EXPECT_EQ(left(b.first_shift, first) - word, b.first_off) << b.label;
+        EXPECT_EQ(left(b.second_shift, second) + w(" ") - (word + w(text.substr(0, 1))), b.second_off) << b.label;
     }
     // the medium-style gap filler "o         d         " over " dpadky a  okumenty."
     const int text = stroked_text_width(kSmallFont, 6, " dpadky a  okumenty.");
