@@ -6,18 +6,12 @@
 #include "items/item_selection.h"
 #include "items/item_table.h"
 #include "items/messages.h"
+#include "items/places.h"
 #include "shell/pointer.h"
 
 namespace items {
 
 namespace {
-
-constexpr shell::Position kPostwomansStreet{18, 8, 1};
-constexpr shell::Position kSecretarysFlat{22, 3, 1};
-constexpr shell::Position kRatsSewer{23, 11, 0};
-constexpr shell::Position kOffice{18, 6, 1};
-
-bool at(const shell::Game& game, const shell::Position& p) { return game.s.position == p; }
 
 void cannot(shell::Game& game) { script_refusal(game, "Nelze !"_k); }
 

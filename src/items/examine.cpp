@@ -7,6 +7,7 @@
 #include "items/item_selection.h"
 #include "items/item_table.h"
 #include "items/messages.h"
+#include "items/places.h"
 #include "screen/text_styles.h"
 #include "screen/widgets.h"
 #include "shell/pointer.h"
@@ -29,13 +30,13 @@ struct ExamineObject {
 
 // Object, label, row, listed when.
 constexpr std::array<ExamineObject, 7> kExamineList = {{
-    {Object::oil_well, "Vrt"_k, 233, true, {1, 4, 1}, Item::brute_force},
+    {Object::oil_well, "Vrt"_k, 233, true, kOilWell, Item::brute_force},
     {Object::keys, "Klíčky"_k, 259, false, {}, Item::keys},
-    {Object::waste_bin, "Koš"_k, 233, true, {22, 3, 1}, Item::brute_force},
-    {Object::sofa, "Pohovka"_k, 246, true, {22, 3, 1}, Item::brute_force},
+    {Object::waste_bin, "Koš"_k, 233, true, kSecretarysFlat, Item::brute_force},
+    {Object::sofa, "Pohovka"_k, 246, true, kSecretarysFlat, Item::brute_force},
     {Object::rat, "Krysa"_k, 272, false, {}, Item::rat},
-    {Object::kiosk, "Trafiku"_k, 233, true, {21, 12, 1}, Item::brute_force},
-    {Object::cars, "Auta"_k, 233, true, {14, 7, 1}, Item::brute_force},
+    {Object::kiosk, "Trafiku"_k, 233, true, kKiosk, Item::brute_force},
+    {Object::cars, "Auta"_k, 233, true, kParkingLot, Item::brute_force},
 }};
 
 bool listed(const shell::Game& game, const ExamineObject& o) {

@@ -6,25 +6,14 @@
 #include "items/item_selection.h"
 #include "items/item_table.h"
 #include "items/messages.h"
+#include "items/places.h"
 #include "shell/pointer.h"
 
 namespace items {
 
 namespace {
 
-constexpr shell::Position kNewspaperOffice{14, 10, 1};
-constexpr shell::Position kParkingLot{14, 7, 1};
-constexpr shell::Position kPostwomansStreet{18, 8, 1};
-constexpr shell::Position kOffice{18, 6, 1};
-constexpr shell::Position kGunShop{19, 13, 1};
-constexpr shell::Position kWenbysRoom{4, 5, 1};
-constexpr shell::Position kKiosk{21, 12, 1};
-constexpr shell::Position kCheckpoint{11, 7, 1};
-constexpr shell::Position kOilWell{1, 4, 1};
-
 constexpr std::int32_t kBail = 1000000;
-
-bool at(const shell::Game& game, const shell::Position& p) { return game.s.position == p; }
 
 // Money is a signed 32-bit amount; a sum past its range wraps instead of being undefined.
 void add_money(shell::Game& game, std::int32_t amount) {
