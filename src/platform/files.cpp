@@ -30,6 +30,7 @@ int InputFile::open(const std::string& name) {
     }
     pos_ = len_ = 0;
     end_ = false;
+    error_ = 0;
     return 0;
 }
 
@@ -56,7 +57,10 @@ int InputFile::read_byte(char& ch) {
 
 bool InputFile::at_end() {
     if (fd_ < 0) return true;
-    if (fill() != 0) return true;
+    if (const int err = fill()) {
+        error_ = err;
+        return true;
+    }
     return pos_ >= len_;
 }
 

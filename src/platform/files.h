@@ -19,7 +19,8 @@ public:
     int open(const std::string& name);
     // Reads one byte into ch; at the end of the file returns 0 and sets at_end().
     int read_byte(char& ch);
-    bool at_end();  // true when no byte is left (looks ahead; an error counts as the end)
+    bool at_end();  // true when no byte is left (looks ahead; an error counts as the end, see error())
+    int error() const { return error_; }  // the error a look-ahead met, 0 if none
     int close();
     bool is_open() const { return fd_ >= 0; }
 
@@ -29,6 +30,7 @@ private:
     char buffer_[4096];
     std::size_t pos_ = 0, len_ = 0;
     bool end_ = false;
+    int error_ = 0;
 };
 
 class OutputFile {

@@ -70,6 +70,7 @@ bool LogReader::next(LoggedPosition& out) {
     if (done_) return false;
     // The end is tested after each line, so even an empty log yields one line.
     if (!first_ && file_.at_end()) {
+        if (file_.error()) game_.m.fatal_io("read", kLogName, file_.error());
         done_ = true;
         return false;
     }
@@ -77,7 +78,10 @@ bool LogReader::next(LoggedPosition& out) {
     char line[8];
     std::size_t n = 0;
     for (;;) {
-        if (file_.at_end()) break;
+        if (file_.at_end()) {
+            if (file_.error()) game_.m.fatal_io("read", kLogName, file_.error());
+            break;
+        }
         char ch = 0;
         if (const int err = file_.read_byte(ch)) game_.m.fatal_io("read", kLogName, err);
         if (ch == '\n') break;
