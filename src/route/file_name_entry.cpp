@@ -1,6 +1,7 @@
 #include "route/file_name_entry.h"
 
 #include "platform/kamenicky.h"
+#include "route/dialog_panel.h"
 #include "route/dialogs.h"
 #include "screen/text_styles.h"
 #include "screen/widgets.h"
@@ -24,18 +25,6 @@ void redraw_field(shell::Game& game, const std::string& name) {
 }
 
 }  // namespace
-
-void notice(shell::Game& game, int panel_colour, std::string_view line1, std::string_view line2) {
-    platform::Graphics& g = game.g();
-    screen::panel(g, 20, 15, 270, 160, panel_colour);
-    screen::use_script(g);
-    screen::centre_text(g);
-    screen::say(g, 145, 30, 14, line1);
-    screen::say(g, 145, 60, 14, line2);
-    screen::use_small(g);
-    screen::say(g, 145, 120, 15, "Čekám na stisk libovolné klávesy."_k);
-    any_key_wait(game);
-}
 
 std::optional<std::string> file_name_entry(shell::Game& game, int panel_colour) {
     platform::Graphics& g = game.g();

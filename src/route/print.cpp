@@ -5,8 +5,8 @@
 
 #include "platform/kamenicky.h"
 #include "platform/printer.h"
+#include "route/dialog_panel.h"
 #include "route/dialogs.h"
-#include "route/file_name_entry.h"
 #include "route/trail.h"
 #include "screen/text_styles.h"
 #include "screen/widgets.h"
@@ -45,18 +45,6 @@ constexpr std::array<Direction, 6> kDirections = {{
 }};
 
 int value(const LoggedPosition& p, Field f) { return f == Field::x ? p.x : f == Field::y ? p.y : p.z; }
-
-void panel_lines(shell::Game& game, int panel_colour, std::initializer_list<std::string_view> lines) {
-    platform::Graphics& g = game.g();
-    screen::panel(g, 20, 15, 270, 160, panel_colour);
-    screen::use_script(g);
-    screen::centre_text(g);
-    int y = 30;
-    for (std::string_view line : lines) {
-        screen::say(g, 145, y, 14, line);
-        y += 30;
-    }
-}
 
 // Open, one empty line, close; a failure of any step only tells the player.
 bool printer_ready(platform::Printer& printer) {
@@ -106,11 +94,11 @@ void print_route(shell::Game& game) {
 }  // namespace
 
 LoggedPosition print_dialog(shell::Game& game, int panel_colour) {
-    panel_lines(game, panel_colour, {"Chceš vytisknout"_k, " tvoji pozici ?"_k});
+    script_panel(game, panel_colour, {"Chceš vytisknout"_k, " tvoji pozici ?"_k});
     if (!yes_no_prompt(game, 130)) return trail_display(game, panel_colour);
-    panel_lines(game, panel_colour, {"Čekám na stisk"_k, "libovolné"_k, "klávesy pro"_k, "tisk pozice."_k});
+    script_panel(game, panel_colour, {"Čekám na stisk"_k, "libovolné"_k, "klávesy pro"_k, "tisk pozice."_k});
     any_key_wait(game);
-    panel_lines(game, panel_colour, {"Prosím čekej"_k, "tisknu pozici."_k});
+    script_panel(game, panel_colour, {"Prosím čekej"_k, "tisknu pozici."_k});
     if (!printer_ready(game.m.printer())) {
         notice(game, panel_colour, "Tiskárna není"_k, "připravena."_k);
         return trail_display(game, panel_colour);

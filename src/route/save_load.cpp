@@ -6,6 +6,7 @@
 #include "platform/file_status.h"
 #include "platform/files.h"
 #include "platform/kamenicky.h"
+#include "route/dialog_panel.h"
 #include "route/dialogs.h"
 #include "route/file_name_entry.h"
 #include "route/saved_position.h"
@@ -20,15 +21,6 @@ using namespace platform::literals;
 namespace {
 
 constexpr char kEndOfText = 26;
-
-void question(shell::Game& game, int panel_colour, std::string_view line1, std::string_view line2) {
-    platform::Graphics& g = game.g();
-    screen::panel(g, 20, 15, 270, 160, panel_colour);
-    screen::use_script(g);
-    screen::centre_text(g);
-    screen::say(g, 145, 30, 14, line1);
-    screen::say(g, 145, 60, 14, line2);
-}
 
 // Where the bytes go, and how a failure on the way is reported: the temporary file is removed first.
 struct Target {
@@ -108,7 +100,7 @@ Offered read_offered(const std::string& name, std::string& bytes) {
 }  // namespace
 
 LoggedPosition save_dialog(shell::Game& game, int panel_colour) {
-    question(game, panel_colour, "Chceš uložit"_k, " tvoji pozici ?"_k);
+    script_panel(game, panel_colour, {"Chceš uložit"_k, " tvoji pozici ?"_k});
     if (!yes_no_prompt(game, 130)) return trail_display(game, panel_colour);
     const auto typed = file_name_entry(game, panel_colour);
     if (!typed) return trail_display(game, panel_colour);
@@ -127,21 +119,17 @@ LoggedPosition save_dialog(shell::Game& game, int panel_colour) {
 }
 
 LoggedPosition load_dialog(shell::Game& game, int panel_colour) {
-    question(game, panel_colour, "Chceš načíst"_k, "uloženou pozici ?"_k);
+    script_panel(game, panel_colour, {"Chceš načíst"_k, "uloženou pozici ?"_k});
     if (!yes_no_prompt(game, 130)) return trail_display(game, panel_colour);
     const auto typed = file_name_entry(game, panel_colour);
     if (!typed) return trail_display(game, panel_colour);
     std::string bytes;
-    switch (read_offered(platform::kamenicky_to_utf8(*typed), bytes)) {
-    case Offered::not_found:
+    const Offered offered = read_offered(platform::kamenicky_to_utf8(*typed), bytes);
+    if (offered == Offered::not_found) {
         notice(game, panel_colour, "Zadaný soubor"_k, "nebyl nalezen."_k);
         return trail_display(game, panel_colour);
-    case Offered::not_a_position:
-        notice(game, panel_colour, "Soubor není"_k, "uloženou pozicí."_k);
-        return trail_display(game, panel_colour);
-    case Offered::position: break;
     }
-    if (!is_saved_position(bytes)) {
+    if (offered == Offered::not_a_position || !is_saved_position(bytes)) {
         notice(game, panel_colour, "Soubor není"_k, "uloženou pozicí."_k);
         return trail_display(game, panel_colour);
     }
