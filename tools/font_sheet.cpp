@@ -97,7 +97,8 @@ int main(int argc, char** argv) {
     for (const auto& s : sets) {
         g.set_text_style(s.font, 0, s.size);
         g.set_colour(s.colour);
-        y = glyph_rows(g, y + g.text_height() + 3, s.line) - s.line + stroked_text_descent(s.font, s.size) + 1;
+        y = glyph_rows(g, y + g.text_height() + 3, s.line) - s.line + stroked_text_descent(s.font, s.size) +
+            1;
     }
 
     // descriptions in the script font at their line spacings

@@ -40,11 +40,11 @@ inline constexpr std::array<std::string_view, kRows> kCellRows = {
 constexpr int cell_kind(int x, int y) {
     if (x < 1 || x > kColumns || y < 1 || y > kRows) return kNoSquare;
     switch (kCellRows[y - 1][x - 1]) {
-        case 'P': return plain;
-        case 'D': return deadly;
-        case 'L': return looping;
-        case 'E': return possible_end;
-        default: return kNoSquare;
+    case 'P': return plain;
+    case 'D': return deadly;
+    case 'L': return looping;
+    case 'E': return possible_end;
+    default: return kNoSquare;
     }
 }
 

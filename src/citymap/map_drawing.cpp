@@ -25,7 +25,8 @@ constexpr LegendEntry kMarkedLegend[] = {
     {340, possible_end, "Políčko s možným koncem hry (zde záleží jakou logickou chybu uděláš)"_k},
 };
 
-constexpr LegendEntry kPatrolledLegend = {370, plain, "Políčka s možným koncem hry (hlídaná policejní hlídkou)"_k};
+constexpr LegendEntry kPatrolledLegend = {370, plain,
+                                          "Políčka s možným koncem hry (hlídaná policejní hlídkou)"_k};
 
 struct Point {
     int x, y;

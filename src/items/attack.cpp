@@ -34,10 +34,12 @@ void rob_postwoman(shell::Game& game) {
 
 // One key answers the bin-or-sofa question; the key that closes the outcome is never a second answer.
 void secretarys_flat(shell::Game& game) {
-    message(game, Style::medium, {{30, "Zaútočit"_k}, {50, "hrubou sílou"_k}, {70, "na  oš nebo  ohovku ?"_k}});
+    message(game, Style::medium,
+            {{30, "Zaútočit"_k}, {50, "hrubou sílou"_k}, {70, "na  oš nebo  ohovku ?"_k}});
     say_lines(game, Style::medium, 10, {{70, "   k        p        "_k}});
-    say_lines(game, Style::small, 15,
-              {{140, "Čekám na stisk klávesy k nebo p."_k}, {150, "Stiskem jaké-koli klávesy ukončíte volbu."_k}});
+    say_lines(
+        game, Style::small, 15,
+        {{140, "Čekám na stisk klávesy k nebo p."_k}, {150, "Stiskem jaké-koli klávesy ukončíte volbu."_k}});
     // Through wait for key on purpose: Left (scan code 75, K) and Down (80, P) answer as well.
     const std::uint8_t key = shell::wait_for_key(game);
     if (key == 'k' || key == 'K') {
@@ -97,7 +99,9 @@ void revolver(shell::Game& game) {
         return;
     }
     message(game, Style::medium,
-            {{30, "Vytáhl jsi revolver,"_k}, {50, "ale nemáš náboje."_k}, {70, "T.K. tě bezmilosti odstřelil !"_k}});
+            {{30, "Vytáhl jsi revolver,"_k},
+             {50, "ale nemáš náboje."_k},
+             {70, "T.K. tě bezmilosti odstřelil !"_k}});
     closing_line(game);
     w.shot_in_office = true;
     for (int shot = 0; shot < 3; ++shot) shell::play_cue(game, "vystrel.snd");

@@ -93,8 +93,9 @@ void bin_choice_prompt(shell::Game& game, std::string_view first) {
 void bin_detail(shell::Game& game, std::initializer_list<Line> lines, std::string_view question, Item item) {
     message(game, Style::medium, lines);
     say_lines(game, Style::medium, 15, {{110, question}});
-    say_lines(game, Style::small, 15,
-              {{140, "Stiskni A pro Ano nebo N pro Ne."_k}, {150, "Stiskem jaké-koli klávesy ukončíte volbu."_k}});
+    say_lines(
+        game, Style::small, 15,
+        {{140, "Stiskni A pro Ano nebo N pro Ne."_k}, {150, "Stiskem jaké-koli klávesy ukončíte volbu."_k}});
     // One character answers; the scan code of an extended key is taken with it, so that it cannot
     // reach the place loop afterwards as a letter.
     std::uint8_t key = game.m.read_key();
@@ -159,11 +160,14 @@ void show_description(shell::Game& game, Object object) {
     switch (object) {
     case Object::oil_well:
         describe(game,
-                 {{30, "Klasický ropný vrt,"_k}, {50, "jistě víte, jak vypadá"_k}, {70, "nemá cenu ho popisovat."_k}},
+                 {{30, "Klasický ropný vrt,"_k},
+                  {50, "jistě víte, jak vypadá"_k},
+                  {70, "nemá cenu ho popisovat."_k}},
                  130);
         break;
     case Object::keys:
-        describe(game, {{30, "Na klíčence je"_k}, {50, "vyryta záhadná"_k}, {70, "šifra 091-ROK-001."_k}}, 130);
+        describe(game, {{30, "Na klíčence je"_k}, {50, "vyryta záhadná"_k}, {70, "šifra 091-ROK-001."_k}},
+                 130);
         break;
     case Object::sofa:
         describe(game, {{30, "Běžná pohovka"_k}, {50, "s hnědým koženým potahem."_k}}, 130);

@@ -49,7 +49,8 @@ std::int16_t item_selection(shell::Game& game, SelectionRows rows) {
         const bool bare = rows == SelectionRows::lying_here && k == index(Item::brute_force);
         if (!bare) {
             const ItemInfo& i = kItemTable[static_cast<std::size_t>(k)];
-            const RowText text = filled(game, rows, i.item) ? row_text(i.label, kHighlightFrames) : kEmptyMarker;
+            const RowText text =
+                filled(game, rows, i.item) ? row_text(i.label, kHighlightFrames) : kEmptyMarker;
             g.out_text_xy(567, cursor, text.view());
         }
         const std::uint8_t key = game.m.read_key();

@@ -7,7 +7,17 @@
 namespace items {
 
 enum class Item : std::uint8_t {
-    red_folder, documents, brute_force, keys, rat, newspaper, rubbish, cash, can, revolver, matches
+    red_folder,
+    documents,
+    brute_force,
+    keys,
+    rat,
+    newspaper,
+    rubbish,
+    cash,
+    can,
+    revolver,
+    matches
 };
 inline constexpr int kItemCount = 11;
 

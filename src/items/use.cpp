@@ -62,35 +62,33 @@ void keys(shell::Game& game) {
     say_lines(game, Style::small, 15, {{150, "Čekám na stisk příslušné číslice..."_k}});
     switch (shell::wait_for_key(game)) {
     case '1':
-        car_outcome(game,
-                    {{30, "Myslím, že toto auto"_k},
-                     {50, "není zrovna to pravé."_k},
-                     {70, "Japonská elektronika,"_k},
-                     {90, "která hlídá 24 hodin"_k},
-                     {110, "denně auto, tě dost"_k},
-                     {130, "vylekala."_k}});
+        car_outcome(game, {{30, "Myslím, že toto auto"_k},
+                           {50, "není zrovna to pravé."_k},
+                           {70, "Japonská elektronika,"_k},
+                           {90, "která hlídá 24 hodin"_k},
+                           {110, "denně auto, tě dost"_k},
+                           {130, "vylekala."_k}});
         break;
     case '2':
-        car_outcome(game,
-                    {{30, "Myslím, že toto auto"_k}, {50, "není zrovna to pravé"_k}, {70, "pro multimilionáře."_k}});
+        car_outcome(
+            game,
+            {{30, "Myslím, že toto auto"_k}, {50, "není zrovna to pravé"_k}, {70, "pro multimilionáře."_k}});
         break;
     case '3':
         game.s.items.set_carried(Item::keys, false);
         game.s.world.cadillac_started = true;
-        car_outcome(game,
-                    {{30, "Klíček pohodlně zapadl"_k},
-                     {50, "do el. zámku auta."_k},
-                     {70, "Právě sedíš za volantem"_k},
-                     {90, "a startuješ směrem"_k},
-                     {110, "na Tallowick."_k}});
+        car_outcome(game, {{30, "Klíček pohodlně zapadl"_k},
+                           {50, "do el. zámku auta."_k},
+                           {70, "Právě sedíš za volantem"_k},
+                           {90, "a startuješ směrem"_k},
+                           {110, "na Tallowick."_k}});
         break;
     case '4':
-        car_outcome(game,
-                    {{30, "Málem jsi zlomil"_k},
-                     {50, "klíček, který se ti"_k},
-                     {70, "sice povedl zasunout"_k},
-                     {90, "do zámku, protože"_k},
-                     {110, "s ním nelze otáčet !"_k}});
+        car_outcome(game, {{30, "Málem jsi zlomil"_k},
+                           {50, "klíček, který se ti"_k},
+                           {70, "sice povedl zasunout"_k},
+                           {90, "do zámku, protože"_k},
+                           {110, "s ním nelze otáčet !"_k}});
         break;
     default: break;
     }
@@ -102,10 +100,12 @@ void rat_refused(shell::Game& game, std::string_view who, std::string_view answe
 }
 
 void rat(shell::Game& game) {
-    if (at(game, kPostwomansStreet)) return rat_refused(game, "Pošťačka :"_k, "Ne díky, už jsem obědvala !"_k);
+    if (at(game, kPostwomansStreet))
+        return rat_refused(game, "Pošťačka :"_k, "Ne díky, už jsem obědvala !"_k);
     if (at(game, kOffice)) return rat_refused(game, "T.K.:"_k, "Ne díky, už jsem obědval !"_k);
     if (at(game, kGunShop)) return rat_refused(game, "Prodavač :"_k, "Ne díky, už jsem obědval !"_k);
-    if (at(game, kNewspaperOffice)) return rat_refused(game, "Šéfredaktor :"_k, "Ne díky, už jsem obědval !"_k);
+    if (at(game, kNewspaperOffice))
+        return rat_refused(game, "Šéfredaktor :"_k, "Ne díky, už jsem obědval !"_k);
     if (!at(game, kWenbysRoom)) return no_use(game);
     message(game, Style::medium,
             {{30, "Vytáhl jsi krysu."_k},
@@ -202,7 +202,10 @@ bool gun_shop(shell::Game& game) {
     }
     if (w.money < 100) {
         message(game, Style::medium,
-                {{30, "Prodavač :"_k}, {50, "Je mi líto, ale"_k}, {70, "na tento revolver"_k}, {90, "nemáte dost pěněz."_k}});
+                {{30, "Prodavač :"_k},
+                 {50, "Je mi líto, ale"_k},
+                 {70, "na tento revolver"_k},
+                 {90, "nemáte dost pěněz."_k}});
         close_message(game);
         return true;
     }
@@ -254,7 +257,8 @@ void revolver(shell::Game& game) {
         return;
     }
     // The shot is spent wherever it is fired; only the attack dialog can hit T.K.
-    message(game, Style::medium, {{30, "Vystřelil jsi"_k}, {50, "z revolveru."_k}, {70, "Došli ti náboje."_k}});
+    message(game, Style::medium,
+            {{30, "Vystřelil jsi"_k}, {50, "z revolveru."_k}, {70, "Došli ti náboje."_k}});
     closing_line(game);
     w.revolver_loaded = false;
     cue(game, "vystrel.snd");

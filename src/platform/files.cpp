@@ -123,7 +123,8 @@ std::string temporary_name_beside(const std::string& name) {
     const auto slash = name.rfind('/');
     const std::string dir = slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
     for (int i = 0;; ++i) {
-        std::string candidate = dir + ".korvel-" + std::to_string(::getpid()) + "-" + std::to_string(i) + ".tmp";
+        std::string candidate =
+            dir + ".korvel-" + std::to_string(::getpid()) + "-" + std::to_string(i) + ".tmp";
         struct stat st {};
         if (lstat(candidate.c_str(), &st) != 0) return candidate;
     }

@@ -128,7 +128,8 @@ void Graphics::plot_circle_points(int cx, int cy, int radius, int start_angle, i
         if (radius <= 0) return;
     }
     auto plot = [&](int dx, int dy) {
-        if (whole || angle_in(normalised_angle(dx, dy), start_angle, end_angle)) fb_.set(cx + dx, cy + dy, colour_);
+        if (whole || angle_in(normalised_angle(dx, dy), start_angle, end_angle))
+            fb_.set(cx + dx, cy + dy, colour_);
     };
     int x = radius;
     int y = 0;
@@ -146,9 +147,7 @@ void Graphics::plot_circle_points(int cx, int cy, int radius, int start_angle, i
     }
 }
 
-void Graphics::circle(int x, int y, int radius) {
-    arc(x, y, 0, 360, radius);
-}
+void Graphics::circle(int x, int y, int radius) { arc(x, y, 0, 360, radius); }
 
 void Graphics::arc(int x, int y, int start_angle, int end_angle, int radius) {
     const bool whole = end_angle - start_angle >= 360;

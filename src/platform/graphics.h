@@ -64,7 +64,7 @@ public:
     void bar(int x1, int y1, int x2, int y2);  // filled with the fill style, corners inclusive, no outline
     void circle(int x, int y, int radius);
     void arc(int x, int y, int start_angle, int end_angle, int radius);
-    void clear_device();                       // whole screen in the background colour
+    void clear_device();  // whole screen in the background colour
 
     void set_text_style(int font, int direction, int size);
     const TextStyle& text_style() const { return text_style_; }

@@ -97,13 +97,13 @@ void HeadlessBackend::execute(Machine& m, const ScriptCommand& cmd) {
         }
         break;
     }
-    case K::close:
-        m.exit(0);
+    case K::close: m.exit(0);
     }
 }
 
 void HeadlessBackend::run_lines(Machine& m) {
-    while (lines_left() && !wait_until_ && m.key_buffer().empty() && !need_poll_) execute(m, commands_[next_++]);
+    while (lines_left() && !wait_until_ && m.key_buffer().empty() && !need_poll_)
+        execute(m, commands_[next_++]);
 }
 
 void HeadlessBackend::run_after_wait(Machine& m) {

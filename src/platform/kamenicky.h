@@ -12,6 +12,7 @@
 namespace platform {
 
 // Unicode code point of every Kamenický code 0x80..0xFF (0xB0..0xFF as code page 437).
+// clang-format off
 inline constexpr std::array<char32_t, 128> kamenicky_upper = {
     // 0x80
     U'Č', U'ü', U'é', U'ď', U'ä', U'Ď', U'Ť', U'č', U'ě', U'Ě', U'Ĺ', U'Í', U'ľ', U'ĺ', U'Ä', U'Á',
@@ -27,6 +28,7 @@ inline constexpr std::array<char32_t, 128> kamenicky_upper = {
     U'≡', U'±', U'≥', U'≤', U'⌠', U'⌡', U'÷', U'≈', U'°', U'∙', U'·', U'√', U'ⁿ', U'²', U'■', U'\u00A0',
 };
 
+// clang-format on
 // Kamenický code of a code point, or -1 when the page has none.
 constexpr int kamenicky_from_unicode(char32_t c) {
     if (c < 0x80) return static_cast<int>(c);

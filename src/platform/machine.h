@@ -45,8 +45,8 @@ using PointerMasks = std::array<std::uint16_t, 32>;  // 16 screen-mask rows, the
 
 // What the mouse driver holds; the backends move the pointer and press the buttons.
 struct MouseDriver {
-    bool started = false;    // the reset service has run
-    int visibility = -1;     // the pointer shows while this is 0
+    bool started = false;  // the reset service has run
+    int visibility = -1;   // the pointer shows while this is 0
     int x = 320, y = 240;
     bool left = false, right = false, middle = false;
     int min_x = 0, max_x = 639, min_y = 0, max_y = 479;

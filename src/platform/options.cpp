@@ -38,7 +38,8 @@ int days_in_month(int y, int m) {
 bool parse_clock(const std::string& text, WallClock& out) {
     // YYYY-MM-DDTHH:MM:SS[.cc]
     if (text.size() != 19 && text.size() != 22) return false;
-    if (text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':') return false;
+    if (text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':')
+        return false;
     int y, mo, d, h, mi, s, cs = 0;
     if (!parse_int(text.substr(0, 4), 1980, 2999, y) || !parse_int(text.substr(5, 2), 1, 12, mo) ||
         !parse_int(text.substr(8, 2), 1, 31, d) || !parse_int(text.substr(11, 2), 0, 23, h) ||
@@ -91,7 +92,8 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
             r.options.script = value;
         } else if (name == "--clock") {
             WallClock c;
-            if (!parse_clock(value, c)) return fail("--clock needs YYYY-MM-DDTHH:MM:SS or YYYY-MM-DDTHH:MM:SS.cc");
+            if (!parse_clock(value, c))
+                return fail("--clock needs YYYY-MM-DDTHH:MM:SS or YYYY-MM-DDTHH:MM:SS.cc");
             r.options.clock = value;
         } else if (name == "--adapter") {
             if (value == "vga") r.options.adapter = Adapter::vga;
@@ -113,7 +115,8 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
 }
 
 std::string usage_text(const std::string& program) {
-    return "Usage: " + program + " [OPTION]... [PARAMETER]...\n"
+    return "Usage: " + program +
+           " [OPTION]... [PARAMETER]...\n"
            "\n"
            "Options:\n"
            "  --help                 show this help and exit\n"
@@ -130,10 +133,11 @@ std::string usage_text(const std::string& program) {
            "                         (default 1993-12-21T10:00:00.00)\n"
            "  --adapter=vga|ega|mcga|cga|none\n"
            "                         headless only: the display adapter reported (default vga)\n" +
-           std::string(program == "korvel"
-                           ? "\nGame parameters (any of the first four): /M mouse, /B skip the opening screens,\n"
-                             "/S screen saver, colours /MONO /Z /MZ /C /F /H /SM /SC /SF.\n"
-                           : "");
+           std::string(
+               program == "korvel"
+                   ? "\nGame parameters (any of the first four): /M mouse, /B skip the opening screens,\n"
+                     "/S screen saver, colours /MONO /Z /MZ /C /F /H /SM /SC /SF.\n"
+                   : "");
 }
 
 std::string version_text(const std::string& program) { return program + " 1.0"; }

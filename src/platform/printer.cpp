@@ -23,14 +23,9 @@ int Printer::open() {
     if (out_) return 0;
     errno = 0;
     switch (kind_) {
-    case Kind::none:
-        return ENODEV;
-    case Kind::device:
-        out_ = std::fopen(target_.c_str(), "wb");
-        break;
-    case Kind::file:
-        out_ = std::fopen(target_.c_str(), "ab");
-        break;
+    case Kind::none: return ENODEV;
+    case Kind::device: out_ = std::fopen(target_.c_str(), "wb"); break;
+    case Kind::file: out_ = std::fopen(target_.c_str(), "ab"); break;
     case Kind::command:
         // Running the player's own print command is what this target is for.
         std::signal(SIGPIPE, SIG_IGN);

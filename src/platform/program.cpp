@@ -17,17 +17,13 @@ int run_program(int argc, char** argv, const std::string& program, const Program
     std::vector<std::string> args(argv + 1, argv + argc);
     const ParsedCommandLine parsed = parse_command_line(args);
     switch (parsed.action) {
-    case ParsedCommandLine::Action::help:
-        std::fputs(usage_text(program).c_str(), stdout);
-        return 0;
-    case ParsedCommandLine::Action::version:
-        std::printf("%s\n", version_text(program).c_str());
-        return 0;
+    case ParsedCommandLine::Action::help: std::fputs(usage_text(program).c_str(), stdout); return 0;
+    case ParsedCommandLine::Action::version: std::printf("%s\n", version_text(program).c_str()); return 0;
     case ParsedCommandLine::Action::error:
-        std::fprintf(stderr, "%s: %s\n%s", program.c_str(), parsed.error.c_str(), usage_text(program).c_str());
+        std::fprintf(stderr, "%s: %s\n%s", program.c_str(), parsed.error.c_str(),
+                     usage_text(program).c_str());
         return 2;
-    case ParsedCommandLine::Action::run:
-        break;
+    case ParsedCommandLine::Action::run: break;
     }
     const RunOptions& o = parsed.options;
 
@@ -49,7 +45,8 @@ int run_program(int argc, char** argv, const std::string& program, const Program
         }
         ParsedScript script = parse_script(text.str());
         if (!script.error.empty()) {
-            std::fprintf(stderr, "%s: script %s, %s\n", program.c_str(), o.script->c_str(), script.error.c_str());
+            std::fprintf(stderr, "%s: script %s, %s\n", program.c_str(), o.script->c_str(),
+                         script.error.c_str());
             return 2;
         }
         WallClock start;
@@ -59,8 +56,7 @@ int run_program(int argc, char** argv, const std::string& program, const Program
     } else {
         backend = create_window_backend(o);
         if (!backend) backend = create_terminal_backend();
-        printer = o.printer ? std::make_unique<Printer>(*o.printer)
-                            : Printer::parallel_device();
+        printer = o.printer ? std::make_unique<Printer>(*o.printer) : Printer::parallel_device();
     }
 
     Machine machine(std::move(backend), std::move(printer), std::move(transcript));

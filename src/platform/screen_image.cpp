@@ -19,8 +19,7 @@ void compose_console(const TextConsole& console, ScreenImage& out) {
             for (int r = 0; r < 16; ++r) {
                 const std::uint8_t bits = glyph[r / 2];  // 8×16 cells: every glyph row twice
                 for (int c = 0; c < 8; ++c)
-                    if ((bits >> (7 - c)) & 1)
-                        out[(row * 16 + r) * kScreenWidth + col * 8 + c] = cell.colour;
+                    if ((bits >> (7 - c)) & 1) out[(row * 16 + r) * kScreenWidth + col * 8 + c] = cell.colour;
             }
         }
     }

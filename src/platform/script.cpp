@@ -15,13 +15,13 @@ struct NamedKey {
 };
 
 constexpr NamedKey kNamedKeys[] = {
-    {"Enter", 13},        {"Esc", 27},          {"Backspace", 8},     {"Tab", 9},
-    {"Space", 32},        {"Up", 0x100 + 72},   {"Down", 0x100 + 80}, {"Left", 0x100 + 75},
+    {"Enter", 13},         {"Esc", 27},          {"Backspace", 8},     {"Tab", 9},
+    {"Space", 32},         {"Up", 0x100 + 72},   {"Down", 0x100 + 80}, {"Left", 0x100 + 75},
     {"Right", 0x100 + 77}, {"Home", 0x100 + 71}, {"End", 0x100 + 79},  {"PgUp", 0x100 + 73},
-    {"PgDn", 0x100 + 81}, {"Ins", 0x100 + 82},  {"Del", 0x100 + 83},  {"F1", 0x100 + 59},
-    {"F2", 0x100 + 60},   {"F3", 0x100 + 61},   {"F4", 0x100 + 62},   {"F5", 0x100 + 63},
-    {"F6", 0x100 + 64},   {"F7", 0x100 + 65},   {"F8", 0x100 + 66},   {"F9", 0x100 + 67},
-    {"F10", 0x100 + 68},  {"F11", 0x100 + 133}, {"F12", 0x100 + 134},
+    {"PgDn", 0x100 + 81},  {"Ins", 0x100 + 82},  {"Del", 0x100 + 83},  {"F1", 0x100 + 59},
+    {"F2", 0x100 + 60},    {"F3", 0x100 + 61},   {"F4", 0x100 + 62},   {"F5", 0x100 + 63},
+    {"F6", 0x100 + 64},    {"F7", 0x100 + 65},   {"F8", 0x100 + 66},   {"F9", 0x100 + 67},
+    {"F10", 0x100 + 68},   {"F11", 0x100 + 133}, {"F12", 0x100 + 134},
 };
 
 bool same_name(const std::string& a, const char* b) {
@@ -138,7 +138,8 @@ ParsedScript parse_script(const std::string& text) {
             cmd.kind = ScriptCommand::Kind::wait;
             cmd.ms = a;
         } else if (verb == "mouse" || verb == "click") {
-            if (!expect(3) || !parse_number(w[1], -100000, 100000, a) || !parse_number(w[2], -100000, 100000, b))
+            if (!expect(3) || !parse_number(w[1], -100000, 100000, a) ||
+                !parse_number(w[2], -100000, 100000, b))
                 return fail(verb + " needs X and Y");
             cmd.kind = verb == "mouse" ? ScriptCommand::Kind::mouse : ScriptCommand::Kind::click;
             cmd.x = static_cast<int>(a);

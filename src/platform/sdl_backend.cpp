@@ -2,11 +2,11 @@
 
 #include <SDL.h>
 
+#include <sys/time.h>
 #include <algorithm>
 #include <cmath>
 #include <ctime>
 #include <mutex>
-#include <sys/time.h>
 
 #include "platform/kamenicky.h"
 #include "platform/screen_image.h"
@@ -137,8 +137,8 @@ bool SdlBackend::start() {
     if (!renderer_) return false;
     SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
     SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, kScreenWidth,
-                                 kScreenHeight);
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 kScreenWidth, kScreenHeight);
     if (!texture_) return false;
     SDL_StartTextInput();
 
@@ -212,11 +212,8 @@ void SdlBackend::play(Machine& m, const SoundClip& clip) {
 
 void SdlBackend::handle(Machine& m, const SDL_Event& e) {
     switch (e.type) {
-    case SDL_QUIT:
-        m.exit(0);  // the window was closed: the program is stopped from outside
-    case SDL_WINDOWEVENT:
-        dirty_window_ = true;
-        break;
+    case SDL_QUIT: m.exit(0);  // the window was closed: the program is stopped from outside
+    case SDL_WINDOWEVENT: dirty_window_ = true; break;
     case SDL_KEYDOWN: {
         const SDL_Keycode key = e.key.keysym.sym;
         if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT)) {
@@ -252,8 +249,7 @@ void SdlBackend::handle(Machine& m, const SDL_Event& e) {
         else if (e.button.button == SDL_BUTTON_MIDDLE) m.mouse().middle = down;
         break;
     }
-    default:
-        break;
+    default: break;
     }
 }
 
@@ -322,9 +318,7 @@ bool SdlBackend::present(Machine& m, bool force) {
 void SdlBackend::look(Machine& m, Look kind) {
     drain(m);
     switch (kind) {
-    case Look::mouse_poll:
-        present(m);
-        break;
+    case Look::mouse_poll: present(m); break;
     case Look::key_test:
         // A program that tests the keyboard again and again with nothing between (the place loop)
         // sleeps in the event wait instead of spinning; an event ends the wait at once. A test after a

@@ -13,9 +13,7 @@ std::uint32_t le16(std::string_view b, std::size_t at) {
 std::uint32_t le24(std::string_view b, std::size_t at) {
     return le16(b, at) | (static_cast<std::uint32_t>(static_cast<std::uint8_t>(b[at + 2])) << 16);
 }
-std::uint32_t le32(std::string_view b, std::size_t at) {
-    return le16(b, at) | (le16(b, at + 2) << 16);
-}
+std::uint32_t le32(std::string_view b, std::size_t at) { return le16(b, at) | (le16(b, at + 2) << 16); }
 
 void append_u8(SoundClip& clip, std::string_view data, int channels) {
     for (std::size_t i = 0; i + channels <= data.size(); i += channels) {

@@ -57,8 +57,8 @@ void Transcript::mode(bool graphics) { line(graphics ? "mode graphics" : "mode t
 void Transcript::text(int x, int y, int font, int size, int colour, int h, int v, std::string_view kam) {
     if (!file_) return;
     line("text " + std::to_string(x) + " " + std::to_string(y) + " font=" + std::to_string(font) +
-         " size=" + std::to_string(size) + " colour=" + std::to_string(colour) + " justify=" +
-         std::to_string(h) + "," + std::to_string(v) + " " + quote(kam));
+         " size=" + std::to_string(size) + " colour=" + std::to_string(colour) +
+         " justify=" + std::to_string(h) + "," + std::to_string(v) + " " + quote(kam));
 }
 
 void Transcript::cue(std::string_view file_name) { line("cue " + std::string(file_name)); }

@@ -37,8 +37,7 @@ bool yes_no_prompt(shell::Game& game, int y) {
 }
 
 std::uint8_t any_key_wait(shell::Game& game) {
-    while (!game.m.key_pressed()) {
-    }
+    while (!game.m.key_pressed()) {}
     return game.m.read_key();
 }
 

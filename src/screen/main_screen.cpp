@@ -89,8 +89,8 @@ void main_screen(platform::Machine& m, int panel_colour, int button_colour) {
         caption(g, k.cx, k.cy, 15, k.caption);
     }
     for (const TextButton& b : kTextButtons)
-        text_button(g, b.x1, b.y1, b.x2, b.y2, {button_colour, b.first, b.second, 15}, 5, platform::kSmallFont,
-                    b.first_shift, b.second_shift, b.label);
+        text_button(g, b.x1, b.y1, b.x2, b.y2, {button_colour, b.first, b.second, 15}, 5,
+                    platform::kSmallFont, b.first_shift, b.second_shift, b.label);
     panel(g, 520, 220, 620, 380, panel_colour);
     caption(g, 570, 200, 11, "Výpis nasbíraných a"_k);
     caption(g, 570, 210, 11, "získaných věcí :"_k);
@@ -102,7 +102,8 @@ void date_panel(platform::Machine& m, int panel_colour) {
     const platform::Date d = m.date();
     panel(g, 560, 20, 615, 60, panel_colour);
     caption(g, 590, 30, 15, kWeekdays[static_cast<std::size_t>(d.weekday) % 7]);
-    const std::string date = std::to_string(d.day) + "." + std::to_string(d.month) + "." + std::to_string(d.year);
+    const std::string date =
+        std::to_string(d.day) + "." + std::to_string(d.month) + "." + std::to_string(d.year);
     caption(g, 590, 45, 15, date);
     g.set_text_style(platform::kSmallFont, 0, 5);
 }

@@ -47,7 +47,8 @@ void graphics_startup(platform::Machine& m, const StartupVariant& variant) {
                        : adapter == platform::Adapter::ega  ? "EGA"
                                                             : nullptr;
     if (name) {
-        con.write_line(std::string("Program neni napsan pro tvoji grafickou kartu ") + name + ", ale pouze pro VGA !");
+        con.write_line(std::string("Program neni napsan pro tvoji grafickou kartu ") + name +
+                       ", ale pouze pro VGA !");
         con.write_line("Program je prerusen.");
         con.set_colour(7);
         m.exit(1);

@@ -8,8 +8,8 @@ namespace screen {
 
 // Where the viewer differs from the game.
 struct StartupVariant {
-    int colour_after_intro;        // text colour once a key other than Q was pressed
-    const char* font_failure_line; // start of the line for a font that cannot be registered
+    int colour_after_intro;         // text colour once a key other than Q was pressed
+    const char* font_failure_line;  // start of the line for a font that cannot be registered
 };
 
 inline constexpr StartupVariant kGameStartup{15, "Program nenasel graficky "};

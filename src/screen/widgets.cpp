@@ -90,8 +90,8 @@ void bevelled_box(platform::Graphics& g, int x1, int y1, int x2, int y2, int col
     g.bar(x1, y1, x2, y2);
 }
 
-void text_button(platform::Graphics& g, int x1, int y1, int x2, int y2, const ButtonColours& colours, int size,
-                 int font, int first_shift, int second_shift, std::string_view kam) {
+void text_button(platform::Graphics& g, int x1, int y1, int x2, int y2, const ButtonColours& colours,
+                 int size, int font, int first_shift, int second_shift, std::string_view kam) {
     button_shape(g, x1, y1, x2, y2, colours.fill);
     g.set_text_justify(platform::HJustify::centre, platform::VJustify::centre);
     g.set_text_style(font, 0, size);

@@ -19,8 +19,8 @@ struct ButtonColours {
     int text;
 };
 
-void text_button(platform::Graphics& g, int x1, int y1, int x2, int y2, const ButtonColours& colours, int size,
-                 int font, int first_shift, int second_shift, std::string_view kam);
+void text_button(platform::Graphics& g, int x1, int y1, int x2, int y2, const ButtonColours& colours,
+                 int size, int font, int first_shift, int second_shift, std::string_view kam);
 void key_button(platform::Graphics& g, int x1, int y1, int x2, int y2, const ButtonColours& colours,
                 std::string_view kam);
 

@@ -98,7 +98,8 @@ void draw_text_button(Game& game, const HandlerButton& b, const ButtonLook& look
 }
 
 void draw_position_box(Game& game) {
-    screen::position_box(game.m, game.s.position.x, game.s.position.y, game.s.position.z, game.s.panel_colour);
+    screen::position_box(game.m, game.s.position.x, game.s.position.y, game.s.position.z,
+                         game.s.panel_colour);
 }
 
 void move(Game& game, Handler h, const HandlerButton& b, bool by_pointer) {

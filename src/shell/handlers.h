@@ -16,8 +16,8 @@ void offer(Game& game, world::Handler handler, int key);
 // The handler's key and rectangle, for tests and for the dispatch.
 struct HandlerButton {
     world::Handler handler;
-    int key1, key2;          // the plain letters (capital, small) or the scan code twice
-    int x1, y1, x2, y2;      // pointer rectangle, strictly inside counts
+    int key1, key2;      // the plain letters (capital, small) or the scan code twice
+    int x1, y1, x2, y2;  // pointer rectangle, strictly inside counts
 };
 const HandlerButton& button_of(world::Handler handler);
 

@@ -37,7 +37,8 @@ DateText date_text(platform::Date d) {
     two_places(&out.chars[3], static_cast<unsigned>(d.month));
     out.chars[5] = '.';
     unsigned year = static_cast<unsigned>(d.year) % 10000;
-    for (int i = 9; i >= 6; --i, year /= 10) out.chars[static_cast<std::size_t>(i)] = static_cast<char>('0' + year % 10);
+    for (int i = 9; i >= 6; --i, year /= 10)
+        out.chars[static_cast<std::size_t>(i)] = static_cast<char>('0' + year % 10);
     return out;
 }
 

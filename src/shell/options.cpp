@@ -15,9 +15,11 @@ struct ColourOption {
 
 // Tested in this order, each overriding the one before: the lowest given wins, whatever the order on
 // the command line.
+// clang-format off
 constexpr std::array<ColourOption, 9> kColourOptions = {{
     {"/MONO", 0}, {"/Z", 2}, {"/MZ", 3}, {"/C", 4}, {"/F", 5}, {"/H", 6}, {"/SM", 9}, {"/SC", 12}, {"/SF", 13},
 }};
+// clang-format on
 
 }  // namespace
 

@@ -8,10 +8,10 @@
 namespace shell {
 
 struct GameOptions {
-    bool mouse = false;          // /M
-    bool skip_opening = false;   // /B
-    bool screen_saver = false;   // /S
-    int colour = 1;              // panel and button colour
+    bool mouse = false;         // /M
+    bool skip_opening = false;  // /B
+    bool screen_saver = false;  // /S
+    int colour = 1;             // panel and button colour
 };
 
 GameOptions parse_game_options(const std::vector<std::string>& parameters);

@@ -8,7 +8,7 @@
 
 namespace shell {
 
-void draw_place_text(Game& game, const world::Place& place);  // step 2 of the place procedure
+void draw_place_text(Game& game, const world::Place& place);      // step 2 of the place procedure
 void after_items_listing(Game& game, const world::Place& place);  // pointer still hidden
 void on_arrival(Game& game, const world::Place& place);           // just before the place loop
 void every_pass(Game& game, const world::Place& place);           // after the click step

@@ -9,7 +9,7 @@ namespace shell {
 namespace {
 // The built-in player stands in for the external one, so only the sound files themselves are looked for.
 constexpr std::array<const char*, 9> kSoundFiles = {
-    "uvod.voc", "silnice.wav", "wenby.wav", "kasel.wav", "ptaci.wav",
+    "uvod.voc", "silnice.wav", "wenby.wav",   "kasel.wav",  "ptaci.wav",
     "ding.wav", "trh.snd",     "vystrel.snd", "vybuch.snd",
 };
 }  // namespace

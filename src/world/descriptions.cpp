@@ -48,12 +48,17 @@ consteval std::array<DescriptionLine, N> spaced(int first_y, int step, const Tex
 
 // Line n at 181 + 31 (n - 1): 181, 212, 243, 274, 305, 336, 367, 398, 429.
 template <std::size_t N>
-consteval auto standard(const Texts<N>& lines) { return spaced(181, 31, lines); }
+consteval auto standard(const Texts<N>& lines) {
+    return spaced(181, 31, lines);
+}
 // The two long texts that need 25-pixel spacing to fit.
 template <std::size_t N>
-consteval auto tight(const Texts<N>& lines) { return spaced(180, 25, lines); }
+consteval auto tight(const Texts<N>& lines) {
+    return spaced(180, 25, lines);
+}
 
 // Block A, the city.
+// clang-format off
 constexpr auto kBlockA = texts(
     "Nacházíš se v Korvelu."_k,
     "Budovy a la babylónská věž,"_k,
@@ -486,6 +491,7 @@ constexpr std::array<PlaceText, 71> kPlaceTexts{{
     {23, 11, 0, kSewer},
     {24, 11, 0, kPunks},
 }};
+// clang-format on
 
 }  // namespace
 

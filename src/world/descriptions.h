@@ -17,6 +17,7 @@ struct DescriptionLine {
 enum class OfficeVariant : std::uint8_t { first, second };
 
 // The lines of the place at a position (empty for a position without a place).
-std::span<const DescriptionLine> description_lines(int x, int y, int z, OfficeVariant office = OfficeVariant::first);
+std::span<const DescriptionLine> description_lines(int x, int y, int z,
+                                                   OfficeVariant office = OfficeVariant::first);
 
 }  // namespace world

@@ -49,6 +49,7 @@ constexpr MapKind looping = MapKind::looping;
 constexpr MapKind possible_end = MapKind::possible_end;
 
 // x, y, z, lists items, arrow list, letter list, gate, map kind.
+// clang-format off
 constexpr std::array<Place, 71> kPlaces{{
     {3, 1, 1, yes, list<south, F>, list<A>, none, plain},                    // family land
     {1, 2, 1, yes, list<south, east, F>, list<A>, none, plain},              // family land
@@ -133,6 +134,7 @@ constexpr std::array<Place, 71> kPlaces{{
     {24, 11, 0, no, list<F_MINUS>, list<>, none, deadly},                    // the punks
     {19, 13, 1, yes, list<north, F>, list<A>, none, plain},                  // gun shop
 }};
+// clang-format on
 
 #undef F
 #undef F_STAR
@@ -152,15 +154,15 @@ const Place* find_place(int x, int y, int z) {
 
 bool gate_holds(Gate gate, const WorldState& world, const items::ItemState& items) {
     switch (gate) {
-        case Gate::none: return true;
-        case Gate::ranch_not_burned: return !world.ranch_burned;
-        case Gate::keys_not_carried: return !items.is_carried(items::Item::keys);
-        case Gate::office_safe: return !world.shot_in_office && !items.is_carried(items::Item::red_folder);
-        case Gate::bail_paid: return world.bail_paid;
-        case Gate::cadillac_started: return world.cadillac_started;
-        case Gate::no_littering_arrest: return !world.littering_arrest;
-        case Gate::no_cigarette_death: return !world.cigarette_death;
-        case Gate::rat_alive: return !world.rat_killed;
+    case Gate::none: return true;
+    case Gate::ranch_not_burned: return !world.ranch_burned;
+    case Gate::keys_not_carried: return !items.is_carried(items::Item::keys);
+    case Gate::office_safe: return !world.shot_in_office && !items.is_carried(items::Item::red_folder);
+    case Gate::bail_paid: return world.bail_paid;
+    case Gate::cadillac_started: return world.cadillac_started;
+    case Gate::no_littering_arrest: return !world.littering_arrest;
+    case Gate::no_cigarette_death: return !world.cigarette_death;
+    case Gate::rat_alive: return !world.rat_killed;
     }
     return true;
 }

@@ -10,23 +10,25 @@
 
 namespace world {
 
+// clang-format off
 enum class Handler : std::uint8_t {
     north, north_stay, south, west, east, east_stay, up, down,
     drop, take, examine, use, attack,
     hint, save, load, print, quit,
 };
+// clang-format on
 
 // The condition under which a place's marked handlers run.
 enum class Gate : std::uint8_t {
     none,
-    ranch_not_burned,       // ranch_burned false
-    keys_not_carried,       // keys not carried
-    office_safe,            // shot_in_office false and red_folder not carried
-    bail_paid,              // bail_paid true
-    cadillac_started,       // cadillac_started true
-    no_littering_arrest,    // littering_arrest false
-    no_cigarette_death,     // cigarette_death false
-    rat_alive,              // rat_killed false
+    ranch_not_burned,     // ranch_burned false
+    keys_not_carried,     // keys not carried
+    office_safe,          // shot_in_office false and red_folder not carried
+    bail_paid,            // bail_paid true
+    cadillac_started,     // cadillac_started true
+    no_littering_arrest,  // littering_arrest false
+    no_cigarette_death,   // cigarette_death false
+    rat_alive,            // rat_killed false
 };
 
 enum class MapKind : std::uint8_t { plain = 0, deadly = 1, looping = 2, possible_end = 3 };

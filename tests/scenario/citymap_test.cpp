@@ -40,8 +40,8 @@ int cell_x(int x) { return 50 + 20 * (x - 1); }
 int cell_y(int y) { return 50 + 20 * (y - 1); }
 
 std::string small_white_top_left(int x, int y, const std::string& text) {
-    return "text " + std::to_string(x) + " " + std::to_string(y) + " font=2 size=4 colour=15 justify=0,2 \"" + text +
-           "\"";
+    return "text " + std::to_string(x) + " " + std::to_string(y) + " font=2 size=4 colour=15 justify=0,2 \"" +
+           text + "\"";
 }
 
 }  // namespace
@@ -155,13 +155,18 @@ TEST_F(ViewerMap, PatrolledAreaAndLastLegendSquareAreDottedWhite) {
 
 TEST_F(ViewerMap, NumbersAndLegendHangBelowTheirPointAlignedLeft) {
     std::vector<std::string> expected;
-    for (int x = 1; x <= 24; ++x) expected.push_back(small_white_top_left(55 + 20 * (x - 1), 30, std::to_string(x)));
-    for (int y = 1; y <= 13; ++y) expected.push_back(small_white_top_left(30, 55 + 20 * (y - 1), std::to_string(y)));
-    expected.push_back(small_white_top_left(90, 350, "Smrtelené políčko (nezbývá nic jiného než ukončit hru)"));
-    expected.push_back(small_white_top_left(90, 370, "Zacyklující políčko (lze jít jenom jedním směrem donekonečna)"));
+    for (int x = 1; x <= 24; ++x)
+        expected.push_back(small_white_top_left(55 + 20 * (x - 1), 30, std::to_string(x)));
+    for (int y = 1; y <= 13; ++y)
+        expected.push_back(small_white_top_left(30, 55 + 20 * (y - 1), std::to_string(y)));
     expected.push_back(
-        small_white_top_left(90, 390, "Políčko s možným koncem hry (zde záleží jakou logickou chybu uděláš)"));
-    expected.push_back(small_white_top_left(90, 420, "Políčka s možným koncem hry (hlídaná policejní hlídkou)"));
+        small_white_top_left(90, 350, "Smrtelené políčko (nezbývá nic jiného než ukončit hru)"));
+    expected.push_back(
+        small_white_top_left(90, 370, "Zacyklující políčko (lze jít jenom jedním směrem donekonečna)"));
+    expected.push_back(small_white_top_left(
+        90, 390, "Políčko s možným koncem hry (zde záleží jakou logickou chybu uděláš)"));
+    expected.push_back(
+        small_white_top_left(90, 420, "Políčka s možným koncem hry (hlídaná policejní hlídkou)"));
     for (const std::string& line : expected) EXPECT_TRUE(run_->has(line)) << line;
     int texts = 0;
     for (const std::string& line : run_->transcript) texts += line.rfind("text ", 0) == 0;

@@ -85,7 +85,8 @@ TEST(OpeningScreens, TheTitleIsTypedOneCharacterToACellWithAClickEach) {
     int at = 0;
     for (int row = 0; row < 2; ++row) {
         for (int i = 1; i <= 26; ++i) {
-            const std::string head = "text " + std::to_string(115 + 15 * i) + " " + std::to_string(80 + 20 * row) +
+            const std::string head = "text " + std::to_string(115 + 15 * i) + " " +
+                                     std::to_string(80 + 20 * row) +
                                      " font=2 size=6 colour=14 justify=0,2 \"";
             at = r.find(head, at);
             ASSERT_GE(at, 0) << head;
@@ -107,8 +108,9 @@ TEST(OpeningScreens, TheIntroCuePlaysBeforeThePromptOnlyWithSound) {
         const harness::Run r = box.run(KORVEL_BIN, "key Enter\nkey Enter\n");
         const int notice = r.find(last_notice);
         ASSERT_GE(notice, 0);
-        EXPECT_NE(r.transcript[notice + 1].find("text 320 455 font=2 size=4 colour=10 justify=1,1 " + kPrompt),
-                  std::string::npos);
+        EXPECT_NE(
+            r.transcript[notice + 1].find("text 320 455 font=2 size=4 colour=10 justify=1,1 " + kPrompt),
+            std::string::npos);
         EXPECT_FALSE(r.has("cue uvod.voc"));
     }
     {
@@ -127,8 +129,8 @@ TEST(OpeningScreens, TheIntroCuePlaysBeforeThePromptOnlyWithSound) {
 TEST(ScreenSaver, StartsThirtyOneSecondsAfterThePlaceWasEntered) {
     harness::Sandbox box;
     // The second shot at 10:06:21.96 falls inside the saver's first one-second pause.
-    const harness::Run r =
-        box.run(KORVEL_BIN, "key Enter\nwait 30900\nshot a.png\nwait 1050\nshot b.png\n", {"/B", "/S", kSaverStart});
+    const harness::Run r = box.run(KORVEL_BIN, "key Enter\nwait 30900\nshot a.png\nwait 1050\nshot b.png\n",
+                                   {"/B", "/S", kSaverStart});
     EXPECT_EQ(r.exit_code, 0);
     const harness::Shot a = box.shot("a.png");
     const harness::Shot b = box.shot("b.png");
@@ -140,8 +142,10 @@ TEST(ScreenSaver, StartsThirtyOneSecondsAfterThePlaceWasEntered) {
     // The first time it shows is the second it started in.
     const int time = r.find("font=2 size=6 colour=11 justify=1,1 \"10: 6:21\"");
     ASSERT_GE(time, 0);
-    EXPECT_NE(r.transcript[time + 1].find("font=2 size=6 colour=14 justify=1,1 \"21.12.1993\""), std::string::npos);
-    EXPECT_NE(r.transcript[time + 2].find("font=2 size=6 colour=10 justify=1,1 " + kSaverMark), std::string::npos);
+    EXPECT_NE(r.transcript[time + 1].find("font=2 size=6 colour=14 justify=1,1 \"21.12.1993\""),
+              std::string::npos);
+    EXPECT_NE(r.transcript[time + 2].find("font=2 size=6 colour=10 justify=1,1 " + kSaverMark),
+              std::string::npos);
     EXPECT_FALSE(r.has("\"10: 6:20\""));
 }
 
@@ -172,7 +176,7 @@ TEST(ScreenSaver, TheEndingKeyIsSwallowedAndThePlayScreenComesBack) {
                                    {"/B", "/S", kSaverStart});
     EXPECT_EQ(r.exit_code, 0);
     EXPECT_EQ(lines_in(r.file("korvel.cfg")), 2);  // the start and the one step
-    const int saver = r.find("\"10: 6:21\"");  // the saver's first text
+    const int saver = r.find("\"10: 6:21\"");      // the saver's first text
     ASSERT_GE(saver, 0);
     // What the second place wrote before the saver is written again after it, with the main screen:
     // the position box, the inventory and the place's description.

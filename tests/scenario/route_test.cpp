@@ -70,9 +70,10 @@ std::string back_and_forth(int moves) {
     return log;
 }
 
-const std::string kPrintHead = std::string("\r\n\r\n") +
-                               "\x1bx0Pozice ze hry \x1bx1Korvel\x1bx0 - vypis stisknutych pohybovych klaves\r\n" +
-                               std::string(63, '-') + "\r\n";
+const std::string kPrintHead =
+    std::string("\r\n\r\n") +
+    "\x1bx0Pozice ze hry \x1bx1Korvel\x1bx0 - vypis stisknutych pohybovych klaves\r\n" +
+    std::string(63, '-') + "\r\n";
 
 }  // namespace
 
@@ -127,7 +128,8 @@ TEST(SaveLoad, TypedNamesAreKeystrokesExtendedKeysGiveTheirScanCodes) {
     };
     const Case cases[] = {
         {"16 keystrokes end the entry", "key F2\nkey a\ntype abcdefgh\n" + backspaces(7) + "key x\n", "ax"},
-        {"arrows and F1", "key F2\nkey a\ntype a\nkey Up\nkey Left\nkey Right\nkey Down\nkey F1\nkey Enter\n", "aHKMP;"},
+        {"arrows and F1", "key F2\nkey a\ntype a\nkey Up\nkey Left\nkey Right\nkey Down\nkey F1\nkey Enter\n",
+         "aHKMP;"},
         {"an arrow as the answer", "key F2\nkey Up\ntype b\nkey Enter\n", "Hb"},
         {"Czech letters", "key F2\nkey a\ntype žluť\nkey Enter\n", "žluť"},
     };
@@ -145,8 +147,8 @@ TEST(SaveLoad, ANinthCharacterOrAnEmptyNameIsRefusedAtOnce) {
         for (const char* dialog : {"F2", "F3"}) {
             Sandbox box;
             // Backspace after the 9th character is the any-key wait's key: it cannot undo the error.
-            const auto r = box.run(KORVEL_BIN, kIntro + "key " + dialog + "\nkey a\n" + typed + "key Backspace\n",
-                                   {"/B"});
+            const auto r = box.run(
+                KORVEL_BIN, kIntro + "key " + dialog + "\nkey a\n" + typed + "key Backspace\n", {"/B"});
             EXPECT_EQ(r.exit_code, 0);
             const int error = r.find("text 145 30 font=5 size=0 colour=14 justify=1,1 \"Chybně zadaný\"");
             ASSERT_GE(error, 0) << typed << dialog;
@@ -200,10 +202,12 @@ TEST(SaveLoad, AMissingFileOrOneThatIsNoSavedPositionIsRefused) {
         EXPECT_EQ(r.exit_code, 0) << c.what;
         const int shown = r.find("text 145 30 font=5 size=0 colour=14 justify=1,1 " + quoted(c.message));
         ASSERT_GE(shown, 0) << c.what;
-        EXPECT_EQ(r.find(quoted(&c.message == &not_found ? "nebyl nalezen." : "uloženou pozicí."), shown), shown + 1);
-        EXPECT_GE(r.find("text 145 120 font=2 size=4 colour=15 justify=1,1 \"Čekám na stisk libovolné klávesy.\"",
-                         shown),
-                  0);
+        EXPECT_EQ(r.find(quoted(&c.message == &not_found ? "nebyl nalezen." : "uloženou pozicí."), shown),
+                  shown + 1);
+        EXPECT_GE(
+            r.find("text 145 120 font=2 size=4 colour=15 justify=1,1 \"Čekám na stisk libovolné klávesy.\"",
+                   shown),
+            0);
         EXPECT_EQ(r.file("korvel.cfg"), kStartLog) << c.what;
         EXPECT_GE(r.find(position_box("16,5,1"), shown), 0) << c.what;
     }
@@ -216,7 +220,8 @@ TEST(Print, AWalkedRouteAndAGameWithoutAMove) {
         std::string walk;
         std::string words;
     };
-    for (const Case& c : {Case{"", ""}, Case{"key Down\nkey Right\nkey Left\nkey Up\n", " jih, vychod, zapad, sever,"}}) {
+    for (const Case& c :
+         {Case{"", ""}, Case{"key Down\nkey Right\nkey Left\nkey Up\n", " jih, vychod, zapad, sever,"}}) {
         Sandbox box;
         const auto r =
             box.run(KORVEL_BIN, kIntro + c.walk + "key F4\nkey a\nkey Space\n", {"/B", "--printer=out.prn"});
@@ -245,7 +250,8 @@ TEST(Print, TenWordsALineUpTo200AndALineBreakAfterEveryLineThatStaysOnACount) {
 
     Sandbox box;
     box.write("route", route);
-    const auto r = box.run(KORVEL_BIN, kIntro + load("route") + "key F4\nkey a\nkey Space\n", {"/B", "--printer=out.prn"});
+    const auto r = box.run(KORVEL_BIN, kIntro + load("route") + "key F4\nkey a\nkey Space\n",
+                           {"/B", "--printer=out.prn"});
     EXPECT_EQ(r.exit_code, 0);
     EXPECT_EQ(r.file("korvel.cfg"), route);
     EXPECT_EQ(r.file("out.prn"), kPrintHead + words + " konec.\r\n");
@@ -254,8 +260,9 @@ TEST(Print, TenWordsALineUpTo200AndALineBreakAfterEveryLineThatStaysOnACount) {
 TEST(Print, APrinterThatCannotBeOpenedIsReportedAfterTheRequestKey) {
     for (bool key_given : {false, true}) {
         Sandbox box;
-        const auto r = box.run(KORVEL_BIN, kIntro + "key F4\nkey a\n" + (key_given ? "key Space\nkey Space\n" : ""),
-                               {"/B", "--printer=nodir/x.prn"});
+        const auto r =
+            box.run(KORVEL_BIN, kIntro + "key F4\nkey a\n" + (key_given ? "key Space\nkey Space\n" : ""),
+                    {"/B", "--printer=nodir/x.prn"});
         EXPECT_EQ(r.exit_code, 0);
         const int request = r.find(quoted("tisk pozice."));
         ASSERT_GE(request, 0);
@@ -298,8 +305,12 @@ TEST(YesNoPrompt, BlinksACycleWithClicksAndLooksForTheKeyOnlyAtItsEnd) {
     ASSERT_GE(asked, 0);
     const std::string at = "text 145 100 font=0 size=0 colour=";
     const std::vector<std::string> expected = {
-        at + "15 justify=1,1 \"(Ano / Ne)\"", at + "10 justify=1,1 \"       N  \"", at + "15 justify=1,1 \" A        \"",
-        "tone 10000 5",                      at + "10 justify=1,1 \" A        \"", at + "15 justify=1,1 \"       N  \"",
+        at + "15 justify=1,1 \"(Ano / Ne)\"",
+        at + "10 justify=1,1 \"       N  \"",
+        at + "15 justify=1,1 \" A        \"",
+        "tone 10000 5",
+        at + "10 justify=1,1 \" A        \"",
+        at + "15 justify=1,1 \"       N  \"",
         "tone 5000 5",
     };
     for (std::size_t i = 0; i < expected.size(); ++i)

@@ -54,14 +54,19 @@ TEST(Intro, AnyOtherKeyStartsGraphicsExtendedKeysReadWhole) {
 }
 
 TEST(GraphicsStartup, OnlyVgaIsAccepted) {
-    struct Case { const char* adapter; const char* line1; const char* line2; };
-    for (const Case c : {Case{"ega", "Program neni napsan pro tvoji grafickou kartu EGA, ale pouze pro VGA !",
-                              "Program je prerusen."},
-                         Case{"cga", "Program neni napsan pro tvoji grafickou kartu CGA, ale pouze pro VGA !",
-                              "Program je prerusen."},
-                         Case{"mcga", "Program neni napsan pro tvoji grafickou kartu MCGA, ale pouze pro VGA !",
-                              "Program je prerusen."},
-                         Case{"none", "Nelze nainstalovat ovladac grafiky.", "Program prerusen."}}) {
+    struct Case {
+        const char* adapter;
+        const char* line1;
+        const char* line2;
+    };
+    for (const Case c :
+         {Case{"ega", "Program neni napsan pro tvoji grafickou kartu EGA, ale pouze pro VGA !",
+               "Program je prerusen."},
+          Case{"cga", "Program neni napsan pro tvoji grafickou kartu CGA, ale pouze pro VGA !",
+               "Program je prerusen."},
+          Case{"mcga", "Program neni napsan pro tvoji grafickou kartu MCGA, ale pouze pro VGA !",
+               "Program je prerusen."},
+          Case{"none", "Nelze nainstalovat ovladac grafiky.", "Program prerusen."}}) {
         for (const char* program : {KORVEL_BIN, CITYMAP_BIN}) {
             Sandbox box;
             const auto r = box.run(program, "key Enter\n", {std::string("--adapter=") + c.adapter});
@@ -74,14 +79,17 @@ TEST(GraphicsStartup, OnlyVgaIsAccepted) {
 
 TEST(GraphicsStartup, NoDisplayAtAllIsReportedLikeAModeThatCannotBeSet) {
     Sandbox box;
-    const std::string cmd = "cd '" + box.dir().string() + "' && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=none '" +
-                            KORVEL_BIN + "' </dev/null >out.txt 2>err.txt";
+    const std::string cmd = "cd '" + box.dir().string() +
+                            "' && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=none '" + KORVEL_BIN +
+                            "' </dev/null >out.txt 2>err.txt";
     EXPECT_EQ(shell_exit(cmd), 1);
     harness::Run r;
     r.dir = box.dir();
     const std::string out = r.file("out.txt");
-    EXPECT_NE(out.find("Stiskem klavesy Q prerusite program.\nNelze nainstalovat ovladac grafiky.\nProgram prerusen.\n"),
-              std::string::npos)
+    EXPECT_NE(
+        out.find(
+            "Stiskem klavesy Q prerusite program.\nNelze nainstalovat ovladac grafiky.\nProgram prerusen.\n"),
+        std::string::npos)
         << out;
 }
 

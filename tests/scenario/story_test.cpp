@@ -12,13 +12,21 @@ using namespace walks;
 namespace {
 
 const char* const kOutcomes[] = {
-    "Získal jsi celý milion $.", "červenou složku !", "Myslím, že ho můžeme škrtnout.", "revolver za 100 $.",
-    "se nachází 40 zápalek.", "Bravo, T.K. je mrtev !", "Klíček pohodlně zapadl", "OK,jste propuštěn na kauci.",
-    "Podpálil jsi vrt.", "Bravo ! Podařilo se ti zvítězit !", "Quillmoth.",
+    "Získal jsi celý milion $.",
+    "červenou složku !",
+    "Myslím, že ho můžeme škrtnout.",
+    "revolver za 100 $.",
+    "se nachází 40 zápalek.",
+    "Bravo, T.K. je mrtev !",
+    "Klíček pohodlně zapadl",
+    "OK,jste propuštěn na kauci.",
+    "Podpálil jsi vrt.",
+    "Bravo ! Podařilo se ti zvítězit !",
+    "Quillmoth.",
 };
 
-const char* const kCues[] = {"trh.snd", "vystrel.snd", "silnice.wav", "ptaci.wav", "vybuch.snd",
-                             "ding.wav", "ding.wav", "uvod.voc", "ding.wav"};
+const char* const kCues[] = {"trh.snd",  "vystrel.snd", "silnice.wav", "ptaci.wav", "vybuch.snd",
+                             "ding.wav", "ding.wav",    "uvod.voc",    "ding.wav"};
 
 std::vector<std::string> cues_of(const harness::Run& r) {
     std::vector<std::string> out;
@@ -57,16 +65,16 @@ namespace {
 // After a loss only F1, F2, F4 and F10 answer: every other key does nothing, and each of the four
 // opens its screen (answered with N where it asks).
 std::string dead_end_probe() {
-    return keys("Up") + keys("Down") + keys("Left") + keys("Right") + keys("N") + keys("D") + keys("P") + keys("V") +
-           keys("R") + keys("O") + keys("T") + keys("F3") + keys("F1") + any_key() + keys("F2") + keys("n") +
-           keys("F4") + keys("n") + keys("F10") + keys("n");
+    return keys("Up") + keys("Down") + keys("Left") + keys("Right") + keys("N") + keys("D") + keys("P") +
+           keys("V") + keys("R") + keys("O") + keys("T") + keys("F3") + keys("F1") + any_key() + keys("F2") +
+           keys("n") + keys("F4") + keys("n") + keys("F10") + keys("n");
 }
 
 void expect_dead_end(const harness::Run& r, const std::string& log_before_probe, const std::string& where,
                      int from) {
     ASSERT_GE(from, 0) << where;
     EXPECT_EQ(r.exit_code, 0) << where << r.err;
-    EXPECT_EQ(r.file("korvel.cfg"), log_before_probe) << where;  // nothing moved or acted
+    EXPECT_EQ(r.file("korvel.cfg"), log_before_probe) << where;              // nothing moved or acted
     EXPECT_TRUE(r.has("\"Čekám na stisk libovolné klávesy...\"")) << where;  // the hint
     EXPECT_TRUE(r.has("\"Chceš uložit\"")) << where;
     EXPECT_TRUE(r.has("\"Chceš vytisknout\"")) << where;
@@ -89,8 +97,14 @@ std::string load(const Sandbox& box, int x, int y, int z) {
 }  // namespace
 
 TEST(Story, EveryDeadlyPlaceIsADeadEndOnArrival) {
-    struct Case { std::array<int, 3> from; const char* key; std::array<int, 3> to; const char* last; };
-    for (const Case& c : {Case{{5, 3, 1}, "Up", {5, 2, 1}, "Jsi mrtev !!"}, Case{{10, 7, 1}, "Left", {9, 7, 1}, "Jsi mrtev !!"},
+    struct Case {
+        std::array<int, 3> from;
+        const char* key;
+        std::array<int, 3> to;
+        const char* last;
+    };
+    for (const Case& c : {Case{{5, 3, 1}, "Up", {5, 2, 1}, "Jsi mrtev !!"},
+                          Case{{10, 7, 1}, "Left", {9, 7, 1}, "Jsi mrtev !!"},
                           Case{{14, 9, 1}, "Left", {13, 9, 1}, "Jsi mrtev !!"},
                           Case{{17, 9, 1}, "Down", {17, 10, 1}, "právě se té kliky držíš. Jsi mrtev!!"},
                           Case{{18, 9, 1}, "Down", {18, 10, 1}, "špitále na kraji města. Jsi mrtev!!"},
@@ -98,8 +112,8 @@ TEST(Story, EveryDeadlyPlaceIsADeadEndOnArrival) {
                           Case{{22, 8, 1}, "Right", {23, 8, 1}, "Jsi mrtev !!"},
                           Case{{23, 11, 0}, "Right", {24, 11, 0}, "Jsi mrtev !!"}}) {
         Sandbox box;
-        const auto r = box.run(KORVEL_BIN, load(box, c.from[0], c.from[1], c.from[2]) + keys(c.key) + dead_end_probe(),
-                               {"/B"});
+        const auto r = box.run(
+            KORVEL_BIN, load(box, c.from[0], c.from[1], c.from[2]) + keys(c.key) + dead_end_probe(), {"/B"});
         const std::string where = std::to_string(c.to[0]) + "," + std::to_string(c.to[1]);
         EXPECT_TRUE(r.has(std::string("\"") + c.last + "\"")) << where;
         expect_dead_end(r, log_of({c.from, c.to}), where, r.find(std::string("\"") + c.last + "\""));
@@ -109,12 +123,14 @@ TEST(Story, EveryDeadlyPlaceIsADeadEndOnArrival) {
 TEST(Story, TheRedFolderInTheOfficeGetsThePlayerShot) {
     Sandbox box;
     harness::write_sound_files(box);
-    const std::string walk = kStart + to_postwoman() + postwoman_to_flat() + tear_sofa() + south(6) + west(6) +
-                             north(3) + east(2);
+    const std::string walk =
+        kStart + to_postwoman() + postwoman_to_flat() + tear_sofa() + south(6) + west(6) + north(3) + east(2);
     const auto r = box.run(KORVEL_BIN, walk + dead_end_probe(), {"/B"});
     const int shot = r.find("\"T.K. spatřil červenou složku a\"");
     ASSERT_GE(shot, 0);
-    EXPECT_GE(r.find("text 260 405 font=5 size=0 colour=1 justify=1,1 \"vybrázdnil do tebe plný zásobník.\"", shot), 0);
+    EXPECT_GE(
+        r.find("text 260 405 font=5 size=0 colour=1 justify=1,1 \"vybrázdnil do tebe plný zásobník.\"", shot),
+        0);
     int shots = 0;
     const int hint = r.find("\"Čekám na stisk libovolné klávesy...\"", shot);
     for (int i = shot; i < hint; ++i) shots += r.transcript[i] == "cue vystrel.snd";
@@ -125,15 +141,21 @@ TEST(Story, TheRedFolderInTheOfficeGetsThePlayerShot) {
 }
 
 TEST(Story, LossesThroughADialogLeaveADeadEnd) {
-    struct Case { const char* name; std::string walk; const char* text; };
+    struct Case {
+        const char* name;
+        std::string walk;
+        const char* text;
+    };
     const std::string rich = kStart + to_postwoman() + rob_postwoman();  // at (18,8,1) with 1 000 000 $
     const Case cases[] = {
-        {"empty revolver", rich + south() + east(2) + south(3) + west() + south() + buy_revolver() +
-                               pick("O", revolver) + any_key() + north() + east(2) + kiosk_to_office() + shoot_tk(),
+        {"empty revolver",
+         rich + south() + east(2) + south(3) + west() + south() + buy_revolver() + pick("O", revolver) +
+             any_key() + north() + east(2) + kiosk_to_office() + shoot_tk(),
          "T.K. tě bezmilosti odstřelil !"},
         {"cigarettes", rich + south() + east(2) + south(3) + east() + buy("3"), "Jsi mrtvý !"},
-        {"rat", kStart + south(4) + east(2) + east(2) + east(2) + south() + keys("D") + south() + east() +
-                    pick("T", brute_force) + any_key(),
+        {"rat",
+         kStart + south(4) + east(2) + east(2) + east(2) + south() + keys("D") + south() + east() +
+             pick("T", brute_force) + any_key(),
          "odsouzen k trestu smrti."},
     };
     for (const Case& c : cases) {

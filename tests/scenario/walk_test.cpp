@@ -24,10 +24,10 @@ struct Exit {
 };
 
 constexpr Exit kExits[] = {
-    {Handler::north, "Up", 0, -1, -1},      {Handler::north_stay, "Up", 0, 0, -1},
-    {Handler::south, "Down", 0, 1, -1},     {Handler::west, "Left", -1, 0, -1},
-    {Handler::east, "Right", 1, 0, -1},     {Handler::east_stay, "Right", 1 - 1, 0, -1},
-    {Handler::up, "N", 0, 0, 1},            {Handler::down, "D", 0, 0, 0},
+    {Handler::north, "Up", 0, -1, -1},  {Handler::north_stay, "Up", 0, 0, -1},
+    {Handler::south, "Down", 0, 1, -1}, {Handler::west, "Left", -1, 0, -1},
+    {Handler::east, "Right", 1, 0, -1}, {Handler::east_stay, "Right", 1 - 1, 0, -1},
+    {Handler::up, "N", 0, 0, 1},        {Handler::down, "D", 0, 0, 0},
 };
 
 // The script that loads a saved position holding one place, from the start place.
@@ -68,16 +68,18 @@ TEST(Walk, EveryExitOfEveryPlaceLeadsWhereTheTableSays) {
             const bool stay = e.handler == Handler::north_stay || e.handler == Handler::east_stay;
             const int tx = p.x + e.dx, ty = p.y + (stay ? 0 : e.dy), tz = e.z < 0 ? p.z : e.z;
             Sandbox box;
-            const auto r = box.run(KORVEL_BIN, load_position(box, p.x, p.y, p.z) + "key " + e.key + "\n", {"/B"});
-            const std::string where = std::to_string(p.x) + "," + std::to_string(p.y) + "," +
-                                      std::to_string(p.z) + " " + e.key;
+            const auto r =
+                box.run(KORVEL_BIN, load_position(box, p.x, p.y, p.z) + "key " + e.key + "\n", {"/B"});
+            const std::string where =
+                std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z) + " " + e.key;
             ASSERT_EQ(r.exit_code, 0) << where << r.err;
-            EXPECT_EQ(r.file("korvel.cfg"), route::log_line(p.x, p.y, p.z) + route::log_line(tx, ty, tz)) << where;
+            EXPECT_EQ(r.file("korvel.cfg"), route::log_line(p.x, p.y, p.z) + route::log_line(tx, ty, tz))
+                << where;
             const int loaded = r.find("\"" + std::to_string(p.x) + "," + std::to_string(p.y) + "," +
                                       std::to_string(p.z) + "\"");
             ASSERT_GE(loaded, 0) << where;
-            const std::string box_text = "\"" + std::to_string(tx) + "," + std::to_string(ty) + "," +
-                                         std::to_string(tz) + "\"";
+            const std::string box_text =
+                "\"" + std::to_string(tx) + "," + std::to_string(ty) + "," + std::to_string(tz) + "\"";
             const int moved = r.find(box_text, loaded + 1);
             EXPECT_GE(moved, 0) << where;
             EXPECT_GE(r.find(first_line_text(tx, ty, tz), moved), 0) << where;
@@ -100,8 +102,11 @@ TEST(Walk, KeysAPlaceDoesNotOfferDoNothing) {
             if (!offered.count(k)) script += "key " + k + "\n";
         if (!active(p, Handler::load)) script += "key F3\n";
         for (const char* letter : {"P", "V", "R", "O", "T"}) {
-            const Handler h = letter[0] == 'P' ? Handler::drop : letter[0] == 'V' ? Handler::take
-                            : letter[0] == 'R' ? Handler::examine : letter[0] == 'O' ? Handler::use : Handler::attack;
+            const Handler h = letter[0] == 'P'   ? Handler::drop
+                              : letter[0] == 'V' ? Handler::take
+                              : letter[0] == 'R' ? Handler::examine
+                              : letter[0] == 'O' ? Handler::use
+                                                 : Handler::attack;
             if (!active(p, h)) script += std::string("key ") + letter + "\n";
         }
         script += "key H\n";  // a plain capital H is never the Up arrow
@@ -124,8 +129,8 @@ TEST(Walk, AFreshGameStartsAtTheCityStreet) {
     EXPECT_EQ(r.file("korvel.cfg"), std::string("\x31\x36\x20\x35\x20\x31\x0d\x0a"));
     const auto shot = box.shot("start.png");
     EXPECT_EQ(shot.at(180, 70), 15);  // the start cell's dot in the dialog panel
-    const char* block_a[] = {"Nacházíš se v Korvelu.", "Budovy a la babylónská věž,", "auta, co se jen stěží vtěsnají",
-                             "na přeplněnou silnici.", "Zkrátka Amerika !"};
+    const char* block_a[] = {"Nacházíš se v Korvelu.", "Budovy a la babylónská věž,",
+                             "auta, co se jen stěží vtěsnají", "na přeplněnou silnici.", "Zkrátka Amerika !"};
     int at = 0;
     for (int i = 0; i < 5; ++i) {
         at = r.find("text 260 " + std::to_string(181 + 31 * i) + " font=5 size=0 colour=1 justify=1,1 \"" +
@@ -143,10 +148,14 @@ TEST(Walk, AFreshGameStartsAtTheCityStreet) {
 }
 
 TEST(Walk, ColourOptionsPaintPanelsAndButtons) {
-    struct Case { std::vector<std::string> args; int colour; int bevel; };
-    for (const Case& c : {Case{{"/B"}, 1, 9}, Case{{"/B", "/SF", "/Z"}, 13, 5}, Case{{"/Z", "/SF", "/B"}, 13, 5},
-                          Case{{"/B", "/mono"}, 1, 9}, Case{{"/B", "a", "b", "c", "/MONO"}, 1, 9},
-                          Case{{"/B", "/MONO"}, 0, 8}}) {
+    struct Case {
+        std::vector<std::string> args;
+        int colour;
+        int bevel;
+    };
+    for (const Case& c : {Case{{"/B"}, 1, 9}, Case{{"/B", "/SF", "/Z"}, 13, 5},
+                          Case{{"/Z", "/SF", "/B"}, 13, 5}, Case{{"/B", "/mono"}, 1, 9},
+                          Case{{"/B", "a", "b", "c", "/MONO"}, 1, 9}, Case{{"/B", "/MONO"}, 0, 8}}) {
         Sandbox box;
         const auto r = box.run(KORVEL_BIN, "key Enter\nshot s.png\n", c.args);
         ASSERT_EQ(r.exit_code, 0);
@@ -160,15 +169,19 @@ TEST(Walk, ColourOptionsPaintPanelsAndButtons) {
 }
 
 TEST(Walk, MouseClicksActStrictlyInsideAButton) {
-    struct Case { std::vector<std::string> args; int x, y; std::string log; };
+    struct Case {
+        std::vector<std::string> args;
+        int x, y;
+        std::string log;
+    };
     const std::string start = route::log_line(16, 5, 1);
-    for (const Case& c : {Case{{"/B", "/M"}, 570, 400, start + route::log_line(16, 4, 1)},
-                          Case{{"/B", "/M"}, 565, 400, start}, Case{{"/B", "/M"}, 570, 415, start},
-                          Case{{"/B", "/M"}, 570, 440, start + route::log_line(16, 6, 1)},
-                          Case{{"/B"}, 570, 400, start}}) {
+    for (const Case& c :
+         {Case{{"/B", "/M"}, 570, 400, start + route::log_line(16, 4, 1)},
+          Case{{"/B", "/M"}, 565, 400, start}, Case{{"/B", "/M"}, 570, 415, start},
+          Case{{"/B", "/M"}, 570, 440, start + route::log_line(16, 6, 1)}, Case{{"/B"}, 570, 400, start}}) {
         Sandbox box;
-        const auto r = box.run(KORVEL_BIN, "key Enter\nclick " + std::to_string(c.x) + " " + std::to_string(c.y) + "\n",
-                               c.args);
+        const auto r = box.run(
+            KORVEL_BIN, "key Enter\nclick " + std::to_string(c.x) + " " + std::to_string(c.y) + "\n", c.args);
         EXPECT_EQ(r.exit_code, 0);
         EXPECT_EQ(r.file("korvel.cfg"), c.log) << c.x << "," << c.y << " " << c.args.size();
     }
@@ -177,7 +190,8 @@ TEST(Walk, MouseClicksActStrictlyInsideAButton) {
 TEST(Walk, AHeldButtonMovesOncePerPlaceAndActsAgainOnTheNextPlace) {
     Sandbox box;
     // Held over the south button: one move per arrival; the next place's south button acts too.
-    const auto r = box.run(KORVEL_BIN, "key Enter\nmouse 570 440\npress\nkey x\nrelease\nshot s.png\n", {"/B", "/M"});
+    const auto r =
+        box.run(KORVEL_BIN, "key Enter\nmouse 570 440\npress\nkey x\nrelease\nshot s.png\n", {"/B", "/M"});
     EXPECT_EQ(r.exit_code, 0);
     const std::string log = r.file("korvel.cfg");
     EXPECT_EQ(log.substr(0, 16), route::log_line(16, 5, 1) + route::log_line(16, 6, 1));
@@ -192,11 +206,13 @@ TEST(Walk, TheHintShowsAProverbThenTheTrailAndEntersThePlaceAgain) {
     Sandbox box;
     const auto r = box.run(KORVEL_BIN, "key Enter\nkey Down\nkey F1\nkey x\nshot s.png\n", {"/B"});
     EXPECT_EQ(r.exit_code, 0);
-    const char* firsts[] = {"Bez peněz", "Kdo chce psa bít,", "Jablko nepadá", "Nepůjde-li hora", "Tak dlouho se",
-                            "Bez práce", "První vlašťovka", "Kdo jinému", "Kdo se bojí,", "Jak si kdo ustele,"};
+    const char* firsts[] = {"Bez peněz",     "Kdo chce psa bít,", "Jablko nepadá",   "Nepůjde-li hora",
+                            "Tak dlouho se", "Bez práce",         "První vlašťovka", "Kdo jinému",
+                            "Kdo se bojí,",  "Jak si kdo ustele,"};
     int proverb = -1;
     for (const char* f : firsts)
-        if (int i = r.find(std::string("text 145 30 font=5 size=0 colour=14 justify=1,1 \"") + f + "\""); i >= 0)
+        if (int i = r.find(std::string("text 145 30 font=5 size=0 colour=14 justify=1,1 \"") + f + "\"");
+            i >= 0)
             proverb = i;
     ASSERT_GE(proverb, 0);
     EXPECT_GE(r.find("\"Čekám na stisk libovolné klávesy...\"", proverb), 0);
@@ -237,10 +253,12 @@ TEST(Walk, ALoadMovesThePlayerButKeepsThePresentItems) {
     std::string drop = "key P\n";
     for (int i = 0; i < 8; ++i) drop += "key Down\n";
     drop += "key Enter\nkey x\n";
-    const auto r = box.run(KORVEL_BIN,
-                           "key Enter\nkey F2\nkey a\ntype s\nkey Enter\nkey Down\nkey Down\nkey Down\nkey Down\n"
-                           "key Right\n" + take + "key F3\nkey a\ntype s\nkey Enter\n" + drop,
-                           {"/B"});
+    const auto r =
+        box.run(KORVEL_BIN,
+                "key Enter\nkey F2\nkey a\ntype s\nkey Enter\nkey Down\nkey Down\nkey Down\nkey Down\n"
+                "key Right\n" +
+                    take + "key F3\nkey a\ntype s\nkey Enter\n" + drop,
+                {"/B"});
     ASSERT_EQ(r.exit_code, 0) << r.err;
     const int loaded = r.find("\"16,5,1\"", r.find("Chceš načíst"));
     ASSERT_GE(loaded, 0);

@@ -15,7 +15,9 @@ inline std::string south(int n = 1) { return keys("Down", n); }
 inline std::string west(int n = 1) { return keys("Left", n); }
 inline std::string east(int n = 1) { return keys("Right", n); }
 // Opens an item dialog by its letter, picks the inventory row `row` (0 is the red folder) and confirms.
-inline std::string pick(const char* letter, int row) { return keys(letter) + keys("Down", row) + keys("Enter"); }
+inline std::string pick(const char* letter, int row) {
+    return keys(letter) + keys("Down", row) + keys("Enter");
+}
 inline std::string any_key() { return keys("x"); }
 
 // Item rows of the inventory panel.
@@ -50,15 +52,18 @@ inline std::string start_cadillac() { return pick("O", keys_row) + keys("3") + a
 inline std::string parking_to_checkpoint() { return west(3); }
 inline std::string pay_bail() { return pick("O", cash) + any_key(); }
 // (11,7,1) -> (1,4,1), the oil well.
-inline std::string checkpoint_to_well() { return west() + north(2) + west(6) + north(3) + west(3) + south(2); }
+inline std::string checkpoint_to_well() {
+    return west() + north(2) + west(6) + north(3) + west(3) + south(2);
+}
 inline std::string burn_well() { return pick("O", matches) + any_key(); }
 
 // From the start to the oil well with everything the well needs.
 inline std::string to_the_well_ready() {
-    return kStart + to_postwoman() + rob_postwoman() + postwoman_to_flat() + tear_sofa() + flat_to_newspaper() +
-           sell_folder() + newspaper_to_gun_shop() + buy_revolver() + gun_shop_to_kiosk() + buy("2") +
-           kiosk_to_office() + shoot_tk() + take_keys() + office_to_parking() + start_cadillac() +
-           parking_to_checkpoint() + pay_bail() + checkpoint_to_well();
+    return kStart + to_postwoman() + rob_postwoman() + postwoman_to_flat() + tear_sofa() +
+           flat_to_newspaper() + sell_folder() + newspaper_to_gun_shop() + buy_revolver() +
+           gun_shop_to_kiosk() + buy("2") + kiosk_to_office() + shoot_tk() + take_keys() +
+           office_to_parking() + start_cadillac() + parking_to_checkpoint() + pay_bail() +
+           checkpoint_to_well();
 }
 
 // The three closing screens of a won game.

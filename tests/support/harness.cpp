@@ -61,7 +61,8 @@ void Sandbox::write(const std::string& name, const std::string& bytes) const {
     out << bytes;
 }
 
-Run Sandbox::run(const std::string& program, const std::string& script, const std::vector<std::string>& args) const {
+Run Sandbox::run(const std::string& program, const std::string& script,
+                 const std::vector<std::string>& args) const {
     write("test.script", script);
     std::string cmd = "cd " + quote(dir_.string()) + " && env -u DISPLAY " + quote(program) +
                       " --script=test.script --transcript=transcript.txt";
@@ -123,10 +124,13 @@ void write_sound_files(const Sandbox& box) {
            le16(1) + le16(8) + "data" + le32(data.size()) + data;
     std::string voc = "Creative Voice File\x1a";
     voc += le16(26) + le16(0x010A) + le16(0x1129);
-    voc += std::string{1, char(18), 0, 0} + std::string{char(165), 0} + std::string(16, char(128)) + std::string(1, 0);
-    for (const char* name : {"silnice.wav", "wenby.wav", "kasel.wav", "ptaci.wav", "ding.wav"}) box.write(name, wav);
+    voc += std::string{1, char(18), 0, 0} + std::string{char(165), 0} + std::string(16, char(128)) +
+           std::string(1, 0);
+    for (const char* name : {"silnice.wav", "wenby.wav", "kasel.wav", "ptaci.wav", "ding.wav"})
+        box.write(name, wav);
     box.write("uvod.voc", voc);
-    for (const char* name : {"trh.snd", "vystrel.snd", "vybuch.snd"}) box.write(name, std::string(16, char(128)));
+    for (const char* name : {"trh.snd", "vystrel.snd", "vybuch.snd"})
+        box.write(name, std::string(16, char(128)));
 }
 
 }  // namespace harness

@@ -37,7 +37,8 @@ public:
     void write(const std::string& name, const std::string& bytes) const;
     // Runs the program (KORVEL_BIN or CITYMAP_BIN) with the script text and arguments; a transcript is
     // always written.
-    Run run(const std::string& program, const std::string& script, const std::vector<std::string>& args = {}) const;
+    Run run(const std::string& program, const std::string& script,
+            const std::vector<std::string>& args = {}) const;
     Shot shot(const std::string& name) const;
 
 private:

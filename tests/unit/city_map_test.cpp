@@ -29,11 +29,11 @@ TEST(MapCells, SeventyCellsOfFourKindsExactlyWhereThePlacesAre) {
     for (int y = 1; y <= citymap::kRows; ++y) {
         for (int x = 1; x <= citymap::kColumns; ++x) {
             switch (citymap::cell_kind(x, y)) {
-                case citymap::kNoSquare: continue;
-                case citymap::plain: ++k.plain; break;
-                case citymap::deadly: ++k.deadly; break;
-                case citymap::looping: ++k.looping; break;
-                case citymap::possible_end: ++k.possible_end; break;
+            case citymap::kNoSquare: continue;
+            case citymap::plain: ++k.plain; break;
+            case citymap::deadly: ++k.deadly; break;
+            case citymap::looping: ++k.looping; break;
+            case citymap::possible_end: ++k.possible_end; break;
             }
             drawn.insert({x, y});
         }
@@ -229,11 +229,11 @@ TEST_F(WinningSequence, MapScreenStandsOnThePanelWithItsPromptStartingAtTheMiddl
     game->s.panel_colour = 9;
     EXPECT_EQ(run_sequence(), 0);
     const platform::Framebuffer& fb = machine->framebuffer();
-    EXPECT_EQ(fb.at(2, 2), 0);       // cleared before the first panel
-    EXPECT_EQ(fb.at(600, 300), 9);   // the panel behind the map
-    EXPECT_EQ(fb.at(350, 140), 7);   // the start square's edge
-    EXPECT_EQ(fb.at(360, 140), 0);   // and its black inside
-    EXPECT_EQ(fb.at(132, 72), 15);   // the deadly pattern at (5, 2)
+    EXPECT_EQ(fb.at(2, 2), 0);      // cleared before the first panel
+    EXPECT_EQ(fb.at(600, 300), 9);  // the panel behind the map
+    EXPECT_EQ(fb.at(350, 140), 7);  // the start square's edge
+    EXPECT_EQ(fb.at(360, 140), 0);  // and its black inside
+    EXPECT_EQ(fb.at(132, 72), 15);  // the deadly pattern at (5, 2)
     int left_of_320 = 0, right_of_320 = 0;
     for (int y = 430; y <= 462; ++y)
         for (int x = 30; x < 600; ++x)

@@ -69,7 +69,9 @@ struct Style {
 // The fonts and sizes the game draws with.
 constexpr Style kStyles[] = {{kSmallFont, 4}, {kSmallFont, 5}, {kSmallFont, 6}, {kScriptFont, 0}};
 
-std::string style_name(Style s) { return "font " + std::to_string(s.font) + " size " + std::to_string(s.size); }
+std::string style_name(Style s) {
+    return "font " + std::to_string(s.font) + " size " + std::to_string(s.size);
+}
 
 }  // namespace
 
@@ -121,9 +123,9 @@ TEST(StrokedFonts, AccentsAreDrawnAndStandClearOfTheirLetters) {
                 return false;
             };
             const auto touching = std::find_if(mark.begin(), mark.end(), touches);
-            EXPECT_TRUE(touching == mark.end()) << style_name(s) << " " << l.accented
-                                                << ": accent touches the letter at " << touching->first << ","
-                                                << touching->second;
+            EXPECT_TRUE(touching == mark.end())
+                << style_name(s) << " " << l.accented << ": accent touches the letter at " << touching->first
+                << "," << touching->second;
         }
     }
 }
@@ -156,11 +158,13 @@ TEST(StrokedFonts, WidthsAddUpGlyphByGlyph) {
     const std::string text = k("Výpis nasbíraných a získaných věcí : ~Co si koupíš ?~ 12,5%");
     for (Style s : kStyles) {
         SCOPED_TRACE(style_name(s));
-        EXPECT_EQ(stroked_text_width(s.font, s.size, inventory_row), stroked_text_width(s.font, s.size, selected_row));
+        EXPECT_EQ(stroked_text_width(s.font, s.size, inventory_row),
+                  stroked_text_width(s.font, s.size, selected_row));
         for (char frame : {'\x10', '\x11', '\x12', '\x13'})
             EXPECT_LE(stroked_text_width(s.font, s.size, std::string(1, frame)), 1);
         const int space = stroked_text_width(s.font, s.size, " ");
-        for (int n : {2, 9, 18}) EXPECT_EQ(stroked_text_width(s.font, s.size, std::string(n, ' ')), n * space);
+        for (int n : {2, 9, 18})
+            EXPECT_EQ(stroked_text_width(s.font, s.size, std::string(n, ' ')), n * space);
 
         // the pen moves by exactly the width, so a text drawn in two pieces is the text drawn whole
         const std::string head = text.substr(0, 17), tail = text.substr(17);
@@ -198,7 +202,8 @@ TEST(StrokedFonts, OverlayLettersLandOnTheLetterTheyRepeat) {
         auto left = [&](int shift, std::string_view s) { return static_cast<int>(cx + shift) - w(s) / 2; };
         const int word = left(0, text);
         EXPECT_EQ(left(b.first_shift, first) - word, b.first_off) << b.label;
-        EXPECT_EQ(left(b.second_shift, second) + w(" ") - (word + w(text.substr(0, 1))), b.second_off) << b.label;
+        EXPECT_EQ(left(b.second_shift, second) + w(" ") - (word + w(text.substr(0, 1))), b.second_off)
+            << b.label;
     }
     // the medium-style gap filler "o         d         " over " dpadky a  okumenty."
     const int text = stroked_text_width(kSmallFont, 6, " dpadky a  okumenty.");
@@ -271,7 +276,8 @@ TEST(StrokedFonts, CodesWithoutAGlyphAdvanceLikeASpaceAndDrawNothing) {
         for (int code : {0x01, 0x0F, 0x14, 0x1F, 0x7F, 0xAC, 0xB0, 0xFF}) {
             const std::string one(1, static_cast<char>(code));
             EXPECT_TRUE(draw(s.font, s.size, 0, 50, one).empty()) << code;
-            EXPECT_EQ(stroked_text_width(s.font, s.size, one), stroked_text_width(s.font, s.size, " ")) << code;
+            EXPECT_EQ(stroked_text_width(s.font, s.size, one), stroked_text_width(s.font, s.size, " "))
+                << code;
         }
     EXPECT_TRUE(is_stroked_font(kSmallFont));
     EXPECT_TRUE(is_stroked_font(kScriptFont));

@@ -57,8 +57,10 @@ TEST_F(AttackDialog, TheBinOrSofaQuestionTakesOneKey) {
     struct Case {
         const char* keys;
         bool leg, sofa;
-    } cases[] = {{"key k\nkey p\n", true, false}, {"key K\nkey Space\n", true, false},
-                 {"key p\nkey k\n", false, true}, {"key P\nkey Space\n", false, true},
+    } cases[] = {{"key k\nkey p\n", true, false},
+                 {"key K\nkey Space\n", true, false},
+                 {"key p\nkey k\n", false, true},
+                 {"key P\nkey Space\n", false, true},
                  {"key Left\nkey Space\n", true, false},  // scan code 75 is K
                  {"key Down\nkey Space\n", false, true},  // scan code 80 is P
                  {"key x\n", false, false}};

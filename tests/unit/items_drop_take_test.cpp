@@ -36,9 +36,9 @@ TEST_F(DropDialog, ArrowsWrapAroundAndAnimateTheirKeyButtons) {
     std::vector<std::string> arrow;
     for (const std::string& l : run_lines())
         if (l.find("\"\\x18\"") != std::string::npos) arrow.push_back(l.substr(0, l.find(" justify")));
-    EXPECT_EQ(arrow, (std::vector<std::string>{"text 570 402 font=0 size=1 colour=1", "text 570 402 font=0 size=1 colour=1",
-                                               "text 570 402 font=0 size=1 colour=11",
-                                               "text 570 402 font=0 size=1 colour=11"}));
+    EXPECT_EQ(arrow, (std::vector<std::string>{
+                         "text 570 402 font=0 size=1 colour=1", "text 570 402 font=0 size=1 colour=1",
+                         "text 570 402 font=0 size=1 colour=11", "text 570 402 font=0 size=1 colour=11"}));
     EXPECT_TRUE(has(text_line(145, 60, 5, 0, 14, "zápalky.")));
     EXPECT_FALSE(it().is_carried(Item::matches));
     EXPECT_TRUE(it().lies_at(Item::matches, 16, 5, 1));
@@ -66,7 +66,7 @@ TEST_F(DropDialog, RubbishInThePatrolledStreetsIsAnArrest) {
     struct Case {
         shell::Position at;
         bool arrest;
-    } cases[] = {{{16, 6, 1}, true}, {{22, 10, 1}, true}, {{15, 11, 1}, true}, {{16, 5, 1}, false},
+    } cases[] = {{{16, 6, 1}, true},  {{22, 10, 1}, true},  {{15, 11, 1}, true}, {{16, 5, 1}, false},
                  {{22, 5, 1}, false}, {{22, 12, 1}, false}, {{14, 8, 1}, false}, {{16, 6, 0}, false}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.at.x) + "," + std::to_string(c.at.y) + "," + std::to_string(c.at.z));
@@ -112,7 +112,8 @@ TEST_F(TakeDialog, TheBruteForceRowShowsNoTrianglesAndTakesNothing) {
 }
 
 TEST_F(TakeDialog, AnItemDroppedTwiceAtOnePlaceIsTakenOnceAndGone) {
-    start(select_row(8, keys({"Space"})) + select_row(8, keys({"Space"})) + select_row(8, keys({"Space"})), {5, 5, 1});
+    start(select_row(8, keys({"Space"})) + select_row(8, keys({"Space"})) + select_row(8, keys({"Space"})),
+          {5, 5, 1});
     it().set_carried(Item::can, true);
     run(items::drop_dialog);
     it().set_carried(Item::can, true);  // a second can of the same kind

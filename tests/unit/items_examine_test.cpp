@@ -51,8 +51,9 @@ TEST_F(ExamineDialog, ListedObjectsAndTheirDescriptions) {
         const std::vector<std::string> l = run_lines();
         const int box = find(c.listed.front());
         ASSERT_GE(box, 0);
-        EXPECT_EQ(std::vector<std::string>(l.begin() + box, l.begin() + box + static_cast<long>(c.listed.size())),
-                  c.listed);
+        EXPECT_EQ(
+            std::vector<std::string>(l.begin() + box, l.begin() + box + static_cast<long>(c.listed.size())),
+            c.listed);
         EXPECT_TRUE(has(text_line(145, 30, 2, 6, 14, c.first_line)));
         EXPECT_TRUE(has(text_line(145, c.closing_y, 2, 4, 15, "Čekám na stisk libovolné klávesy.")));
         EXPECT_FALSE(input_left());
@@ -83,10 +84,12 @@ TEST_F(ExamineDialog, TheWasteBinOffersWhatIsNotCarriedAndEachChoiceOneDetail) {
         {"o, then d takes nothing", false, false, "key o\nkey d\n", false, false, "konzerva od sardinek,"},
         {"d, then N", false, false, "key d\nkey N\n", false, false, "tabulky a grafy."},
         {"an extended answer takes nothing", false, false, "key o\nkey F7\n", false, false, "mastný papír,"},
-        {"another key closes", false, false, "key x\n", false, false, "Stiskem jaké-koli klávesy ukončíte volbu."},
+        {"another key closes", false, false, "key x\n", false, false,
+         "Stiskem jaké-koli klávesy ukončíte volbu."},
         {"only the rubbish left", false, true, "key d\n", false, true, "Obsahuje  dpadky."},
         {"only the documents left", true, false, "key d\nkey a\n", true, true, "Obsahuje  okumenty."},
-        {"o is no choice while the rubbish is carried", true, false, "key o\n", true, false, "Čekám na stisk klávesy d"},
+        {"o is no choice while the rubbish is carried", true, false, "key o\n", true, false,
+         "Čekám na stisk klávesy d"},
         {"empty", true, true, "key o\n", true, true, "Je prázdný."},
     };
     for (const Case& c : cases) {

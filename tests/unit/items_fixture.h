@@ -14,8 +14,8 @@
 
 #include "items/inventory.h"
 #include "items/item_table.h"
-#include "platform/kamenicky.h"
 #include "platform/headless_backend.h"
+#include "platform/kamenicky.h"
 #include "platform/machine.h"
 #include "platform/options.h"
 #include "platform/printer.h"
@@ -39,14 +39,16 @@ inline std::string select_row(int n, const std::string& then = "") {
     for (int i = 0; i < n; ++i) s += "key Down\n";
     return s + "key Enter\n" + then;
 }
-inline std::string select(items::Item i, const std::string& then = "") { return select_row(items::index(i), then); }
+inline std::string select(items::Item i, const std::string& then = "") {
+    return select_row(items::index(i), then);
+}
 
 // A transcript line of a centred text: `text X Y font=F size=S colour=C justify=1,1 "STRING"`.
 inline std::string text_line(int x, int y, int font, int size, int colour, const std::string& utf8,
                              const char* justify = "1,1") {
     return "text " + std::to_string(x) + " " + std::to_string(y) + " font=" + std::to_string(font) +
-           " size=" + std::to_string(size) + " colour=" + std::to_string(colour) + " justify=" + justify + " \"" +
-           utf8 + "\"";
+           " size=" + std::to_string(size) + " colour=" + std::to_string(colour) + " justify=" + justify +
+           " \"" + utf8 + "\"";
 }
 
 // A row text as the transcript shows it: frames as \xNN, the label padded to 16 characters.
@@ -91,8 +93,8 @@ protected:
         const platform::ParsedScript parsed = platform::parse_script(script);
         ASSERT_EQ(parsed.error, "");
         machine = std::make_unique<platform::Machine>(
-            std::make_unique<platform::HeadlessBackend>(parsed.commands, clock, platform::Adapter::vga), nullptr,
-            std::move(transcript));
+            std::make_unique<platform::HeadlessBackend>(parsed.commands, clock, platform::Adapter::vga),
+            nullptr, std::move(transcript));
         ASSERT_TRUE(machine->set_graphics_mode());
         game = std::make_unique<shell::Game>(*machine);
         screen::centre_text(game->g());  // the program keeps this between drawing operations
@@ -161,10 +163,11 @@ protected:
         std::vector<std::string> expected;
         for (const items::ItemInfo& i : items::kItemTable) {
             if (!it().is_carried(i.item)) continue;
-            expected.push_back(panel_line(items::panel_row(items::index(i.item)),
-                                          platform::kamenicky_to_utf8(i.label)));
+            expected.push_back(
+                panel_line(items::panel_row(items::index(i.item)), platform::kamenicky_to_utf8(i.label)));
             if (i.item == items::Item::cash)
-                expected.push_back(text_line(567, 324, 2, 4, 15, "         $ " + std::to_string(world().money)));
+                expected.push_back(
+                    text_line(567, 324, 2, 4, 15, "         $ " + std::to_string(world().money)));
         }
         const std::vector<std::string> l = run_lines();
         ASSERT_GE(l.size(), expected.size());

@@ -20,7 +20,8 @@ TEST(ItemRowText, FramesTwoSpacesAndTheLabelInSixteenCharacters) {
             EXPECT_EQ(t[19], f.close);
             EXPECT_EQ(t.substr(1, 2), "  ");
             EXPECT_EQ(t.substr(3, i.label.size()), i.label);
-            EXPECT_EQ(t.substr(3 + i.label.size(), 16 - i.label.size()), std::string(16 - i.label.size(), ' '));
+            EXPECT_EQ(t.substr(3 + i.label.size(), 16 - i.label.size()),
+                      std::string(16 - i.label.size(), ' '));
         }
     }
     EXPECT_EQ(items::kEmptyMarker.view(), "\x10" + std::string(18, ' ') + "\x11");
@@ -92,8 +93,12 @@ TEST_F(ItemsHereListing, WordsAtTheirFixedPlacesAndTheHeadingWhenAnythingLies) {
         shell::Position at;
         std::vector<std::string> expected;
     } cases[] = {
-        {{23, 11, 0}, {text_line(310, 445, 2, 4, 1, "krysu,", "0,0"), text_line(20, 445, 2, 4, 1, "Vidíš tyto věci:", "0,0")}},
-        {{17, 9, 1}, {text_line(110, 455, 2, 4, 1, "plechovku,", "0,0"), text_line(20, 445, 2, 4, 1, "Vidíš tyto věci:", "0,0")}},
+        {{23, 11, 0},
+         {text_line(310, 445, 2, 4, 1, "krysu,", "0,0"),
+          text_line(20, 445, 2, 4, 1, "Vidíš tyto věci:", "0,0")}},
+        {{17, 9, 1},
+         {text_line(110, 455, 2, 4, 1, "plechovku,", "0,0"),
+          text_line(20, 445, 2, 4, 1, "Vidíš tyto věci:", "0,0")}},
         {{16, 5, 1}, {}},
         {{23, 11, 1}, {}},  // the level counts: the rat lies in the sewer only
     };

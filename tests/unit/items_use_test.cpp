@@ -10,8 +10,8 @@ using items::Item;
 
 namespace {
 
-constexpr shell::Position kKiosk{21, 12, 1}, kGunShop{19, 13, 1}, kCheckpoint{11, 7, 1}, kParkingLot{14, 7, 1},
-    kOilWell{1, 4, 1}, kNewspaper{14, 10, 1};
+constexpr shell::Position kKiosk{21, 12, 1}, kGunShop{19, 13, 1}, kCheckpoint{11, 7, 1},
+    kParkingLot{14, 7, 1}, kOilWell{1, 4, 1}, kNewspaper{14, 10, 1};
 
 const std::string kNoUse = text_line(145, 30, 5, 0, 14, "Bez využití.");
 
@@ -41,18 +41,24 @@ TEST_F(UseDialog, MoneyIsJudgedBeforeThePurchase) {
     } cases[] = {
         {"revolver with 101", kGunShop, 101, "key Space\n", 1, true, Item::revolver, "revolver za 100 $."},
         {"revolver with 99", kGunShop, 99, "key Space\n", 99, true, Item::brute_force, "nemáte dost pěněz."},
-        {"revolver with exactly 100", kGunShop, 100, "key Space\n", 100, true, Item::brute_force, "Bez využití."},
-        {"magazine with 400", kKiosk, 400, "key 1\nkey Space\n", 200, true, Item::newspaper, "Koupil jsi Playboye"},
+        {"revolver with exactly 100", kGunShop, 100, "key Space\n", 100, true, Item::brute_force,
+         "Bez využití."},
+        {"magazine with 400", kKiosk, 400, "key 1\nkey Space\n", 200, true, Item::newspaper,
+         "Koupil jsi Playboye"},
         {"magazine with 200", kKiosk, 200, "key 1\nkey Space\n", 0, true, Item::newspaper, "několik novin."},
-        {"magazine with 199", kKiosk, 199, "key 1\nkey Space\n", 199, true, Item::brute_force, "peněz nemáte."},
+        {"magazine with 199", kKiosk, 199, "key 1\nkey Space\n", 199, true, Item::brute_force,
+         "peněz nemáte."},
         {"magazine with 0", kKiosk, 0, "key 1\nkey Space\n", 0, true, Item::brute_force, "Bohužel, tolik"},
         {"matches with 0", kKiosk, 0, "key 2\nkey Space\n", 0, false, Item::brute_force, "je prázdná."},
         {"cigarettes with 0", kKiosk, 0, "key 3\nkey Space\n", 0, false, Item::brute_force, "Vaše peněženka"},
         {"matches with 1", kKiosk, 1, "key 2\nkey Space\n", 0, true, Item::matches, "se nachází 40 zápalek."},
-        {"another key at the kiosk", kKiosk, 500, "key 4\nkey Space\n", 500, true, Item::brute_force, "Bez využití."},
+        {"another key at the kiosk", kKiosk, 500, "key 4\nkey Space\n", 500, true, Item::brute_force,
+         "Bez využití."},
         {"cash elsewhere", {16, 5, 1}, 500, "key Space\n", 500, true, Item::brute_force, "Bez využití."},
-        {"bail with more", kCheckpoint, 1000101, "key Space\n", 101, true, Item::brute_force, "Koukejte zmizet !"},
-        {"bail exactly", kCheckpoint, 1000000, "key Space\n", 0, false, Item::brute_force, "OK,jste propuštěn na kauci."},
+        {"bail with more", kCheckpoint, 1000101, "key Space\n", 101, true, Item::brute_force,
+         "Koukejte zmizet !"},
+        {"bail exactly", kCheckpoint, 1000000, "key Space\n", 0, false, Item::brute_force,
+         "OK,jste propuštěn na kauci."},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.name);
@@ -163,12 +169,16 @@ TEST_F(UseDialog, TheCarMenuTakesOneKey) {
         const char* key;
         bool drives_off;
         const char* shown;  // nullptr: nothing after the menu
-    } cases[] = {{"1", false, "vylekala."}, {"2", false, "pro multimilionáře."}, {"3", true, "na Tallowick."},
-                 {"4", false, "s ním nelze otáčet !"}, {"x", false, nullptr}};
+    } cases[] = {{"1", false, "vylekala."},
+                 {"2", false, "pro multimilionáře."},
+                 {"3", true, "na Tallowick."},
+                 {"4", false, "s ním nelze otáčet !"},
+                 {"x", false, nullptr}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.key);
         // A 3 that closes the message is not a second choice.
-        start(select(Item::keys, "key " + std::string(c.key) + "\n" + (c.shown ? "key 3\n" : "")), kParkingLot);
+        start(select(Item::keys, "key " + std::string(c.key) + "\n" + (c.shown ? "key 3\n" : "")),
+              kParkingLot);
         it().set_carried(Item::keys, true);
         run(items::use_dialog);
         EXPECT_EQ(world().cadillac_started, c.drives_off);
@@ -250,7 +260,8 @@ TEST_F(UseDialog, TheRedFolderSellsOnlyAtTheNewspaperAndLeavesTheCashAlone) {
     EXPECT_FALSE(it().is_carried(Item::cash));
     expect_inventory_and_trail_at_the_end();  // no money line without the cash item
 
-    for (Item i : {Item::red_folder, Item::documents, Item::newspaper, Item::rubbish, Item::can, Item::brute_force}) {
+    for (Item i :
+         {Item::red_folder, Item::documents, Item::newspaper, Item::rubbish, Item::can, Item::brute_force}) {
         start(select(i, "key Space\n"), {5, 5, 1});
         it().set_carried(i, true);
         run(items::use_dialog);

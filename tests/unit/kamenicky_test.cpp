@@ -23,5 +23,7 @@ TEST(Kamenicky, EveryCodeRoundTripsThroughUtf8) {
 
 TEST(Kamenicky, CharactersWithoutACodeAreDropped) {
     EXPECT_EQ(platform::utf8_to_kamenicky("a€b"), "ab");
-    EXPECT_EQ(platform::utf8_to_kamenicky("\xff" "x"), "x");  // a malformed byte, not a character
+    EXPECT_EQ(platform::utf8_to_kamenicky("\xff"
+                                          "x"),
+              "x");  // a malformed byte, not a character
 }

@@ -29,11 +29,13 @@ TEST(OpeningTexts, EveryTextFitsItsBox) {
     }
     // The first six in the box (80, 260)-(560, 340), the rest on the panel (80, 40)-(560, 415).
     for (const shell::PlacedText& notice : shell::kNotices)
-        EXPECT_LE(stroked_text_width(kSmallFont, 4, notice.text), 460) << platform::kamenicky_to_utf8(notice.text);
+        EXPECT_LE(stroked_text_width(kSmallFont, 4, notice.text), 460)
+            << platform::kamenicky_to_utf8(notice.text);
     EXPECT_LE(stroked_text_width(kSmallFont, 4, shell::kKeyPrompt), 460);
     // The story panel (15, 10)-(625, 470).
     for (const shell::StoryLine& line : shell::kStory)
-        EXPECT_LE(stroked_text_width(kScriptFont, 0, line.text), 590) << platform::kamenicky_to_utf8(line.text);
+        EXPECT_LE(stroked_text_width(kScriptFont, 0, line.text), 590)
+            << platform::kamenicky_to_utf8(line.text);
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
 // The place loop's dispatch on a headless machine: gates read in every pass, the plain/extended split.
-#include "items_fixture.h"
 #include "shell/place_loop.h"
+#include "items_fixture.h"
 #include "world/place_table.h"
 
 namespace {
@@ -51,8 +51,7 @@ TEST_F(PlaceLoop, OnlyThePlacesThatListItemsShowThem) {
         it().set_lies_at(items::Item::can, p.x, p.y, p.z, true);
         try {
             shell::run_place(*game, p);  // draws the place, then the place loop finds the script over
-        } catch (const platform::ProgramExit&) {
-        }
+        } catch (const platform::ProgramExit&) {}
         const std::string where = std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z);
         EXPECT_EQ(has("\"Vidíš tyto věci:\""), p.lists_items) << where;
         EXPECT_EQ(has("\"plechovku,\""), p.lists_items) << where;

@@ -25,7 +25,10 @@ struct Canvas {
 }  // namespace
 
 TEST(Rasteriser, LinesIncludeBothEndPoints) {
-    struct Case { int x1, y1, x2, y2; std::size_t pixels; };
+    struct Case {
+        int x1, y1, x2, y2;
+        std::size_t pixels;
+    };
     for (const Case c : {Case{10, 10, 20, 10, 11}, Case{10, 10, 10, 30, 21}, Case{5, 5, 15, 15, 11},
                          Case{30, 10, 10, 14, 21}, Case{7, 7, 7, 7, 1}}) {
         Canvas cv;
@@ -144,7 +147,11 @@ TEST(Rasteriser, ClearFillsWithTheBackgroundColour) {
 
 TEST(Rasteriser, BitmapTextIsPlacedByItsJustification) {
     // Every lit pixel of the text lies inside the 8-pixel cells its justification puts it in.
-    struct Case { platform::HJustify h; platform::VJustify v; int left, top; };
+    struct Case {
+        platform::HJustify h;
+        platform::VJustify v;
+        int left, top;
+    };
     for (const Case c : {Case{platform::HJustify::left, platform::VJustify::top, 100, 100},
                          Case{platform::HJustify::centre, platform::VJustify::centre, 92, 96},
                          Case{platform::HJustify::right, platform::VJustify::bottom, 84, 92}}) {

@@ -34,7 +34,8 @@ void write(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::
 
 TEST(SaveDialog, AFailedSaveKeepsTheEarlierSaveOfThatName) {
     const fs::path old_dir = fs::current_path();
-    const fs::path dir = fs::temp_directory_path() / ("korvel-save-" + std::to_string(std::random_device{}()));
+    const fs::path dir =
+        fs::temp_directory_path() / ("korvel-save-" + std::to_string(std::random_device{}()));
     fs::create_directories(dir);
     fs::current_path(dir);
 
@@ -46,8 +47,9 @@ TEST(SaveDialog, AFailedSaveKeepsTheEarlierSaveOfThatName) {
     platform::WallClock clock;
     platform::parse_clock(platform::kDefaultClock, clock);
     const auto script = platform::parse_script("key a\ntype keep\nkey Enter\n");
-    platform::Machine machine(std::make_unique<platform::HeadlessBackend>(script.commands, clock, platform::Adapter::vga),
-                              nullptr, platform::Transcript{});
+    platform::Machine machine(
+        std::make_unique<platform::HeadlessBackend>(script.commands, clock, platform::Adapter::vga), nullptr,
+        platform::Transcript{});
     ASSERT_TRUE(machine.set_graphics_mode());
     shell::Game game(machine);
     screen::centre_text(game.g());

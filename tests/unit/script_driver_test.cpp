@@ -17,8 +17,8 @@ struct Driver {
         platform::WallClock start;
         platform::parse_clock(clock, start);
         m = std::make_unique<platform::Machine>(
-            std::make_unique<platform::HeadlessBackend>(parsed.commands, start, platform::Adapter::vga), nullptr,
-            platform::Transcript{});
+            std::make_unique<platform::HeadlessBackend>(parsed.commands, start, platform::Adapter::vga),
+            nullptr, platform::Transcript{});
     }
     std::int64_t ms() { return m->backend().ticks_ms(); }
     int exit_code_of(const std::function<void()>& f) {
@@ -129,7 +129,10 @@ TEST(ScriptDriver, TheVirtualClockCarriesOverMidnight) {
 }
 
 TEST(ScriptParser, MalformedLinesAreNamed) {
-    struct Case { const char* script; const char* starts; };
+    struct Case {
+        const char* script;
+        const char* starts;
+    };
     for (const Case c : {Case{"key Enter\nfrobnicate\n", "line 2: unknown command"},
                          Case{"key NoSuchKey\n", "line 1: unknown key"}, Case{"wait soon\n", "line 1: wait"},
                          Case{"# fine\n\nclick 1\n", "line 3: click"}, Case{"type\n", "line 1: type"},
@@ -141,7 +144,8 @@ TEST(ScriptParser, MalformedLinesAreNamed) {
 }
 
 TEST(ScriptParser, KeysAndTextBecomeKeyBufferCodes) {
-    const auto parsed = platform::parse_script("key #\nkey á\nkey F10\nkey a # comment\ntype N á  x\nkey Space\n");
+    const auto parsed =
+        platform::parse_script("key #\nkey á\nkey F10\nkey a # comment\ntype N á  x\nkey Space\n");
     ASSERT_EQ(parsed.error, "");
     ASSERT_EQ(parsed.commands.size(), 6u);
     EXPECT_EQ(parsed.commands[0].codes, "#");
@@ -153,8 +157,8 @@ TEST(ScriptParser, KeysAndTextBecomeKeyBufferCodes) {
 }
 
 TEST(CommandLine, LongOptionsComeOutFirstAndTheRestStaysInOrder) {
-    const auto r = platform::parse_command_line(
-        {"/M", "--script=s.txt", "/B", "--adapter=ega", "--clock=1993-03-05T09:05:03", "x", "--transcript=t"});
+    const auto r = platform::parse_command_line({"/M", "--script=s.txt", "/B", "--adapter=ega",
+                                                 "--clock=1993-03-05T09:05:03", "x", "--transcript=t"});
     ASSERT_EQ(r.action, platform::ParsedCommandLine::Action::run);
     EXPECT_EQ(r.options.parameters, (std::vector<std::string>{"/M", "/B", "x"}));
     EXPECT_EQ(r.options.adapter, platform::Adapter::ega);
@@ -163,13 +167,18 @@ TEST(CommandLine, LongOptionsComeOutFirstAndTheRestStaysInOrder) {
 }
 
 TEST(CommandLine, BadOptionsAreErrors) {
-    for (const std::vector<std::string>& args :
-         {std::vector<std::string>{"--frobnicate"}, {"--scale=0"}, {"--scale=x"}, {"--adapter=hercules"},
-          {"--clock=1993-02-30T10:00:00"}, {"--clock=1993-12-21 10:00"}, {"--printer="},
-          {"--clock=1993-12-21T10:00:00"} /* headless only */}) {
+    for (const std::vector<std::string>& args : {std::vector<std::string>{"--frobnicate"},
+                                                 {"--scale=0"},
+                                                 {"--scale=x"},
+                                                 {"--adapter=hercules"},
+                                                 {"--clock=1993-02-30T10:00:00"},
+                                                 {"--clock=1993-12-21 10:00"},
+                                                 {"--printer="},
+                                                 {"--clock=1993-12-21T10:00:00"} /* headless only */}) {
         EXPECT_EQ(platform::parse_command_line(args).action, platform::ParsedCommandLine::Action::error)
             << args[0];
     }
     EXPECT_EQ(platform::parse_command_line({"--help"}).action, platform::ParsedCommandLine::Action::help);
-    EXPECT_EQ(platform::parse_command_line({"--version"}).action, platform::ParsedCommandLine::Action::version);
+    EXPECT_EQ(platform::parse_command_line({"--version"}).action,
+              platform::ParsedCommandLine::Action::version);
 }

@@ -27,7 +27,8 @@ TEST(SoundFiles, WavVocAndRawSndDecodeToMonoSamples) {
     EXPECT_EQ(w16->samples, (std::vector<std::int16_t>{2000}));  // stereo folded to mono
 
     std::string voc = "Creative Voice File\x1a" + le16(26) + le16(0x010A) + le16(0x1129);
-    voc += std::string{1, 4, 0, 0} + std::string{char(156), 0} + std::string("\x80\x90", 2) + std::string(1, 0);
+    voc +=
+        std::string{1, 4, 0, 0} + std::string{char(156), 0} + std::string("\x80\x90", 2) + std::string(1, 0);
     const auto v = platform::decode_sound("uvod.voc", voc);
     ASSERT_TRUE(v);
     EXPECT_EQ(v->rate, 10000);  // 1 000 000 / (256 - 156)

@@ -58,7 +58,9 @@ TEST(Widgets, PressedThenReleasedChangesOnlyFillAndLabel) {
 }
 
 TEST(Widgets, BevelledBoxEdgesTakeTheColourPlusEight) {
-    struct Case { int colour, light; };
+    struct Case {
+        int colour, light;
+    };
     for (const Case k : {Case{9, 1}, Case{0, 8}, Case{1, 9}, Case{17, 9}}) {
         Canvas c;
         c.g.set_bk_colour(6);

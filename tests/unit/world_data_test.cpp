@@ -44,13 +44,13 @@ bool is_movement(Handler h) { return h <= Handler::down; }
 Pos destination(const Place& p, Handler h) {
     Pos d{p.x, p.y, p.z};
     switch (h) {
-        case Handler::north: --d.y; break;
-        case Handler::south: ++d.y; break;
-        case Handler::west: --d.x; break;
-        case Handler::east: ++d.x; break;
-        case Handler::up: d.z = 1; break;
-        case Handler::down: d.z = 0; break;
-        default: break;  // the stay variants keep the position
+    case Handler::north: --d.y; break;
+    case Handler::south: ++d.y; break;
+    case Handler::west: --d.x; break;
+    case Handler::east: ++d.x; break;
+    case Handler::up: d.z = 1; break;
+    case Handler::down: d.z = 0; break;
+    default: break;  // the stay variants keep the position
     }
     return d;
 }
@@ -85,8 +85,8 @@ TEST(PlaceTable, Totals) {
         ++kinds[static_cast<int>(p.map_kind)];
         if (!p.lists_items) not_listing_places.insert({p.x, p.y, p.z});
         if (p.gate == Gate::no_littering_arrest) littering.insert({p.x, p.y, p.z});
-        const bool in_area = (p.x >= 15 && p.x <= 24 && p.y >= 7 && p.y <= 10) ||
-                             (p.x >= 15 && p.x <= 21 && p.y == 11);
+        const bool in_area =
+            (p.x >= 15 && p.x <= 24 && p.y >= 7 && p.y <= 10) || (p.x >= 15 && p.x <= 21 && p.y == 11);
         if (p.z == 1 && p.map_kind != MapKind::deadly && in_area) patrolled.insert({p.x, p.y, p.z});
     }
     EXPECT_EQ(positions.size(), 71u) << "two places share a position";
@@ -123,15 +123,19 @@ TEST(PlaceTable, FunctionKeysEndEveryArrowList) {
         for (const auto& e : p.arrow_list.first(p.arrow_list.size() - keys.size()))
             EXPECT_TRUE(is_movement(e.handler)) << "only movements come before the function keys";
         // Every letter list is drop, take, examine, attack, use, with N or D after them at the grate.
-        const Handler actions[] = {Handler::drop, Handler::take, Handler::examine, Handler::attack, Handler::use};
+        const Handler actions[] = {Handler::drop, Handler::take, Handler::examine, Handler::attack,
+                                   Handler::use};
         if (!p.letter_list.empty()) {
             ASSERT_GE(p.letter_list.size(), 5u);
-            for (std::size_t i = 0; i < 5; ++i) EXPECT_EQ(p.letter_list[i].handler, actions[i]) << "letter " << i;
-            for (const auto& e : p.letter_list.subspan(5)) EXPECT_TRUE(e.handler == Handler::up || e.handler == Handler::down);
+            for (std::size_t i = 0; i < 5; ++i)
+                EXPECT_EQ(p.letter_list[i].handler, actions[i]) << "letter " << i;
+            for (const auto& e : p.letter_list.subspan(5))
+                EXPECT_TRUE(e.handler == Handler::up || e.handler == Handler::down);
         }
         // A gate exists exactly where some entry is marked with it.
-        const bool any_gated = std::any_of(p.arrow_list.begin(), p.arrow_list.end(), [](auto& e) { return e.gated; }) ||
-                               std::any_of(p.letter_list.begin(), p.letter_list.end(), [](auto& e) { return e.gated; });
+        const bool any_gated =
+            std::any_of(p.arrow_list.begin(), p.arrow_list.end(), [](auto& e) { return e.gated; }) ||
+            std::any_of(p.letter_list.begin(), p.letter_list.end(), [](auto& e) { return e.gated; });
         EXPECT_EQ(any_gated, p.gate != Gate::none);
         // Deadly places and the cola advertisement ignore every letter key.
         const bool letters_ignored = p.map_kind == MapKind::deadly || (p.x == 16 && p.y == 4);
@@ -198,8 +202,15 @@ TEST(PlaceTable, FindPlaceTakesAnyInput) {
     EXPECT_EQ(start->x, 16);
     EXPECT_NE(world::find_place(22, 10, 0), world::find_place(22, 10, 1));
     const std::tuple<int, int, int> outside[] = {
-        {16, 5, 0}, {0, 0, 0}, {25, 13, 1}, {-1, 5, 1}, {16 + 256, 5, 1}, {16, 5, 257},
-        {INT_MIN, INT_MIN, INT_MIN}, {INT_MAX, INT_MAX, INT_MAX}, {24, 13, 1},
+        {16, 5, 0},
+        {0, 0, 0},
+        {25, 13, 1},
+        {-1, 5, 1},
+        {16 + 256, 5, 1},
+        {16, 5, 257},
+        {INT_MIN, INT_MIN, INT_MIN},
+        {INT_MAX, INT_MAX, INT_MAX},
+        {24, 13, 1},
     };
     for (auto [x, y, z] : outside) {
         EXPECT_EQ(world::find_place(x, y, z), nullptr) << x << "," << y << "," << z;
@@ -223,16 +234,20 @@ TEST(Gates, EachGateReadsItsFlagOrItem) {
         {"none", Gate::none, [](W& w, I&) { w = W{}; }, true},
         {"ranch not burned", Gate::ranch_not_burned, [](W&, I&) {}, true},
         {"ranch burned", Gate::ranch_not_burned, [](W& w, I&) { w.ranch_burned = true; }, false},
-        {"keys not carried", Gate::keys_not_carried, [](W&, I& i) { i.set_lies_at(Item::keys, 18, 6, 1, true); }, true},
+        {"keys not carried", Gate::keys_not_carried,
+         [](W&, I& i) { i.set_lies_at(Item::keys, 18, 6, 1, true); }, true},
         {"keys carried", Gate::keys_not_carried, [](W&, I& i) { i.set_carried(Item::keys, true); }, false},
         {"office safe", Gate::office_safe, [](W&, I& i) { i.set_carried(Item::keys, true); }, true},
         {"shot in office", Gate::office_safe, [](W& w, I&) { w.shot_in_office = true; }, false},
-        {"red folder carried", Gate::office_safe, [](W&, I& i) { i.set_carried(Item::red_folder, true); }, false},
+        {"red folder carried", Gate::office_safe, [](W&, I& i) { i.set_carried(Item::red_folder, true); },
+         false},
         {"bail not paid", Gate::bail_paid, [](W& w, I&) { w.money = 1000000; }, false},
         {"bail paid", Gate::bail_paid, [](W& w, I&) { w.bail_paid = true; }, true},
-        {"cadillac not started", Gate::cadillac_started, [](W&, I& i) { i.set_carried(Item::keys, true); }, false},
+        {"cadillac not started", Gate::cadillac_started, [](W&, I& i) { i.set_carried(Item::keys, true); },
+         false},
         {"cadillac started", Gate::cadillac_started, [](W& w, I&) { w.cadillac_started = true; }, true},
-        {"no littering arrest", Gate::no_littering_arrest, [](W&, I& i) { i.set_carried(Item::rubbish, true); }, true},
+        {"no littering arrest", Gate::no_littering_arrest,
+         [](W&, I& i) { i.set_carried(Item::rubbish, true); }, true},
         {"littering arrest", Gate::no_littering_arrest, [](W& w, I&) { w.littering_arrest = true; }, false},
         {"no cigarette death", Gate::no_cigarette_death, [](W& w, I&) { w.matches_left = 40; }, true},
         {"cigarette death", Gate::no_cigarette_death, [](W& w, I&) { w.cigarette_death = true; }, false},
@@ -375,8 +390,10 @@ TEST(Descriptions, EveryLineFitsTheDescriptionArea) {
             const int w = platform::stroked_text_width(platform::kScriptFont, 0, l.text);
             const int left = 260 - w / 2;
             const int right = left + w;
-            EXPECT_GE(left, 24) << platform::kamenicky_to_utf8(l.text) << ": " << 24 - left << " px too far left";
-            EXPECT_LE(right, 491) << platform::kamenicky_to_utf8(l.text) << ": " << right - 491 << " px too far right";
+            EXPECT_GE(left, 24) << platform::kamenicky_to_utf8(l.text) << ": " << 24 - left
+                                << " px too far left";
+            EXPECT_LE(right, 491) << platform::kamenicky_to_utf8(l.text) << ": " << right - 491
+                                  << " px too far right";
         }
     }
 }
