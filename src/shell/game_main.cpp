@@ -60,7 +60,7 @@ void main_loop(Game& game) {
 }
 
 void run_game(platform::Machine& m, const std::vector<std::string>& parameters) {
-    static Game game(m);  // one record for the whole run
+    Game game(m);  // one record for this run, owned by it
     screen::text_intro(m, screen::kGameStartup);
     screen::graphics_startup(m, screen::kGameStartup);
     sound_check(game);

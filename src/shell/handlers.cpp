@@ -184,6 +184,8 @@ void function_key(Game& game, Handler h, const HandlerButton& b) {
 const HandlerButton& button_of(Handler handler) { return kButtons[static_cast<std::size_t>(handler)]; }
 
 void offer(Game& game, Handler h, int key) {
+    // A move or an action ends the pass for every later handler, its key part too: at most one a pass.
+    if (game.s.leave_place) return;
     const HandlerButton& b = button_of(h);
     auto act = [&](bool by_pointer) {
         if (is_movement_key(h) || h == Handler::up || h == Handler::down) move(game, h, b, by_pointer);
