@@ -112,8 +112,8 @@ int Printer::open() {
     printed_ = false;
     active_ = kind_;
     if (kind_ == Kind::automatic) {
-        active_ = writable_character_device(kDevice) ? Kind::device : Kind::pdf;
-        target_ = active_ == Kind::device ? kDevice : "";
+        active_ = writable_character_device(device_.c_str()) ? Kind::device : Kind::pdf;
+        target_ = active_ == Kind::device ? device_ : "";
     }
     int err = 0;
     switch (active_) {
@@ -121,7 +121,7 @@ int Printer::open() {
     case Kind::automatic: return ENODEV;
     case Kind::device:
         // Only a character device: on a machine without the port, nothing is created or truncated.
-        err = open_descriptor(kDevice, 0, true);
+        err = open_descriptor(device_.c_str(), 0, true);
         break;
     case Kind::file: err = open_descriptor(path_.c_str(), O_APPEND | O_CREAT, false); break;
     case Kind::command: {
@@ -265,7 +265,7 @@ int Printer::close() {
     if (active_ == Kind::pdf || active_ == Kind::spooler) return deliver_page();
     const int closed = close_descriptor();
     const int ended = child_ > 0 ? wait_child() : 0;
-    if (closed == 0 && ended == 0 && kind_ == Kind::automatic && printed_) say(kDevice);
+    if (closed == 0 && ended == 0 && kind_ == Kind::automatic && printed_) say(device_);
     return closed ? closed : ended;
 }
 

@@ -29,8 +29,10 @@ public:
     explicit Printer(std::string target);
     // A window run's printer: the parallel device when it is there and writable, otherwise a PDF
     // trasa-YYYYMMDD-HHMMSS.pdf in the current folder for each printout.
-    static std::unique_ptr<Printer> window_default() {
-        return std::unique_ptr<Printer>(new Printer("", Kind::automatic));
+    static std::unique_ptr<Printer> window_default(std::string device = kDevice) {
+        auto p = std::unique_ptr<Printer>(new Printer("", Kind::automatic));
+        p->device_ = std::move(device);
+        return p;
     }
     ~Printer();
     Printer(const Printer&) = delete;
@@ -60,7 +62,8 @@ private:
     void say(const std::string& where);
 
     std::string target_;
-    std::string path_;  // the file or device behind the target
+    std::string path_;  // the file behind the target
+    std::string device_ = kDevice;
     Kind kind_ = Kind::none;
     Kind active_ = Kind::none;  // what an automatic target is for this printout
     bool open_ = false;
