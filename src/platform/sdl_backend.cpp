@@ -256,7 +256,7 @@ void SdlBackend::handle(Machine& m, const SDL_Event& e) {
 }
 
 void SdlBackend::notice(std::string_view text) {
-    SDL_SetWindowTitle(window_, ("Korvel \u2014 " + std::string(text)).c_str());
+    SDL_SetWindowTitle(window_, ("Korvel - " + std::string(text)).c_str());
     notice_until_ = SDL_GetTicks64() + 5000;
 }
 
