@@ -3,16 +3,22 @@
 #include <gtest/gtest.h>
 #include <signal.h>
 #include <sys/stat.h>
+#include <unistd.h>
 
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "harness.h"
+#include "platform/kamenicky.h"
+#include "platform/paper.h"
+#include "platform/printout_pdf.h"
 
 using harness::Sandbox;
+using namespace platform::literals;
 namespace fs = std::filesystem;
 
 namespace {
@@ -88,6 +94,24 @@ std::string moves(int n) {
 }
 
 }  // namespace
+
+TEST(PrintoutPdf, CzechTextComesBackInBothFaces) {
+    if (!platform::pdf_renderer_built()) GTEST_SKIP() << "built without the PDF renderer";
+    if (!have_poppler()) GTEST_SKIP() << "poppler-utils missing";
+    const std::string bytes = std::string("\r\n") + "Příliš žluťoučký kůň"_k.data() + "\r\n\x1bx1" +
+                              "úpěl ďábelské ódy"_k.data() + "\x1bx0\r\n";
+    const std::string pdf = platform::printout_pdf(platform::feed_paper(bytes));
+    ASSERT_EQ(pdf.rfind("%PDF-", 0), 0u);
+    const fs::path file =
+        fs::temp_directory_path() / ("korvel-printout-" + std::to_string(getpid()) + ".pdf");
+    std::ofstream(file, std::ios::binary) << pdf;
+    EXPECT_EQ(shell("pdftotext -layout " + file.string() + " -"),
+              "Příliš žluťoučký kůň\núpěl ďábelské ódy\n\f");
+    const std::string fonts = shell("pdffonts " + file.string());
+    EXPECT_NE(fonts.find("DejaVuSansMono"), std::string::npos) << fonts;
+    EXPECT_NE(fonts.find("DejaVuSerif"), std::string::npos) << fonts;
+    fs::remove(file);
+}
 
 TEST(PrintoutPage, APdfPageGivesTheRouteBackInTwoFacesAndRunsOnToASecondSheet) {
     if (!have_poppler()) GTEST_SKIP() << "poppler-utils missing";

@@ -1,19 +1,16 @@
-// The printer targets' own rules: what the 9-pin printer puts on paper, the PDF page made of it, and a
-// parallel device that is opened only when it is one.
+// The printer targets' own rules: what the 9-pin printer puts on paper, and a parallel device that is
+// opened only when it is one.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
-#include <cstdio>
 #include <filesystem>
 #include <fstream>
-#include <sstream>
 
 #include "platform/kamenicky.h"
 #include "platform/paper.h"
 #include "platform/printer.h"
 #include "platform/printout_pdf.h"
 
-using namespace platform::literals;
 using namespace std::string_literals;
 namespace fs = std::filesystem;
 
@@ -41,18 +38,6 @@ std::string paper_text(const std::vector<platform::PaperPage>& pages) {
     return out;
 }
 
-std::string run(const std::string& command) {
-    std::string out;
-    if (std::FILE* p = popen(command.c_str(), "r")) {
-        char buf[4096];
-        for (std::size_t n; (n = std::fread(buf, 1, sizeof buf, p)) > 0;) out.append(buf, n);
-        pclose(p);
-    }
-    return out;
-}
-
-bool have(const char* tool) { return !run(std::string("command -v ") + tool).empty(); }
-
 }  // namespace
 
 TEST(Paper, WhatThePrinterPutsOnPaper) {
@@ -79,24 +64,6 @@ TEST(Paper, WhatThePrinterPutsOnPaper) {
         {"blank pages before printed ones are kept", "a\f\fb\f\f", "a\f\fb\f"},
     };
     for (const Case& c : cases) EXPECT_EQ(paper_text(platform::feed_paper(c.bytes)), c.paper) << c.what;
-}
-
-TEST(PrintoutPdf, CzechTextComesBackInBothFaces) {
-    if (!platform::pdf_renderer_built()) GTEST_SKIP() << "built without the PDF renderer";
-    if (!have("pdftotext") || !have("pdffonts")) GTEST_SKIP() << "poppler-utils missing";
-    const std::string bytes = std::string("\r\n") + "Příliš žluťoučký kůň"_k.data() + "\r\n\x1bx1" +
-                              "úpěl ďábelské ódy"_k.data() + "\x1bx0\r\n";
-    const std::string pdf = platform::printout_pdf(platform::feed_paper(bytes));
-    ASSERT_EQ(pdf.rfind("%PDF-", 0), 0u);
-    const fs::path file =
-        fs::temp_directory_path() / ("korvel-printout-" + std::to_string(getpid()) + ".pdf");
-    std::ofstream(file, std::ios::binary) << pdf;
-    EXPECT_EQ(run("pdftotext -layout " + file.string() + " -"),
-              "Příliš žluťoučký kůň\núpěl ďábelské ódy\n\f");
-    const std::string fonts = run("pdffonts " + file.string());
-    EXPECT_NE(fonts.find("DejaVuSansMono"), std::string::npos) << fonts;
-    EXPECT_NE(fonts.find("DejaVuSerif"), std::string::npos) << fonts;
-    fs::remove(file);
 }
 
 TEST(ParallelDevice, OpenedOnlyWhenItIsAWritableCharacterDevice) {
