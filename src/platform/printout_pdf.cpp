@@ -3,6 +3,7 @@
 #ifdef KORVEL_PDF
 #include <cairo-pdf.h>
 #include <cairo.h>
+#include <fontconfig/fontconfig.h>
 
 #include "platform/kamenicky.h"
 #endif
@@ -101,6 +102,10 @@ std::string printout_pdf(const std::vector<PaperPage>& pages) {
     cairo_surface_finish(surface);
     const bool finished = cairo_surface_status(surface) == CAIRO_STATUS_SUCCESS;
     cairo_surface_destroy(surface);
+    // The font caches and the font configuration are dropped with the page: printing is rare, and
+    // the configuration holds memory that is otherwise never given back.
+    cairo_debug_reset_static_data();
+    FcFini();
     if (!ok || !finished) return {};
     return pdf;
 }

@@ -9,6 +9,9 @@ here=$(cd "$(dirname "$0")" && pwd)
 cd "$work_dir"
 if [ -w /dev/lp0 ]; then echo "a parallel printer is attached: skipped"; exit 77; fi
 command -v pdfinfo >/dev/null 2>&1 || { echo "pdfinfo is not installed: skipped"; exit 77; }
+# In a sanitizer build the desktop's libraries (D-Bus) leave allocations at exit that would turn exit
+# code 0 into 1; the headless tests check the game's own memory.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 # start_print ARGS...: the game in a window, on its main screen, told to print.
 start_print() {
@@ -63,6 +66,6 @@ sleep 0.5
 # Closing the window (SDL hears SIGTERM as a close) while the game waits up to 5 s for the command.
 kill -TERM "$game_pid"
 ended_within 15 || { echo "the window could not be closed while the printer waited"; exit 1; }
-[ "$code" -eq 0 ] || { echo "exit code $code after closing the window"; exit 1; }
+[ "$code" -eq 0 ] || { echo "exit code $code after closing the window"; cat err.txt; exit 1; }
 if kill -0 "$(cat command.pid)" 2>/dev/null; then echo "the print command was left running"; exit 1; fi
 echo "window print test passed"
