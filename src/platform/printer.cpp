@@ -313,7 +313,10 @@ int Printer::save_pdf(const std::string& pdf) {
 void Printer::say(const std::string& where) {
     std::printf("Printout sent to %s\n", where.c_str());
     std::fflush(stdout);
-    if (hooks_.notice) hooks_.notice("printout sent to " + std::filesystem::path(where).filename().string());
+    const bool device = where == device_;
+    if (hooks_.notice)
+        hooks_.notice("printout sent to " +
+                      (device ? where : std::filesystem::path(where).filename().string()));
 }
 
 }  // namespace platform
