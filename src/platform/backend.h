@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 #include <vector>
 
 #include "platform/machine.h"
@@ -38,6 +39,7 @@ public:
     virtual void speaker(int frequency) = 0;  // 0 silences it
     virtual bool audio_available() = 0;
     virtual void play(Machine& m, const SoundClip& clip) = 0;  // returns when the clip has played
+    virtual void notice(std::string_view) {}                   // a line shown beside the screen for a while
 };
 
 }  // namespace platform

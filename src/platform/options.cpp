@@ -82,7 +82,8 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
         } else if (name == "--fullscreen" && !has_value) {
             r.options.fullscreen = true;
         } else if (name == "--printer") {
-            if (needs_value()) return fail("--printer needs a target: a file, or |COMMAND");
+            if (needs_value() || value == "pdf:")
+                return fail("--printer needs a target: a file, |COMMAND, pdf:FILE or lp");
             r.options.printer = value;
         } else if (name == "--transcript") {
             if (needs_value()) return fail("--transcript needs a file name");
@@ -124,8 +125,10 @@ std::string usage_text(const std::string& program) {
            "  --scale=N              window size as a whole multiple of 640x480 (default: the largest\n"
            "                         that fits the desktop)\n"
            "  --fullscreen           start in full screen (Alt+Enter toggles it)\n"
-           "  --printer=TARGET       where printouts go: a file they are appended to, or |COMMAND to\n"
-           "                         pipe them into a command (default: /dev/lp0; none when headless)\n"
+           "  --printer=TARGET       where printouts go: a file they are appended to, |COMMAND to\n"
+           "                         pipe them into a command, pdf:FILE for a PDF page, lp for the\n"
+           "                         print queue (default: /dev/lp0 if present, else a PDF\n"
+           "                         trasa-YYYYMMDD-HHMMSS.pdf here; none when headless)\n"
            "  --transcript=FILE      write every text, tone and sound cue to FILE as the program runs\n"
            "  --script=FILE          run headless, taking input from the script FILE\n"
            "  --clock=YYYY-MM-DDTHH:MM:SS[.cc]\n"

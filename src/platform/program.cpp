@@ -56,10 +56,14 @@ int run_program(int argc, char** argv, const std::string& program, const Program
     } else {
         backend = create_window_backend(o);
         if (!backend) backend = create_terminal_backend();
-        printer = o.printer ? std::make_unique<Printer>(*o.printer) : Printer::parallel_device();
+        printer = o.printer ? std::make_unique<Printer>(*o.printer) : Printer::window_default();
     }
 
     Machine machine(std::move(backend), std::move(printer), std::move(transcript));
+    if (!o.script) {  // a printer that makes the game wait keeps the window alive
+        machine.printer().set_hooks({[&machine](int ms) { machine.backend().pause(machine, ms); },
+                                     [&machine](std::string_view text) { machine.backend().notice(text); }});
+    }
     try {
         body(machine, o.parameters);
         machine.exit(0);

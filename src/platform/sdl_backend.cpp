@@ -75,6 +75,7 @@ public:
     void speaker(int frequency) override;
     bool audio_available() override { return audio_ != 0; }
     void play(Machine& m, const SoundClip& clip) override;
+    void notice(std::string_view text) override;
 
 private:
     static void audio_callback(void* self, Uint8* stream, int len);
@@ -107,6 +108,7 @@ private:
     Uint64 last_return_ = 0;  // when the last look or pause gave control back to the program
     static constexpr int kIdleWaitMs = 100;
     bool dirty_window_ = true;
+    Uint64 notice_until_ = 0;  // the window title shows a notice until then
 };
 
 SdlBackend::~SdlBackend() {
@@ -253,7 +255,16 @@ void SdlBackend::handle(Machine& m, const SDL_Event& e) {
     }
 }
 
+void SdlBackend::notice(std::string_view text) {
+    SDL_SetWindowTitle(window_, ("Korvel - " + std::string(text)).c_str());
+    notice_until_ = SDL_GetTicks64() + 5000;
+}
+
 void SdlBackend::drain(Machine& m) {
+    if (notice_until_ && SDL_GetTicks64() >= notice_until_) {
+        SDL_SetWindowTitle(window_, "Korvel");
+        notice_until_ = 0;
+    }
     SDL_Event e;
     while (SDL_PollEvent(&e)) handle(m, e);
 }

@@ -59,11 +59,15 @@ std::string_view printer_name(shell::Game& game) {
     return target.empty() ? std::string_view("LPT1") : std::string_view(target);
 }
 
+// A printer that stops taking the printout (offline) is not ready, not a fatal error.
 void send(shell::Game& game, std::string_view bytes) {
-    if (const int err = game.m.printer().write(bytes)) game.m.fatal_io("write to", printer_name(game), err);
+    platform::Printer& printer = game.m.printer();
+    if (const int err = printer.write(bytes); err && !printer.offline())
+        game.m.fatal_io("write to", printer_name(game), err);
 }
 
-void print_route(shell::Game& game) {
+// False when the printer went offline during the printout.
+bool print_route(shell::Game& game) {
     platform::Printer& printer = game.m.printer();
     LogReader log(game);
     if (const int err = printer.open()) game.m.fatal_io("open", printer_name(game), err);
@@ -87,8 +91,10 @@ void print_route(shell::Game& game) {
     }
     send(game, kEnd);
     send(game, kNewLine);
-    if (const int err = printer.close()) game.m.fatal_io("close", printer_name(game), err);
+    if (const int err = printer.close(); err && !printer.offline())
+        game.m.fatal_io("close", printer_name(game), err);
     log.close();
+    return !printer.offline();
 }
 
 }  // namespace
@@ -99,11 +105,8 @@ LoggedPosition print_dialog(shell::Game& game, int panel_colour) {
     script_panel(game, panel_colour, {"Čekám na stisk"_k, "libovolné"_k, "klávesy pro"_k, "tisk pozice."_k});
     any_key_wait(game);
     script_panel(game, panel_colour, {"Prosím čekej"_k, "tisknu pozici."_k});
-    if (!printer_ready(game.m.printer())) {
+    if (!printer_ready(game.m.printer()) || !print_route(game))
         notice(game, panel_colour, "Tiskárna není"_k, "připravena."_k);
-        return trail_display(game, panel_colour);
-    }
-    print_route(game);
     return trail_display(game, panel_colour);
 }
 

@@ -61,10 +61,14 @@ void Sandbox::write(const std::string& name, const std::string& bytes) const {
     out << bytes;
 }
 
+void Sandbox::set_env(const std::string& name, const std::string& value) {
+    env_ += " " + quote(name + "=" + value);
+}
+
 Run Sandbox::run(const std::string& program, const std::string& script,
                  const std::vector<std::string>& args) const {
     write("test.script", script);
-    std::string cmd = "cd " + quote(dir_.string()) + " && env -u DISPLAY " + quote(program) +
+    std::string cmd = "cd " + quote(dir_.string()) + " && env -u DISPLAY" + env_ + " " + quote(program) +
                       " --script=test.script --transcript=transcript.txt";
     for (const std::string& a : args) cmd += " " + quote(a);
     cmd += " >stdout.txt 2>stderr.txt </dev/null";

@@ -40,9 +40,12 @@ public:
     Run run(const std::string& program, const std::string& script,
             const std::vector<std::string>& args = {}) const;
     Shot shot(const std::string& name) const;
+    // NAME=VALUE set in the environment of the programs this box runs.
+    void set_env(const std::string& name, const std::string& value);
 
 private:
     std::filesystem::path dir_;
+    std::string env_;
 };
 
 Run korvel(const std::string& script, const std::vector<std::string>& args = {});

@@ -174,6 +174,7 @@ TEST(CommandLine, BadOptionsAreErrors) {
                                                  {"--clock=1993-02-30T10:00:00"},
                                                  {"--clock=1993-12-21 10:00"},
                                                  {"--printer="},
+                                                 {"--printer=pdf:"},
                                                  {"--clock=1993-12-21T10:00:00"} /* headless only */}) {
         EXPECT_EQ(platform::parse_command_line(args).action, platform::ParsedCommandLine::Action::error)
             << args[0];

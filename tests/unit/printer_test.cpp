@@ -1,0 +1,100 @@
+// The printer targets' own rules: what the 9-pin printer puts on paper, and a parallel device that is
+// opened only when it is one.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <fstream>
+
+#include "platform/kamenicky.h"
+#include "platform/paper.h"
+#include "platform/printer.h"
+#include "platform/printout_pdf.h"
+
+using namespace std::string_literals;
+namespace fs = std::filesystem;
+
+namespace {
+
+// Pages as text: lines up to the last printed one joined by "\n", each page ended by "\f", letter
+// quality runs between < and >.
+std::string paper_text(const std::vector<platform::PaperPage>& pages) {
+    std::string out;
+    for (const platform::PaperPage& page : pages) {
+        std::string text;
+        std::size_t last = 0;
+        for (const platform::PaperLine& line : page.lines) {
+            if (&line != &page.lines.front()) text += "\n";
+            bool lq = false;
+            for (const platform::PaperCell& cell : line) {
+                if (cell.letter_quality != lq) text += (lq = cell.letter_quality) ? "<" : ">";
+                platform::utf8_append(text, cell.c);
+            }
+            if (lq) text += ">";
+            if (!line.empty()) last = text.size();
+        }
+        out += text.substr(0, last) + "\f";
+    }
+    return out;
+}
+
+}  // namespace
+
+TEST(Paper, WhatThePrinterPutsOnPaper) {
+    const std::string eighty(80, 'a');
+    struct Case {
+        const char* what;
+        std::string bytes;
+        std::string paper;
+    };
+    const Case cases[] = {
+        {"nothing visible feeds paper only", "\r\n\r\n  \r\n\x1bx1", ""},
+        {"CR LF ends a line", "\r\nab\r\ncd\r\n", "\nab\ncd\f"},
+        {"LF alone keeps the column, CR alone overprints", "ab\ncd\rX", "ab\nX cd\f"},
+        {"letter quality between ESC x 1 and ESC x 0",
+         "a \x1bx1Korvel\x1bx0 b\x1bx\x01"s
+         "c\x1bx\x00"s
+         "d",
+         "a <Korvel> b<c>d\f"},
+        {"80 columns fill a line", eighty + "\r\nb", eighty + "\nb\f"},
+        {"the 81st character is carried on", eighty + "bc\r\nd", eighty + "\nbc\nd\f"},
+        {"Kamenický codes are Czech letters", std::string("\x9f\xa0\x87\x82\x91") + "\r\n", "ťáčéž\f"},
+        {"a form feed starts a page", "a\fb", "a\fb\f"},
+        {"a page is 66 lines", std::string(66, '\n') + "b", "\fb\f"},
+        {"blank pages before printed ones are kept", "a\f\fb\f\f", "a\f\fb\f"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(paper_text(platform::feed_paper(c.bytes)), c.paper) << c.what;
+}
+
+TEST(ParallelDevice, OpenedOnlyWhenItIsAWritableCharacterDevice) {
+    const fs::path dir = fs::temp_directory_path() / ("korvel-lp-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const fs::path absent = dir / "lp0", plain = dir / "lp1";
+    std::ofstream(plain, std::ios::binary) << "kept";
+    for (const fs::path& device : {absent, plain}) {
+        auto printer = platform::Printer::window_default(device.string());
+        // The page fallback takes it, and an empty line puts nothing on paper yet.
+        ASSERT_EQ(printer->open(), platform::pdf_renderer_built() ? 0 : ENOTSUP) << device;
+        if (platform::pdf_renderer_built()) {
+            EXPECT_EQ(printer->target(), "");
+            EXPECT_EQ(printer->write("\r\n"), 0);
+            EXPECT_EQ(printer->close(), 0);
+        }
+    }
+    EXPECT_FALSE(fs::exists(absent));
+    std::ifstream in(plain, std::ios::binary);
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "kept");
+    fs::remove_all(dir);
+
+    struct Case {
+        const char* device;
+        int write_error;
+    };
+    for (const Case& c : {Case{"/dev/null", 0}, Case{"/dev/full", ENOSPC}}) {
+        auto printer = platform::Printer::window_default(c.device);
+        ASSERT_EQ(printer->open(), 0) << c.device;
+        EXPECT_EQ(printer->target(), c.device);
+        EXPECT_EQ(printer->write("\r\n"), c.write_error) << c.device;
+        EXPECT_EQ(printer->close(), 0) << c.device;
+    }
+}
