@@ -73,6 +73,11 @@ void Buffer::normalize(double peak) {
     for (double& v : s) v *= peak / most;
 }
 
+void Buffer::saturate(double drive) {
+    normalize(1);
+    for (double& v : s) v = soft_clip(drive * v);
+}
+
 void Buffer::fade_out(double seconds_long) {
     const std::size_t n = at(seconds_long);
     for (std::size_t i = 0; i < n && i < s.size(); ++i) s[s.size() - 1 - i] *= static_cast<double>(i) / n;

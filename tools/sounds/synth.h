@@ -90,6 +90,7 @@ struct Buffer {
     double seconds(std::size_t i) const { return static_cast<double>(i) / rate; }
     std::size_t at(double seconds) const { return static_cast<std::size_t>(seconds * rate); }
     void normalize(double peak);         // scales so the loudest sample is `peak`
+    void saturate(double drive);         // normalized, then through soft_clip with `drive` times gain
     void fade_out(double seconds_long);  // a linear fade at the end, so the file ends in silence
     void add_echo(double delay_s, double gain);
 };

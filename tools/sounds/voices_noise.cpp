@@ -20,8 +20,7 @@ Buffer shot(const SoundSpec& spec) {
     }
     b.add_echo(0.11, 0.25);  // walls nearby
     b.add_echo(0.23, 0.12);
-    b.normalize(1);
-    for (double& v : b.s) v = soft_clip(1.5 * v);  // the crack saturates a little, as a loud shot does
+    b.saturate(1.5);  // the crack saturates a little, as a loud shot does
     b.normalize(0.95);
     b.fade_out(0.08);
     return b;
@@ -50,8 +49,7 @@ Buffer explosion(const SoundSpec& spec) {
             spark = noise.uniform(0.2, 0.7) * (noise.white() < 0 ? -1 : 1);  // debris falling back
         b.s[i] = crack + 1.2 * boom + 0.8 * sub + 0.5 * fire + 3 * debris.step(spark);
     }
-    b.normalize(1);
-    for (double& v : b.s) v = soft_clip(2 * v);
+    b.saturate(2);
     b.normalize(0.95);
     b.fade_out(0.4);
     return b;
