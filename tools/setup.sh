@@ -40,5 +40,6 @@ $SUDO apt-get install -y --no-install-recommends \
   python3-selenium \
   sox \
   x11-apps \
+  x11-utils \
   xdotool \
   xvfb

@@ -4,17 +4,18 @@
 #include "screen/startup.h"
 
 int main(int argc, char** argv) {
-    return platform::run_program(argc, argv, "citymap",
-                                 [](platform::Machine& m, const std::vector<std::string>&) {
-                                     screen::text_intro(m, screen::kViewerStartup);
-                                     screen::graphics_startup(m, screen::kViewerStartup);
-                                     // On the black screen the start-up left: no panel, so plain squares show only their edges.
-                                     platform::Graphics& g = m.gfx();
-                                     g.set_colour(7);
-                                     citymap::draw_city_map(g, 50, 50, platform::VJustify::top);
-                                     if (m.read_key() == 0)
-                                         m.read_key();  // an extended key counts as one press
-                                     m.set_text_mode();
-                                     m.exit(0);
-                                 });
+    return platform::run_program(
+        argc, argv, "citymap",
+        [](platform::Machine& m, const std::vector<std::string>&) {
+            screen::text_intro(m, screen::kViewerStartup);
+            screen::graphics_startup(m, screen::kViewerStartup);
+            // On the black screen the start-up left: no panel, so plain squares show only their edges.
+            platform::Graphics& g = m.gfx();
+            g.set_colour(7);
+            citymap::draw_city_map(g, 50, 50, platform::VJustify::top);
+            if (m.read_key() == 0) m.read_key();  // an extended key counts as one press
+            m.set_text_mode();
+            m.exit(0);
+        },
+        "Korvel – mapa města");
 }

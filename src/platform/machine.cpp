@@ -130,7 +130,9 @@ bool Machine::audio_available() { return backend_->audio_available(); }
 void Machine::play_sound_file(std::string_view file_name) {
     transcript_.cue(file_name);
     if (!backend_->audio_available()) return;
-    if (auto clip = load_sound_file(std::string(file_name))) backend_->play(*this, *clip);
+    const std::string path =
+        sound_folder_.empty() ? std::string(file_name) : sound_folder_ + "/" + std::string(file_name);
+    if (auto clip = load_sound_file(path)) backend_->play(*this, *clip);
 }
 
 void Machine::randomize() {

@@ -9,6 +9,7 @@
 #include <memory>
 #include <string>
 #include <string_view>
+#include <utility>
 
 #include "platform/framebuffer.h"
 #include "platform/graphics.h"
@@ -102,9 +103,11 @@ public:
     void sound(int frequency);
     void nosound();
 
-    // The sound player: plays a sound file of the current directory to its end.
+    // The sound player: plays a sound file to its end, from the sound folder (empty: the current
+    // directory).
     bool audio_available();
     void play_sound_file(std::string_view file_name);
+    void set_sound_folder(std::string folder) { sound_folder_ = std::move(folder); }
 
     // Random numbers, seeded from the clock.
     void randomize();
@@ -139,6 +142,7 @@ private:
     int tone_frequency_ = 0;
     std::int64_t tone_started_ms_ = 0;
     std::uint64_t random_state_ = 1;
+    std::string sound_folder_;
 };
 
 }  // namespace platform

@@ -13,7 +13,8 @@
 
 namespace platform {
 
-int run_program(int argc, char** argv, const std::string& program, const ProgramBody& body) {
+int run_program(int argc, char** argv, const std::string& program, const ProgramBody& body,
+                const std::string& window_title) {
     std::vector<std::string> args(argv + 1, argv + argc);
     const ParsedCommandLine parsed = parse_command_line(args);
     switch (parsed.action) {
@@ -54,7 +55,7 @@ int run_program(int argc, char** argv, const std::string& program, const Program
         backend = std::make_unique<HeadlessBackend>(std::move(script.commands), start, o.adapter);
         printer = std::make_unique<Printer>(o.printer.value_or(""));
     } else {
-        backend = create_window_backend(o);
+        backend = create_window_backend(o, window_title);
         if (!backend) backend = create_terminal_backend();
         printer = o.printer ? std::make_unique<Printer>(*o.printer) : Printer::window_default();
     }

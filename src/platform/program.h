@@ -12,7 +12,9 @@ namespace platform {
 
 using ProgramBody = std::function<void(Machine& machine, const std::vector<std::string>& parameters)>;
 
-// Returns the process exit code. `program` names the program in messages and in --help.
-int run_program(int argc, char** argv, const std::string& program, const ProgramBody& body);
+// Returns the process exit code. `program` names the program in messages and in --help; the window
+// bears `window_title`.
+int run_program(int argc, char** argv, const std::string& program, const ProgramBody& body,
+                const std::string& window_title = "Korvel");
 
 }  // namespace platform

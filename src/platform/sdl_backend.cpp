@@ -4,10 +4,13 @@
 
 #include <sys/time.h>
 #include <algorithm>
+#include <clocale>
 #include <cmath>
 #include <ctime>
 #include <mutex>
+#include <optional>
 
+#include "platform/icon.h"
 #include "platform/kamenicky.h"
 #include "platform/screen_image.h"
 
@@ -62,7 +65,7 @@ int plain_control_code(SDL_Keycode key) {
 
 class SdlBackend final : public Backend {
 public:
-    explicit SdlBackend(const RunOptions& options) : options_(options) {}
+    SdlBackend(const RunOptions& options, std::string title) : options_(options), title_(std::move(title)) {}
     ~SdlBackend() override;
     bool start();
 
@@ -86,6 +89,7 @@ private:
     bool present(Machine& m, bool force = false);  // false when a changed screen waits for its frame
 
     RunOptions options_;
+    std::string title_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
@@ -111,6 +115,26 @@ private:
     Uint64 notice_until_ = 0;  // the window title shows a notice until then
 };
 
+// The window title is UTF-8: X11 takes it as such only under a UTF-8 character type, which the C
+// locale the program runs in is not. (An ASCII title is left to the C locale, so that tools matching
+// windows by name in the C locale find it.)
+struct Utf8CharacterType {
+    std::string saved = std::setlocale(LC_CTYPE, nullptr);
+    Utf8CharacterType() { std::setlocale(LC_CTYPE, "C.UTF-8"); }
+    ~Utf8CharacterType() { std::setlocale(LC_CTYPE, saved.c_str()); }
+};
+
+// The programs' icon, at the size window managers most often show.
+void set_window_icon(SDL_Window* window) {
+    constexpr int kSize = 64;
+    std::vector<std::uint32_t> px = icon_pixels(kSize);
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(px.data(), kSize, kSize, 32, kSize * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
 SdlBackend::~SdlBackend() {
     if (audio_) SDL_CloseAudioDevice(audio_);
     if (texture_) SDL_DestroyTexture(texture_);
@@ -131,11 +155,16 @@ bool SdlBackend::start() {
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
-    window_ = SDL_CreateWindow("Korvel", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, kScreenWidth * scale,
-                               kScreenHeight * scale, flags);
+    std::optional<Utf8CharacterType> utf8;  // while the window is made, for a title beyond ASCII
+    if (std::any_of(title_.begin(), title_.end(),
+                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        utf8.emplace();
+    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               kScreenWidth * scale, kScreenHeight * scale, flags);
     if (!window_) return false;
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);  // may make the window anew
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    set_window_icon(window_);
     if (!renderer_) return false;
     SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
     SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
@@ -415,8 +444,8 @@ void TerminalBackend::look(Machine& m, Look kind) {
 
 }  // namespace
 
-std::unique_ptr<Backend> create_window_backend(const RunOptions& options) {
-    auto backend = std::make_unique<SdlBackend>(options);
+std::unique_ptr<Backend> create_window_backend(const RunOptions& options, const std::string& title) {
+    auto backend = std::make_unique<SdlBackend>(options, title);
     if (!backend->start()) return nullptr;
     return backend;
 }

@@ -4,14 +4,15 @@
 #pragma once
 
 #include <memory>
+#include <string>
 
 #include "platform/backend.h"
 #include "platform/options.h"
 
 namespace platform {
 
-// A window backend, or nullptr when no display can be opened.
-std::unique_ptr<Backend> create_window_backend(const RunOptions& options);
+// A window backend titled `title`, or nullptr when no display can be opened.
+std::unique_ptr<Backend> create_window_backend(const RunOptions& options, const std::string& title);
 // Standard output as the console and standard input as the keyboard; graphics cannot be set.
 std::unique_ptr<Backend> create_terminal_backend();
 

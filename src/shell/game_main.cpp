@@ -3,6 +3,7 @@
 #include <string>
 
 #include "items/inventory.h"
+#include "platform/sound_folder.h"
 #include "route/move_log.h"
 #include "screen/main_screen.h"
 #include "screen/startup.h"
@@ -63,7 +64,7 @@ void run_game(platform::Machine& m, const std::vector<std::string>& parameters) 
     Game game(m);  // one record for this run, owned by it
     screen::text_intro(m, screen::kGameStartup);
     screen::graphics_startup(m, screen::kGameStartup);
-    sound_check(game);
+    sound_check(game, platform::installed_sound_folder());
     const GameOptions options = parse_game_options(parameters);
     game.s.mouse_enabled = options.mouse;
     game.s.screen_saver_enabled = options.screen_saver;

@@ -12,14 +12,26 @@ constexpr std::array<const char*, 9> kSoundFiles = {
     "uvod.voc", "silnice.wav", "wenby.wav",   "kasel.wav",  "ptaci.wav",
     "ding.wav", "trh.snd",     "vystrel.snd", "vybuch.snd",
 };
+
+// How many of the sound files open in `folder` (empty: the game's folder); all are tried, nothing is read.
+std::size_t files_present(const std::string& folder) {
+    std::size_t present = 0;
+    for (const char* name : kSoundFiles) {
+        platform::InputFile f;
+        if (f.open(folder.empty() ? name : folder + "/" + name) == 0) ++present;
+        f.close();
+    }
+    return present;
+}
 }  // namespace
 
-void sound_check(Game& game) {
-    game.s.sound_off = false;
-    for (const char* name : kSoundFiles) {  // all are tried; nothing is read from them
-        platform::InputFile f;
-        if (f.open(name) != 0) game.s.sound_off = true;
-        f.close();
+void sound_check(Game& game, const std::string& installed_folder) {
+    const std::size_t own = files_present("");
+    game.s.sound_off = own != kSoundFiles.size();
+    // A partial set of the player's own stays silent, as it always has; only an empty folder falls back.
+    if (own == 0 && !installed_folder.empty() && files_present(installed_folder) == kSoundFiles.size()) {
+        game.s.sound_off = false;
+        game.m.set_sound_folder(installed_folder);
     }
     if (!game.m.audio_available()) game.s.sound_off = true;
 }

@@ -1,11 +1,14 @@
-// Whether the sound cues can play: every sound file must be in the current directory and there must
-// be an audio output; otherwise all cues are off for the whole run.
+// Whether the sound cues can play, and from where: the nine sound files of the game's folder (a
+// player's own set), or, when the folder holds none of them, those of the installed sound folder.
+// Without a whole set or without an audio output, all cues are off for the whole run.
 #pragma once
+
+#include <string>
 
 #include "shell/game.h"
 
 namespace shell {
 
-void sound_check(Game& game);
+void sound_check(Game& game, const std::string& installed_folder);
 
 }  // namespace shell

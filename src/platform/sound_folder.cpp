@@ -1,0 +1,22 @@
+#include "platform/sound_folder.h"
+
+#include <unistd.h>
+
+// The build gives the way from the installed programs' folder to the sound folder.
+#ifndef KORVEL_SOUNDS_FROM_PROGRAM
+#define KORVEL_SOUNDS_FROM_PROGRAM "../share/korvel/sounds"
+#endif
+
+namespace platform {
+
+std::string installed_sound_folder() {
+    char path[4096];
+    const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
+    if (n <= 0) return {};
+    const std::string exe(path, static_cast<std::size_t>(n));
+    const std::size_t slash = exe.rfind('/');
+    if (slash == std::string::npos) return {};
+    return exe.substr(0, slash + 1) + KORVEL_SOUNDS_FROM_PROGRAM;
+}
+
+}  // namespace platform
