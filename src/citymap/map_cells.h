@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "game/position.h"
 #include "platform/graphics.h"
 
 namespace citymap {
@@ -13,8 +14,8 @@ namespace citymap {
 enum Kind : int { plain = 0, deadly = 1, looping = 2, possible_end = 3 };
 inline constexpr int kNoSquare = -1;
 
-inline constexpr int kColumns = 24;
-inline constexpr int kRows = 13;
+inline constexpr int kColumns = game::kGridColumns;
+inline constexpr int kRows = game::kGridRows;
 inline constexpr int kSquareSize = 20;
 
 // Row y = 1..13, one character per column x = 1..24: P plain, D deadly, L looping, E possible end,

@@ -9,22 +9,22 @@ namespace items {
 
 namespace {
 
-void animate_key_button(shell::Game& game, int y1, int y2, std::string_view arrow) {
+void animate_key_button(game::Game& game, int y1, int y2, std::string_view arrow) {
     screen::key_button(game.g(), 565, y1, 575, y2, {11, 1, 1, 1}, arrow);
     game.m.delay(50);
     const int fill = game.s.button_colour;
     screen::key_button(game.g(), 565, y1, 575, y2, {fill, 11, 11, 11}, arrow);
 }
 
-bool filled(const shell::Game& game, SelectionRows rows, Item i) {
+bool filled(const game::Game& game, SelectionRows rows, Item i) {
     if (rows == SelectionRows::carried) return game.s.items.is_carried(i);
-    const shell::Position& p = game.s.position;
+    const game::Position& p = game.s.position;
     return game.s.items.lies_at(i, p.x, p.y, p.z);
 }
 
 }  // namespace
 
-bool selection_key(shell::Game& game, std::uint8_t key, std::int16_t& cursor) {
+bool selection_key(game::Game& game, std::uint8_t key, std::int16_t& cursor) {
     if (key != 0) return key == 13;
     key = game.m.read_key();
     game.s.last_key = key;
@@ -38,7 +38,7 @@ bool selection_key(shell::Game& game, std::uint8_t key, std::int16_t& cursor) {
     return false;
 }
 
-std::int16_t item_selection(shell::Game& game, SelectionRows rows) {
+std::int16_t item_selection(game::Game& game, SelectionRows rows) {
     platform::Graphics& g = game.g();
     std::int16_t cursor = kFirstRow;
     for (;;) {

@@ -4,7 +4,7 @@
 
 #include <cstdint>
 
-#include "shell/game.h"
+#include "game/game.h"
 
 namespace items {
 
@@ -17,9 +17,9 @@ constexpr int row_below(int row) { return row == 363 ? 233 : row + 13; }
 // One key of a selection loop, whose first code has been read into last key: Enter ends the loop (true);
 // Up and Down animate the north and south key buttons and move the cursor with wrap-around; everything
 // else is ignored.
-bool selection_key(shell::Game& game, std::uint8_t key, std::int16_t& cursor);
+bool selection_key(game::Game& game, std::uint8_t key, std::int16_t& cursor);
 
 // Runs the selection from row 233 until Enter; returns the cursor's row then.
-std::int16_t item_selection(shell::Game& game, SelectionRows rows);
+std::int16_t item_selection(game::Game& game, SelectionRows rows);
 
 }  // namespace items

@@ -16,7 +16,7 @@ constexpr std::size_t kMaxName = 8;
 constexpr int kMaxKeystrokes = 16;
 constexpr std::uint8_t kEnter = 13, kBackspace = 8;
 
-void redraw_field(shell::Game& game, const std::string& name) {
+void redraw_field(game::Game& game, const std::string& name) {
     platform::Graphics& g = game.g();
     screen::panel(g, 30, 80, 260, 120, 0);
     screen::use_default(g);
@@ -26,7 +26,7 @@ void redraw_field(shell::Game& game, const std::string& name) {
 
 }  // namespace
 
-std::optional<std::string> file_name_entry(shell::Game& game, int panel_colour) {
+std::optional<std::string> file_name_entry(game::Game& game, int panel_colour) {
     platform::Graphics& g = game.g();
     screen::panel(g, 20, 15, 270, 160, panel_colour);
     screen::use_small(g);

@@ -54,16 +54,16 @@ bool printer_ready(platform::Printer& printer) {
     return opened == 0 && written == 0 && closed == 0;
 }
 
-std::string_view printer_name(shell::Game& game) {
+std::string_view printer_name(game::Game& game) {
     const std::string& target = game.m.printer().target();
     return target.empty() ? std::string_view("LPT1") : std::string_view(target);
 }
 
-void send(shell::Game& game, std::string_view bytes) {
+void send(game::Game& game, std::string_view bytes) {
     if (const int err = game.m.printer().write(bytes)) game.m.fatal_io("write to", printer_name(game), err);
 }
 
-void print_route(shell::Game& game) {
+void print_route(game::Game& game) {
     platform::Printer& printer = game.m.printer();
     LogReader log(game);
     if (const int err = printer.open()) game.m.fatal_io("open", printer_name(game), err);
@@ -93,7 +93,7 @@ void print_route(shell::Game& game) {
 
 }  // namespace
 
-LoggedPosition print_dialog(shell::Game& game, int panel_colour) {
+LoggedPosition print_dialog(game::Game& game, int panel_colour) {
     script_panel(game, panel_colour, {"Chceš vytisknout"_k, " tvoji pozici ?"_k});
     if (!yes_no_prompt(game, 130)) return trail_display(game, panel_colour);
     script_panel(game, panel_colour, {"Čekám na stisk"_k, "libovolné"_k, "klávesy pro"_k, "tisk pozice."_k});

@@ -7,13 +7,13 @@ namespace route {
 
 using namespace platform::literals;
 
-void key_click(shell::Game& game, int frequency) {
+void key_click(game::Game& game, int frequency) {
     game.m.sound(frequency);
     game.m.delay(5);
     game.m.nosound();
 }
 
-bool yes_no_prompt(shell::Game& game, int y) {
+bool yes_no_prompt(game::Game& game, int y) {
     platform::Graphics& g = game.g();
     screen::use_default(g);
     screen::centre_text(g);
@@ -36,7 +36,7 @@ bool yes_no_prompt(shell::Game& game, int y) {
     return code != 'N' && code != 'n';
 }
 
-std::uint8_t any_key_wait(shell::Game& game) {
+std::uint8_t any_key_wait(game::Game& game) {
     while (!game.m.key_pressed()) {}
     return game.m.read_key();
 }

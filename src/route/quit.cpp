@@ -9,7 +9,7 @@ namespace route {
 
 using namespace platform::literals;
 
-LoggedPosition quit_dialog(shell::Game& game, int panel_colour) {
+LoggedPosition quit_dialog(game::Game& game, int panel_colour) {
     platform::Graphics& g = game.g();
     screen::panel(g, 20, 15, 270, 160, panel_colour);
     screen::use_script(g);

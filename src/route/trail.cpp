@@ -34,7 +34,7 @@ constexpr std::array<Proverb, 10> kProverbs = {{
 
 }  // namespace
 
-LoggedPosition trail_display(shell::Game& game, int panel_colour) {
+LoggedPosition trail_display(game::Game& game, int panel_colour) {
     platform::Graphics& g = game.g();
     screen::panel(g, 20, 15, 270, 160, panel_colour);
     LogReader log(game);
@@ -48,7 +48,7 @@ LoggedPosition trail_display(shell::Game& game, int panel_colour) {
     return last;
 }
 
-LoggedPosition hint_screen(shell::Game& game, int panel_colour) {
+LoggedPosition hint_screen(game::Game& game, int panel_colour) {
     platform::Graphics& g = game.g();
     screen::panel(g, 20, 15, 270, 160, panel_colour);
     screen::use_script(g);

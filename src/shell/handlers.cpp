@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "citymap/winning_sequence.h"
+#include "game/pointer.h"
 #include "items/dialogs.h"
 #include "platform/kamenicky.h"
 #include "route/dialogs.h"
@@ -12,7 +13,6 @@
 #include "screen/main_screen.h"
 #include "screen/text_styles.h"
 #include "screen/widgets.h"
-#include "shell/pointer.h"
 
 namespace shell {
 
@@ -83,13 +83,13 @@ bool is_function_key(Handler h) {
            h == Handler::quit;
 }
 
-void draw_key_button(Game& game, const HandlerButton& b, const ButtonLook& look, bool pressed) {
+void draw_key_button(game::Game& game, const HandlerButton& b, const ButtonLook& look, bool pressed) {
     const int fill = pressed ? 11 : game.s.button_colour;
     const int label = pressed ? 1 : 11;
     screen::key_button(game.g(), b.x1, b.y1, b.x2, b.y2, {fill, label, label, label}, look.label);
 }
 
-void draw_text_button(Game& game, const HandlerButton& b, const ButtonLook& look, bool pressed) {
+void draw_text_button(game::Game& game, const HandlerButton& b, const ButtonLook& look, bool pressed) {
     const int fill = pressed ? 11 : game.s.button_colour;
     const int first = pressed ? look.pressed_first : look.released_first;
     const int second = pressed ? look.pressed_second : look.released_second;
@@ -97,19 +97,19 @@ void draw_text_button(Game& game, const HandlerButton& b, const ButtonLook& look
                         look.first_shift, look.second_shift, look.label);
 }
 
-void draw_position_box(Game& game) {
+void draw_position_box(game::Game& game) {
     screen::position_box(game.m, game.s.position.x, game.s.position.y, game.s.position.z,
                          game.s.panel_colour);
 }
 
-void move(Game& game, Handler h, const HandlerButton& b, bool by_pointer) {
+void move(game::Game& game, Handler h, const HandlerButton& b, bool by_pointer) {
     const ButtonLook look = look_of(h);
     const bool text = h == Handler::up || h == Handler::down;
     hide_pointer(game);
     if (text) draw_text_button(game, b, look, true);
     else draw_key_button(game, b, look, true);
     game.m.delay(50);
-    Position& p = game.s.position;
+    game::Position& p = game.s.position;
     switch (h) {
     case Handler::north: --p.y; break;
     case Handler::south: ++p.y; break;
@@ -128,7 +128,7 @@ void move(Game& game, Handler h, const HandlerButton& b, bool by_pointer) {
     show_pointer(game);
 }
 
-void action(Game& game, Handler h, const HandlerButton& b, bool by_pointer) {
+void action(game::Game& game, Handler h, const HandlerButton& b, bool by_pointer) {
     const ButtonLook look = look_of(h);
     hide_pointer(game);
     draw_text_button(game, b, look, true);
@@ -144,13 +144,13 @@ void action(Game& game, Handler h, const HandlerButton& b, bool by_pointer) {
     }
     game.s.leave_place = true;
     if (by_pointer) game.s.left_button = false;
-    const Position& p = game.s.position;
+    const game::Position& p = game.s.position;
     route::append_position(game, p.x, p.y, p.z);
     draw_position_box(game);
     show_pointer(game);
 }
 
-void function_key(Game& game, Handler h, const HandlerButton& b) {
+void function_key(game::Game& game, Handler h, const HandlerButton& b) {
     const ButtonLook look = look_of(h);
     hide_pointer(game);
     draw_key_button(game, b, look, true);
@@ -170,8 +170,8 @@ void function_key(Game& game, Handler h, const HandlerButton& b) {
     }
     if (h == Handler::hint || h == Handler::load) {
         // The player stands on the last logged position; loads are checked, so it is a place.
-        game.s.position = Position{static_cast<std::uint8_t>(last.x), static_cast<std::uint8_t>(last.y),
-                                   static_cast<std::uint8_t>(last.z)};
+        game.s.position = game::Position{static_cast<std::uint8_t>(last.x), static_cast<std::uint8_t>(last.y),
+                                         static_cast<std::uint8_t>(last.z)};
         draw_position_box(game);
         game.s.leave_place = true;
     }
@@ -183,7 +183,7 @@ void function_key(Game& game, Handler h, const HandlerButton& b) {
 
 const HandlerButton& button_of(Handler handler) { return kButtons[static_cast<std::size_t>(handler)]; }
 
-void offer(Game& game, Handler h, int key) {
+void offer(game::Game& game, Handler h, int key) {
     // A move or an action ends the pass for every later handler, its key part too: at most one a pass.
     if (game.s.leave_place) return;
     const HandlerButton& b = button_of(h);
@@ -193,7 +193,7 @@ void offer(Game& game, Handler h, int key) {
         else action(game, h, b, by_pointer);
     };
     if (key != kNoKey && (key == b.key1 || key == b.key2)) act(false);
-    const GameState& s = game.s;
+    const game::GameState& s = game.s;
     if (!s.leave_place && s.left_button && b.x1 < s.pointer_x && s.pointer_x < b.x2 && b.y1 < s.pointer_y &&
         s.pointer_y < b.y2)
         act(true);

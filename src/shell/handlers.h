@@ -2,7 +2,7 @@
 // rectangle, draws its button pressed and released, and moves, opens a dialog or ends the place.
 #pragma once
 
-#include "shell/game.h"
+#include "game/game.h"
 #include "world/place_table.h"
 
 namespace shell {
@@ -11,7 +11,7 @@ inline constexpr int kNoKey = -1;
 
 // Offers a key (the plain code for the letter list, the scan code for the arrow list, or kNoKey in
 // the click step) to one handler: first its key part, then its pointer part.
-void offer(Game& game, world::Handler handler, int key);
+void offer(game::Game& game, world::Handler handler, int key);
 
 // The handler's key and rectangle, for tests and for the dispatch.
 struct HandlerButton {

@@ -1,10 +1,10 @@
 // The about screen and the story screen drawn over it, each closed by one whole key.
 #include "shell/opening_screens.h"
 
+#include "game/pointer.h"
 #include "screen/text_styles.h"
 #include "screen/widgets.h"
 #include "shell/opening_texts.h"
-#include "shell/pointer.h"
 
 namespace shell {
 
@@ -26,7 +26,7 @@ void typewriter(platform::Machine& m, std::string_view line, int y) {
     }
 }
 
-void about_screen(Game& game) {
+void about_screen(game::Game& game) {
     platform::Graphics& g = game.g();
     const int panel_colour = game.s.panel_colour;
     // The justification is still the start-up's left and top until the notices.
@@ -62,7 +62,7 @@ void about_screen(Game& game) {
     read_whole_key(game.m);
 }
 
-void story_screen(Game& game) {
+void story_screen(game::Game& game) {
     platform::Graphics& g = game.g();
     screen::panel(g, 15, 10, 625, 470, game.s.panel_colour);
     screen::use_script(g);
@@ -74,7 +74,7 @@ void story_screen(Game& game) {
 
 }  // namespace
 
-void about_and_story(Game& game) {
+void about_and_story(game::Game& game) {
     about_screen(game);
     story_screen(game);
 }

@@ -1,10 +1,10 @@
 #include "shell/place_events.h"
 
 #include "citymap/winning_sequence.h"
+#include "game/pointer.h"
 #include "platform/kamenicky.h"
 #include "screen/text_styles.h"
 #include "screen/widgets.h"
-#include "shell/pointer.h"
 #include "world/descriptions.h"
 
 namespace shell {
@@ -15,10 +15,10 @@ namespace {
 bool at(const world::Place& p, int x, int y, int z) { return p.x == x && p.y == y && p.z == z; }
 }  // namespace
 
-void draw_place_text(Game& game, const world::Place& place) {
+void draw_place_text(game::Game& game, const world::Place& place) {
     platform::Graphics& g = game.g();
     const bool office = at(place, 18, 6, 1);
-    const bool shot = office && game.s.items.is_carried(items::Item::red_folder);
+    const bool shot = office && game.s.items.is_carried(game::Item::red_folder);
     g.set_colour(15);
     g.circle(10 * place.x + 20, 10 * place.y + 20, 1);  // the place joins the trail
     screen::panel(g, 20, 170, 495, 465, 15);
@@ -34,7 +34,7 @@ void draw_place_text(Game& game, const world::Place& place) {
     }
 }
 
-void after_items_listing(Game& game, const world::Place& place) {
+void after_items_listing(game::Game& game, const world::Place& place) {
     if (!at(place, 18, 8, 1) || !game.s.world.postwoman_present) return;
     platform::Graphics& g = game.g();
     g.set_colour(1);
@@ -43,13 +43,13 @@ void after_items_listing(Game& game, const world::Place& place) {
     g.out_text_xy(260, 398, "Vidíš pošťačku."_k);
 }
 
-void on_arrival(Game& game, const world::Place& place) {
+void on_arrival(game::Game& game, const world::Place& place) {
     if (!at(place, 6, 5, 1)) return;
     play_cue(game, "ptaci.wav");
     set_pointer_shape(game);
 }
 
-void every_pass(Game& game, const world::Place& place) {
+void every_pass(game::Game& game, const world::Place& place) {
     if (!at(place, 1, 4, 1) || !game.s.world.ranch_burned) return;
     hide_pointer(game);
     citymap::winning_sequence(game);

@@ -1,9 +1,9 @@
 #include "shell/place_loop.h"
 
+#include "game/pointer.h"
 #include "items/inventory.h"
 #include "shell/handlers.h"
 #include "shell/place_events.h"
-#include "shell/pointer.h"
 #include "shell/screen_saver.h"
 
 namespace shell {
@@ -11,7 +11,7 @@ namespace shell {
 namespace {
 
 // Gates are evaluated every time a list runs, so a handler can appear or vanish while the player stays.
-void run_list(Game& game, const world::Place& place, std::span<const world::ListEntry> list, int key) {
+void run_list(game::Game& game, const world::Place& place, std::span<const world::ListEntry> list, int key) {
     for (const world::ListEntry& entry : list) {
         if (!world::entry_active(place, entry, game.s.world, game.s.items)) continue;
         offer(game, entry.handler, key);
@@ -20,7 +20,7 @@ void run_list(Game& game, const world::Place& place, std::span<const world::List
 
 }  // namespace
 
-void place_loop_pass(Game& game, const world::Place& place) {
+void place_loop_pass(game::Game& game, const world::Place& place) {
     poll_mouse(game);
     if (game.m.key_pressed()) {
         const std::uint8_t code = game.m.read_key();
@@ -41,7 +41,7 @@ void place_loop_pass(Game& game, const world::Place& place) {
     idle_check(game);
 }
 
-void run_place(Game& game, const world::Place& place) {
+void run_place(game::Game& game, const world::Place& place) {
     hide_pointer(game);
     draw_place_text(game, place);
     if (place.lists_items) items::list_items_here(game);

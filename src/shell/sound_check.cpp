@@ -14,7 +14,7 @@ constexpr std::array<const char*, 9> kSoundFiles = {
 };
 }  // namespace
 
-void sound_check(Game& game) {
+void sound_check(game::Game& game) {
     game.s.sound_off = false;
     for (const char* name : kSoundFiles) {  // all are tried; nothing is read from them
         platform::InputFile f;

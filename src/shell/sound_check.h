@@ -2,10 +2,10 @@
 // be an audio output; otherwise all cues are off for the whole run.
 #pragma once
 
-#include "shell/game.h"
+#include "game/game.h"
 
 namespace shell {
 
-void sound_check(Game& game);
+void sound_check(game::Game& game);
 
 }  // namespace shell

@@ -152,12 +152,12 @@ const Place* find_place(int x, int y, int z) {
     return nullptr;
 }
 
-bool gate_holds(Gate gate, const WorldState& world, const items::ItemState& items) {
+bool gate_holds(Gate gate, const game::WorldState& world, const game::ItemState& items) {
     switch (gate) {
     case Gate::none: return true;
     case Gate::ranch_not_burned: return !world.ranch_burned;
-    case Gate::keys_not_carried: return !items.is_carried(items::Item::keys);
-    case Gate::office_safe: return !world.shot_in_office && !items.is_carried(items::Item::red_folder);
+    case Gate::keys_not_carried: return !items.is_carried(game::Item::keys);
+    case Gate::office_safe: return !world.shot_in_office && !items.is_carried(game::Item::red_folder);
     case Gate::bail_paid: return world.bail_paid;
     case Gate::cadillac_started: return world.cadillac_started;
     case Gate::no_littering_arrest: return !world.littering_arrest;
@@ -167,8 +167,8 @@ bool gate_holds(Gate gate, const WorldState& world, const items::ItemState& item
     return true;
 }
 
-bool entry_active(const Place& place, const ListEntry& entry, const WorldState& world,
-                  const items::ItemState& items) {
+bool entry_active(const Place& place, const ListEntry& entry, const game::WorldState& world,
+                  const game::ItemState& items) {
     return !entry.gated || gate_holds(place.gate, world, items);
 }
 

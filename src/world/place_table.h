@@ -5,8 +5,8 @@
 #include <cstdint>
 #include <span>
 
-#include "items/item_state.h"
-#include "world/world_state.h"
+#include "game/item_state.h"
+#include "game/world_state.h"
 
 namespace world {
 
@@ -52,9 +52,9 @@ std::span<const Place> place_table();
 // The place at a position, or nullptr.
 const Place* find_place(int x, int y, int z);
 
-bool gate_holds(Gate gate, const WorldState& world, const items::ItemState& items);
+bool gate_holds(Gate gate, const game::WorldState& world, const game::ItemState& items);
 // Whether a list entry runs now: ungated, or its place's gate holds.
-bool entry_active(const Place& place, const ListEntry& entry, const WorldState& world,
-                  const items::ItemState& items);
+bool entry_active(const Place& place, const ListEntry& entry, const game::WorldState& world,
+                  const game::ItemState& items);
 
 }  // namespace world

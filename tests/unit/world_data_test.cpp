@@ -12,12 +12,12 @@
 #include <utility>
 #include <vector>
 
-#include "items/item_state.h"
+#include "game/item_state.h"
+#include "game/world_state.h"
 #include "platform/fonts.h"
 #include "platform/kamenicky.h"
 #include "world/descriptions.h"
 #include "world/place_table.h"
-#include "world/world_state.h"
 
 namespace {
 
@@ -222,14 +222,14 @@ TEST(PlaceTable, FindPlaceTakesAnyInput) {
 struct GateCase {
     const char* what;
     Gate gate;
-    std::function<void(world::WorldState&, items::ItemState&)> set;
+    std::function<void(game::WorldState&, game::ItemState&)> set;
     bool holds;
 };
 
 TEST(Gates, EachGateReadsItsFlagOrItem) {
-    using items::Item;
-    using W = world::WorldState;
-    using I = items::ItemState;
+    using game::Item;
+    using W = game::WorldState;
+    using I = game::ItemState;
     const GateCase cases[] = {
         {"none", Gate::none, [](W& w, I&) { w = W{}; }, true},
         {"ranch not burned", Gate::ranch_not_burned, [](W&, I&) {}, true},
@@ -266,8 +266,8 @@ TEST(Gates, EachGateReadsItsFlagOrItem) {
 TEST(Gates, EntryActiveFollowsThePlacesGate) {
     const Place* checkpoint = world::find_place(11, 7, 1);
     ASSERT_NE(checkpoint, nullptr);
-    world::WorldState w;
-    items::ItemState i;
+    game::WorldState w;
+    game::ItemState i;
     auto active = [&](std::span<const world::ListEntry> list, Handler h) {
         for (const auto& e : list)
             if (e.handler == h) return world::entry_active(*checkpoint, e, w, i);

@@ -1,6 +1,6 @@
-#include "shell/pointer.h"
+#include "game/pointer.h"
 
-namespace shell {
+namespace game {
 
 namespace {
 // The arrow: screen mask (AND) rows, then pointer mask (XOR) rows; bit 15 is the leftmost pixel.
@@ -54,4 +54,4 @@ void play_cue(Game& game, const char* file_name) {
     game.m.play_sound_file(file_name);
 }
 
-}  // namespace shell
+}  // namespace game
