@@ -1,4 +1,5 @@
 #include "game/pointer.h"
+#include "platform/keys.h"
 
 namespace game {
 
@@ -43,8 +44,7 @@ void mouse_startup(Game& game) {
 }
 
 std::uint8_t wait_for_key(Game& game) {
-    std::uint8_t key = game.m.read_key();
-    if (key == 0) key = game.m.read_key();
+    const std::uint8_t key = platform::read_whole_key(game.m).code;
     game.s.last_key = key;
     return key;
 }

@@ -9,6 +9,7 @@
 #include "items/item_table.h"
 #include "items/messages.h"
 #include "items/places.h"
+#include "platform/keys.h"
 #include "screen/text_styles.h"
 #include "screen/widgets.h"
 
@@ -70,8 +71,8 @@ std::int16_t examine_selection(game::Game& game) {
             g.out_text_xy(567, cursor, row_text(o->label, kHighlightFrames).view());
         // The triangles frame the cursor's row whether it holds an object or not.
         g.out_text_xy(567, cursor, kEmptyMarker.view());
-        const std::uint8_t key = game.m.read_key();
-        game.s.last_key = key;
+        const platform::WholeKey key = platform::read_whole_key(game.m);
+        game.s.last_key = key.code;
         draw_examine_list(game);
         if (selection_key(game, key, cursor)) return cursor;
     }
@@ -98,10 +99,9 @@ void bin_detail(game::Game& game, std::initializer_list<Line> lines, std::string
         {{140, "Stiskni A pro Ano nebo N pro Ne."_k}, {150, "Stiskem jaké-koli klávesy ukončíte volbu."_k}});
     // One character answers; the scan code of an extended key is taken with it, so that it cannot
     // reach the place loop afterwards as a letter.
-    std::uint8_t key = game.m.read_key();
-    game.s.last_key = key;
-    if (key == 0) game.m.read_key();
-    if (key == 'A' || key == 'a') {
+    const platform::WholeKey key = platform::read_whole_key(game.m);
+    game.s.last_key = key.extended ? platform::kExtendedKey : key.code;
+    if (key.is('A') || key.is('a')) {
         const game::Position& p = game.s.position;
         game.s.items.set_carried(item, true);
         game.s.items.set_lies_at(item, p.x, p.y, p.z, false);

@@ -24,14 +24,12 @@ bool filled(const game::Game& game, SelectionRows rows, Item i) {
 
 }  // namespace
 
-bool selection_key(game::Game& game, std::uint8_t key, std::int16_t& cursor) {
-    if (key != 0) return key == 13;
-    key = game.m.read_key();
-    game.s.last_key = key;
-    if (key == 72) {
+bool selection_key(game::Game& game, platform::WholeKey key, std::int16_t& cursor) {
+    if (!key.extended) return key.code == platform::kEnter;
+    if (key.code == platform::kScanUp) {
         animate_key_button(game, 390, 415, "\x18");
         cursor = static_cast<std::int16_t>(row_above(cursor));
-    } else if (key == 80) {
+    } else if (key.code == platform::kScanDown) {
         animate_key_button(game, 430, 455, "\x19");
         cursor = static_cast<std::int16_t>(row_below(cursor));
     }
@@ -53,8 +51,8 @@ std::int16_t item_selection(game::Game& game, SelectionRows rows) {
                 filled(game, rows, i.item) ? row_text(i.label, kHighlightFrames) : kEmptyMarker;
             g.out_text_xy(567, cursor, text.view());
         }
-        const std::uint8_t key = game.m.read_key();
-        game.s.last_key = key;
+        const platform::WholeKey key = platform::read_whole_key(game.m);
+        game.s.last_key = key.code;
         if (rows == SelectionRows::carried) draw_inventory_panel(game);
         else draw_items_here_panel(game);
         if (selection_key(game, key, cursor)) return cursor;

@@ -1,6 +1,7 @@
 #include "route/file_name_entry.h"
 
 #include "platform/kamenicky.h"
+#include "platform/keys.h"
 #include "route/dialog_panel.h"
 #include "route/dialogs.h"
 #include "screen/text_styles.h"
@@ -14,7 +15,6 @@ namespace {
 
 constexpr std::size_t kMaxName = 8;
 constexpr int kMaxKeystrokes = 16;
-constexpr std::uint8_t kEnter = 13, kBackspace = 8;
 
 void redraw_field(game::Game& game, const std::string& name) {
     platform::Graphics& g = game.g();
@@ -35,11 +35,10 @@ std::optional<std::string> file_name_entry(game::Game& game, int panel_colour) {
     screen::say(g, 145, 60, 14, "( maximálně 8 znaků )"_k);
     std::string name;
     for (int keystroke = 1;; ++keystroke) {
-        std::uint8_t key = game.m.read_key();
         // An extended key counts as its scan code: the arrows type H, K, M, P and F1 a semicolon.
-        if (key == 0) key = game.m.read_key();
-        if (key == kEnter) break;
-        if (key == kBackspace) {
+        const std::uint8_t key = platform::read_whole_key(game.m).code;
+        if (key == platform::kEnter) break;
+        if (key == platform::kBackspace) {
             if (!name.empty()) name.pop_back();
         } else {
             name += static_cast<char>(key);

@@ -7,6 +7,7 @@
 #include "game/pointer.h"
 #include "items/dialogs.h"
 #include "platform/kamenicky.h"
+#include "platform/keys.h"
 #include "route/dialogs.h"
 #include "route/move_log.h"
 #include "route/trail.h"
@@ -22,12 +23,12 @@ using world::Handler;
 namespace {
 
 constexpr std::array<HandlerButton, 18> kButtons = {{
-    {Handler::north, 72, 72, 565, 390, 575, 415},
-    {Handler::north_stay, 72, 72, 565, 390, 575, 415},
-    {Handler::south, 80, 80, 565, 430, 575, 455},
-    {Handler::west, 75, 75, 525, 430, 535, 455},
-    {Handler::east, 77, 77, 605, 430, 615, 455},
-    {Handler::east_stay, 77, 77, 605, 430, 615, 455},
+    {Handler::north, platform::kScanUp, platform::kScanUp, 565, 390, 575, 415},
+    {Handler::north_stay, platform::kScanUp, platform::kScanUp, 565, 390, 575, 415},
+    {Handler::south, platform::kScanDown, platform::kScanDown, 565, 430, 575, 455},
+    {Handler::west, platform::kScanLeft, platform::kScanLeft, 525, 430, 535, 455},
+    {Handler::east, platform::kScanRight, platform::kScanRight, 605, 430, 615, 455},
+    {Handler::east_stay, platform::kScanRight, platform::kScanRight, 605, 430, 615, 455},
     {Handler::up, 'N', 'n', 365, 100, 420, 125},
     {Handler::down, 'D', 'd', 365, 135, 420, 160},
     {Handler::drop, 'P', 'p', 450, 100, 505, 125},
@@ -35,11 +36,11 @@ constexpr std::array<HandlerButton, 18> kButtons = {{
     {Handler::examine, 'R', 'r', 535, 135, 615, 160},
     {Handler::use, 'O', 'o', 535, 100, 615, 125},
     {Handler::attack, 'T', 't', 535, 170, 615, 195},
-    {Handler::hint, 59, 59, 300, 20, 320, 60},
-    {Handler::save, 60, 60, 350, 20, 370, 60},
-    {Handler::load, 61, 61, 400, 20, 420, 60},
-    {Handler::print, 62, 62, 450, 20, 470, 60},
-    {Handler::quit, 68, 68, 500, 20, 520, 60},
+    {Handler::hint, platform::kScanF1, platform::kScanF1, 300, 20, 320, 60},
+    {Handler::save, platform::kScanF2, platform::kScanF2, 350, 20, 370, 60},
+    {Handler::load, platform::kScanF3, platform::kScanF3, 400, 20, 420, 60},
+    {Handler::print, platform::kScanF4, platform::kScanF4, 450, 20, 470, 60},
+    {Handler::quit, platform::kScanF10, platform::kScanF10, 500, 20, 520, 60},
 }};
 
 // Labels of the key buttons and of the text buttons, with the text buttons' letter colours.

@@ -2,6 +2,7 @@
 #include "shell/opening_screens.h"
 
 #include "game/pointer.h"
+#include "platform/keys.h"
 #include "screen/text_styles.h"
 #include "screen/widgets.h"
 #include "shell/opening_texts.h"
@@ -9,11 +10,6 @@
 namespace shell {
 
 namespace {
-
-// Both codes of an extended key, so its scan code cannot close the next screen as well.
-void read_whole_key(platform::Machine& m) {
-    if (m.read_key() == 0) m.read_key();
-}
 
 // One character to a fixed 15-pixel cell, each with a click of the speaker.
 void typewriter(platform::Machine& m, std::string_view line, int y) {
@@ -59,7 +55,7 @@ void about_screen(game::Game& game) {
     g.set_colour(10);
     play_cue(game, "uvod.voc");  // nothing when sound is off
     screen::say(g, 320, 455, 10, kKeyPrompt);
-    read_whole_key(game.m);
+    platform::read_whole_key(game.m);
 }
 
 void story_screen(game::Game& game) {
@@ -69,7 +65,7 @@ void story_screen(game::Game& game) {
     for (const StoryLine& line : kStory) screen::say(g, kStoryX, line.y, 15, line.text);
     screen::use_small(g);
     screen::say(g, 320, 455, 14, kKeyPrompt);
-    read_whole_key(game.m);
+    platform::read_whole_key(game.m);
 }
 
 }  // namespace

@@ -2,6 +2,7 @@
 
 #include "game/pointer.h"
 #include "items/inventory.h"
+#include "platform/keys.h"
 #include "shell/handlers.h"
 #include "shell/place_events.h"
 #include "shell/screen_saver.h"
@@ -23,15 +24,10 @@ void run_list(game::Game& game, const world::Place& place, std::span<const world
 void place_loop_pass(game::Game& game, const world::Place& place) {
     poll_mouse(game);
     if (game.m.key_pressed()) {
-        const std::uint8_t code = game.m.read_key();
-        game.s.last_key = code;
-        if (code != 0) {
-            run_list(game, place, place.letter_list, code);
-        } else {
-            // Scan codes share values with capitals (72 is H, 80 is P): they reach only the arrow list.
-            game.s.last_key = game.m.read_key();
-            run_list(game, place, place.arrow_list, game.s.last_key);
-        }
+        // Scan codes share values with capitals (72 is H, 80 is P): they reach only the arrow list.
+        const platform::WholeKey key = platform::read_whole_key(game.m);
+        game.s.last_key = key.code;
+        run_list(game, place, key.extended ? place.arrow_list : place.letter_list, key.code);
     }
     if (game.s.left_button) {
         run_list(game, place, place.arrow_list, kNoKey);

@@ -6,6 +6,7 @@
 
 #include "game/pointer.h"
 #include "items/inventory.h"
+#include "platform/keys.h"
 #include "route/trail.h"
 #include "screen/main_screen.h"
 #include "screen/text_styles.h"
@@ -77,7 +78,7 @@ void screen_saver(game::Game& game) {
         saver_cycle(game);
     } while (!m.key_pressed());
     // Swallowed whole: the key only ends the saver.
-    if (m.read_key() == 0) m.read_key();
+    platform::read_whole_key(m);
     screen::main_screen(m, game.s.panel_colour, game.s.button_colour);
     route::trail_display(game, game.s.panel_colour);
 }
