@@ -47,7 +47,9 @@ constexpr Line kThanks[] = {
 constexpr std::string_view kAnyKey = "Čekám na stisknutí libovolné klávesy..."_k;
 constexpr std::string_view kAnyKeyToEnd = "Čekám na stisknutí libovolné klávesy k ukončení programu."_k;
 
-void full_screen_panel(game::Game& game) { screen::panel(game.g(), 15, 10, 625, 470, game.s.panel_colour); }
+void full_screen_panel(game::Game& game) {
+    screen::panel(game.g(), screen::kScreenFrame, game.s.panel_colour);
+}
 
 void centred_lines(platform::Graphics& g, std::span<const Line> lines) {
     screen::centre_text(g);

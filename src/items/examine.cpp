@@ -53,11 +53,12 @@ const ExamineObject* object_on_row(const game::Game& game, int row) {
 
 void draw_examine_list(game::Game& game) {
     platform::Graphics& g = game.g();
-    screen::panel(g, 520, 220, 620, 380, game.s.panel_colour);
+    screen::panel(g, screen::kInventoryPanel, game.s.panel_colour);
     screen::use_small(g);
     g.set_colour(15);
     for (const ExamineObject& o : kExamineList)
-        if (listed(game, o)) g.out_text_xy(567, o.row, row_text(o.label, kListFrames).view());
+        if (listed(game, o))
+            g.out_text_xy(screen::kInventoryTextX, o.row, row_text(o.label, kListFrames).view());
 }
 
 std::int16_t examine_selection(game::Game& game) {
@@ -68,9 +69,9 @@ std::int16_t examine_selection(game::Game& game) {
         screen::use_small(g);
         g.set_colour(14);
         if (const ExamineObject* o = object_on_row(game, cursor))
-            g.out_text_xy(567, cursor, row_text(o->label, kHighlightFrames).view());
+            g.out_text_xy(screen::kInventoryTextX, cursor, row_text(o->label, kHighlightFrames).view());
         // The triangles frame the cursor's row whether it holds an object or not.
-        g.out_text_xy(567, cursor, kEmptyMarker.view());
+        g.out_text_xy(screen::kInventoryTextX, cursor, kEmptyMarker.view());
         const platform::WholeKey key = platform::read_whole_key(game.m);
         game.s.last_key = key.code;
         draw_examine_list(game);

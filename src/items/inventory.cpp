@@ -13,13 +13,14 @@ namespace {
 constexpr std::string_view kMoneyPrefix = "         $ ";
 
 void draw_box(game::Game& game) {
-    screen::panel(game.g(), 520, 220, 620, 380, game.s.panel_colour);
+    screen::panel(game.g(), screen::kInventoryPanel, game.s.panel_colour);
     screen::use_small(game.g());
     game.g().set_colour(15);
 }
 
 void draw_row(game::Game& game, const ItemInfo& i) {
-    game.g().out_text_xy(567, panel_row(index(i.item)), row_text(i.label, kListFrames).view());
+    game.g().out_text_xy(screen::kInventoryTextX, panel_row(index(i.item)),
+                         row_text(i.label, kListFrames).view());
 }
 
 // The money line, written into a fixed buffer: the prefix and the amount in decimal, no padding.
@@ -39,7 +40,7 @@ void draw_money_line(game::Game& game) {
         amount /= 10;
     } while (amount != 0);
     while (d > 0) text[n++] = digits[--d];
-    game.g().out_text_xy(567, 324, {text, n});
+    game.g().out_text_xy(screen::kInventoryTextX, 324, {text, n});
 }
 
 bool lies_here(const game::Game& game, Item i) {

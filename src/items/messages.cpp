@@ -13,7 +13,7 @@ namespace items {
 
 using namespace platform::literals;
 
-void dialog_panel(game::Game& game) { screen::panel(game.g(), 20, 15, 270, 160, game.s.panel_colour); }
+void dialog_panel(game::Game& game) { screen::panel(game.g(), screen::kDialogPanel, game.s.panel_colour); }
 
 void set_style(game::Game& game, Style style) {
     platform::Graphics& g = game.g();

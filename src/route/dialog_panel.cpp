@@ -11,7 +11,7 @@ using namespace platform::literals;
 
 void script_panel(game::Game& game, int panel_colour, std::initializer_list<std::string_view> lines) {
     platform::Graphics& g = game.g();
-    screen::panel(g, 20, 15, 270, 160, panel_colour);
+    screen::panel(g, screen::kDialogPanel, panel_colour);
     screen::use_script(g);
     screen::centre_text(g);
     int y = 30;

@@ -28,7 +28,7 @@ void redraw_field(game::Game& game, const std::string& name) {
 
 std::optional<std::string> file_name_entry(game::Game& game, int panel_colour) {
     platform::Graphics& g = game.g();
-    screen::panel(g, 20, 15, 270, 160, panel_colour);
+    screen::panel(g, screen::kDialogPanel, panel_colour);
     screen::use_small(g);
     screen::centre_text(g);
     screen::say(g, 145, 40, 14, " Zadej jméno souboru :"_k);

@@ -11,7 +11,7 @@ using namespace platform::literals;
 
 LoggedPosition quit_dialog(game::Game& game, int panel_colour) {
     platform::Graphics& g = game.g();
-    screen::panel(g, 20, 15, 270, 160, panel_colour);
+    screen::panel(g, screen::kDialogPanel, panel_colour);
     screen::use_script(g);
     screen::centre_text(g);
     screen::say(g, 145, 50, 14, "Chceš ukončit hru?"_k);

@@ -36,12 +36,12 @@ constexpr std::array<Proverb, 10> kProverbs = {{
 
 LoggedPosition trail_display(game::Game& game, int panel_colour) {
     platform::Graphics& g = game.g();
-    screen::panel(g, 20, 15, 270, 160, panel_colour);
+    screen::panel(g, screen::kDialogPanel, panel_colour);
     LogReader log(game);
     g.set_colour(15);
     LoggedPosition last, p;
     while (log.next(p)) {
-        g.circle(10 * p.x + 20, 10 * p.y + 20, 1);
+        g.circle(screen::trail_dot_x(p.x), screen::trail_dot_y(p.y), 1);
         last = p;
     }
     log.close();
@@ -50,7 +50,7 @@ LoggedPosition trail_display(game::Game& game, int panel_colour) {
 
 LoggedPosition hint_screen(game::Game& game, int panel_colour) {
     platform::Graphics& g = game.g();
-    screen::panel(g, 20, 15, 270, 160, panel_colour);
+    screen::panel(g, screen::kDialogPanel, panel_colour);
     screen::use_script(g);
     screen::centre_text(g);
     g.set_colour(14);

@@ -60,7 +60,7 @@ void about_screen(game::Game& game) {
 
 void story_screen(game::Game& game) {
     platform::Graphics& g = game.g();
-    screen::panel(g, 15, 10, 625, 470, game.s.panel_colour);
+    screen::panel(g, screen::kScreenFrame, game.s.panel_colour);
     screen::use_script(g);
     for (const StoryLine& line : kStory) screen::say(g, kStoryX, line.y, 15, line.text);
     screen::use_small(g);

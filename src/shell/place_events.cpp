@@ -20,8 +20,8 @@ void draw_place_text(game::Game& game, const world::Place& place) {
     const bool office = at(place, 18, 6, 1);
     const bool shot = office && game.s.items.is_carried(game::Item::red_folder);
     g.set_colour(15);
-    g.circle(10 * place.x + 20, 10 * place.y + 20, 1);  // the place joins the trail
-    screen::panel(g, 20, 170, 495, 465, 15);
+    g.circle(screen::trail_dot_x(place.x), screen::trail_dot_y(place.y), 1);  // the place joins the trail
+    screen::panel(g, screen::kDescriptionPanel, 15);
     g.set_colour(1);
     screen::use_script(g);
     screen::centre_text(g);
