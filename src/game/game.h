@@ -35,4 +35,7 @@ struct Game {
     platform::Graphics& g() { return m.gfx(); }
 };
 
+// Whether the player stands at a position.
+inline bool at(const Game& game, const Position& p) { return game.s.position == p; }
+
 }  // namespace game

@@ -44,6 +44,7 @@ struct ItemState {
         if (!on_grid(x, y, z) || i == Item::brute_force) return;
         placement[index(i)][x][y][z] = v ? 1 : 0;
     }
+    void set_lies_at(Item i, const Position& p, bool v) { set_lies_at(i, p.x, p.y, p.z, v); }
 };
 
 }  // namespace game

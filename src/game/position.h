@@ -9,10 +9,13 @@ namespace game {
 inline constexpr int kGridColumns = 24;  // x runs 1..24
 inline constexpr int kGridRows = 13;     // y runs 1..13
 
+// A fresh position is the start place.
 struct Position {
     std::uint8_t x = 16, y = 5, z = 1;
     friend bool operator==(const Position&, const Position&) = default;
 };
+
+inline constexpr Position kStart{};
 
 constexpr bool on_grid(int x, int y, int z) {
     return x >= 1 && x <= kGridColumns && y >= 1 && y <= kGridRows && z >= 0 && z <= 1;

@@ -7,7 +7,7 @@
 #include "items/item_selection.h"
 #include "items/item_table.h"
 #include "items/messages.h"
-#include "items/places.h"
+#include "world/places.h"
 
 namespace items {
 
@@ -75,14 +75,14 @@ void kill_rat(game::Game& game) {
 }
 
 void brute_force(game::Game& game) {
-    if (at(game, kPostwomansStreet) && game.s.world.postwoman_present) rob_postwoman(game);
-    else if (at(game, kSecretarysFlat)) secretarys_flat(game);
-    else if (at(game, kRatsSewer)) kill_rat(game);  // wherever the rat is now
+    if (at(game, world::kPostwomansStreet) && game.s.world.postwoman_present) rob_postwoman(game);
+    else if (at(game, world::kSecretarysFlat)) secretarys_flat(game);
+    else if (at(game, world::kRatsSewer)) kill_rat(game);  // wherever the rat is now
     else cannot(game);
 }
 
 void revolver(game::Game& game) {
-    if (!at(game, kOffice)) return cannot(game);  // a loaded revolver keeps its cartridge
+    if (!at(game, world::kOffice)) return cannot(game);  // a loaded revolver keeps its cartridge
     game::WorldState& w = game.s.world;
     if (w.revolver_loaded) {
         message(game, Style::medium,
@@ -93,7 +93,7 @@ void revolver(game::Game& game) {
                  {110, "vzít klíčky."_k}});
         closing_line(game);
         w.revolver_loaded = false;
-        game.s.items.set_lies_at(Item::keys, kOffice.x, kOffice.y, kOffice.z, true);
+        game.s.items.set_lies_at(Item::keys, world::kOffice, true);
         cue(game, "vystrel.snd");
         game::wait_for_key(game);
         return;

@@ -8,10 +8,10 @@
 #include "items/item_selection.h"
 #include "items/item_table.h"
 #include "items/messages.h"
-#include "items/places.h"
 #include "platform/keys.h"
 #include "screen/text_styles.h"
 #include "screen/widgets.h"
+#include "world/places.h"
 
 namespace items {
 
@@ -31,13 +31,13 @@ struct ExamineObject {
 
 // Object, label, row, listed when.
 constexpr std::array<ExamineObject, 7> kExamineList = {{
-    {Object::oil_well, "Vrt"_k, 233, true, kOilWell, Item::brute_force},
+    {Object::oil_well, "Vrt"_k, 233, true, world::kOilWell, Item::brute_force},
     {Object::keys, "Klíčky"_k, 259, false, {}, Item::keys},
-    {Object::waste_bin, "Koš"_k, 233, true, kSecretarysFlat, Item::brute_force},
-    {Object::sofa, "Pohovka"_k, 246, true, kSecretarysFlat, Item::brute_force},
+    {Object::waste_bin, "Koš"_k, 233, true, world::kSecretarysFlat, Item::brute_force},
+    {Object::sofa, "Pohovka"_k, 246, true, world::kSecretarysFlat, Item::brute_force},
     {Object::rat, "Krysa"_k, 272, false, {}, Item::rat},
-    {Object::kiosk, "Trafiku"_k, 233, true, kKiosk, Item::brute_force},
-    {Object::cars, "Auta"_k, 233, true, kParkingLot, Item::brute_force},
+    {Object::kiosk, "Trafiku"_k, 233, true, world::kKiosk, Item::brute_force},
+    {Object::cars, "Auta"_k, 233, true, world::kParkingLot, Item::brute_force},
 }};
 
 bool listed(const game::Game& game, const ExamineObject& o) {

@@ -5,6 +5,7 @@
 #include "items/item_table.h"
 #include "screen/text_styles.h"
 #include "screen/widgets.h"
+#include "world/places.h"
 
 namespace items {
 
@@ -57,8 +58,8 @@ void clear_placements(ItemState& state) {
 }
 
 void place_starting_items(ItemState& state) {
-    state.set_lies_at(Item::rat, 23, 11, 0, true);
-    state.set_lies_at(Item::can, 17, 9, 1, true);
+    state.set_lies_at(Item::rat, world::kRatsSewer, true);
+    state.set_lies_at(Item::can, world::kLandOfficeStreet, true);
     state.carried.fill(false);
     state.set_carried(Item::brute_force, true);
 }

@@ -7,7 +7,7 @@
 #include "items/item_selection.h"
 #include "items/item_table.h"
 #include "items/messages.h"
-#include "items/places.h"
+#include "world/places.h"
 
 namespace items {
 
@@ -24,7 +24,7 @@ void add_money(game::Game& game, std::int32_t amount) {
 void no_use(game::Game& game) { script_refusal(game, "Bez využití."_k); }
 
 void red_folder(game::Game& game) {
-    if (!at(game, kNewspaperOffice)) return no_use(game);
+    if (!at(game, world::kNewspaperOffice)) return no_use(game);
     message(game, Style::small,
             {{30, "Korvel Times od tebe odkoupil autorská práva"_k},
              {45, "na kompromitující dokumenty za 101 $."_k},
@@ -40,7 +40,7 @@ void red_folder(game::Game& game) {
 }
 
 void brute_force(game::Game& game) {
-    if (at(game, kPostwomansStreet)) script_refusal(game, "Nelze !"_k);
+    if (at(game, world::kPostwomansStreet)) script_refusal(game, "Nelze !"_k);
     else no_use(game);
 }
 
@@ -51,7 +51,7 @@ void car_outcome(game::Game& game, std::initializer_list<Line> lines) {
 }
 
 void keys(game::Game& game) {
-    if (!at(game, kParkingLot)) return no_use(game);
+    if (!at(game, world::kParkingLot)) return no_use(game);
     message(game, Style::medium,
             {{30, "Vyber si auto,"_k},
              {50, "kterým chceš odjet:"_k},
@@ -100,13 +100,13 @@ void rat_refused(game::Game& game, std::string_view who, std::string_view answer
 }
 
 void rat(game::Game& game) {
-    if (at(game, kPostwomansStreet))
+    if (at(game, world::kPostwomansStreet))
         return rat_refused(game, "Pošťačka :"_k, "Ne díky, už jsem obědvala !"_k);
-    if (at(game, kOffice)) return rat_refused(game, "T.K.:"_k, "Ne díky, už jsem obědval !"_k);
-    if (at(game, kGunShop)) return rat_refused(game, "Prodavač :"_k, "Ne díky, už jsem obědval !"_k);
-    if (at(game, kNewspaperOffice))
+    if (at(game, world::kOffice)) return rat_refused(game, "T.K.:"_k, "Ne díky, už jsem obědval !"_k);
+    if (at(game, world::kGunShop)) return rat_refused(game, "Prodavač :"_k, "Ne díky, už jsem obědval !"_k);
+    if (at(game, world::kNewspaperOffice))
         return rat_refused(game, "Šéfredaktor :"_k, "Ne díky, už jsem obědval !"_k);
-    if (!at(game, kWenbysRoom)) return no_use(game);
+    if (!at(game, world::kWenbysRoom)) return no_use(game);
     message(game, Style::medium,
             {{30, "Vytáhl jsi krysu."_k},
              {50, "~Pomóóóc, grizzly !!!~"_k},
@@ -240,9 +240,9 @@ void checkpoint(game::Game& game) {
 
 void cash(game::Game& game) {
     bool handled = false;
-    if (at(game, kKiosk)) handled = kiosk(game);
-    else if (at(game, kGunShop)) handled = gun_shop(game);
-    else if (at(game, kCheckpoint)) {
+    if (at(game, world::kKiosk)) handled = kiosk(game);
+    else if (at(game, world::kGunShop)) handled = gun_shop(game);
+    else if (at(game, world::kCheckpoint)) {
         checkpoint(game);
         handled = true;
     }
@@ -272,7 +272,7 @@ void strike_match(game::Game& game) {
 }
 
 void matches(game::Game& game) {
-    if (!at(game, kOilWell)) {
+    if (!at(game, world::kOilWell)) {
         message(game, Style::medium, {{30, "Škrtl jsi zápalku."_k}, {50, "Po chvíli zhasla."_k}});
         closing_line(game, 100);
         strike_match(game);

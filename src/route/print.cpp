@@ -72,7 +72,7 @@ void print_route(game::Game& game) {
     send(game, kNewLine);
     send(game, kRule);
     send(game, kNewLine);
-    LoggedPosition previous{16, 5, 1};
+    LoggedPosition previous{game::kStart.x, game::kStart.y, game::kStart.z};  // the log starts there
     int words = 0;
     LoggedPosition p;
     while (log.next(p)) {

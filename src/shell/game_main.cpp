@@ -18,7 +18,7 @@ namespace shell {
 
 void start_values(game::Game& game) {
     game::GameState& s = game.s;
-    s.position = game::Position{16, 5, 1};
+    s.position = game::kStart;
     s.running = true;
     items::clear_placements(s.items);
     items::place_starting_items(s.items);

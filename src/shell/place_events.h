@@ -1,4 +1,4 @@
-// What the four special places do beyond their description: T.K.'s office chooses its text (and the
+// The place procedure's steps that a place's event adds to: T.K.'s office chooses its text (and the
 // player is shot when he carries the red folder), the ranch front plays birdsong, the postwoman's street
 // shows the postwoman, and the oil well starts the winning sequence once it burns.
 #pragma once

@@ -18,6 +18,7 @@
 #include "platform/kamenicky.h"
 #include "world/descriptions.h"
 #include "world/place_table.h"
+#include "world/places.h"
 
 namespace {
 
@@ -225,6 +226,40 @@ struct GateCase {
     std::function<void(game::WorldState&, game::ItemState&)> set;
     bool holds;
 };
+
+// The named places are what the item dialogs compare the position with: a name that is no place of the
+// world, or an event on the wrong row, would silently switch a puzzle off.
+TEST(PlaceTable, NamedPlacesAndEventsAreOnTheirRows) {
+    using world::PlaceEvent;
+    const struct {
+        game::Position at;
+        PlaceEvent event;
+    } kNamed[] = {
+        {world::kStart, PlaceEvent::none},           {world::kWenbysRoom, PlaceEvent::none},
+        {world::kRanchFront, PlaceEvent::birdsong},  {world::kOilWell, PlaceEvent::burning_well},
+        {world::kCheckpoint, PlaceEvent::none},      {world::kParkingLot, PlaceEvent::none},
+        {world::kNewspaperOffice, PlaceEvent::none}, {world::kLandOfficeStreet, PlaceEvent::none},
+        {world::kOffice, PlaceEvent::office},        {world::kPostwomansStreet, PlaceEvent::postwoman},
+        {world::kGunShop, PlaceEvent::none},         {world::kKiosk, PlaceEvent::none},
+        {world::kSecretarysFlat, PlaceEvent::none},  {world::kRatsSewer, PlaceEvent::none},
+    };
+    int with_event = 0;
+    for (const auto& n : kNamed) {
+        const Place* p = world::find_place(n.at.x, n.at.y, n.at.z);
+        ASSERT_NE(p, nullptr) << int(n.at.x) << "," << int(n.at.y) << "," << int(n.at.z);
+        EXPECT_EQ(p->event, n.event) << name(*p);
+        with_event += n.event != PlaceEvent::none;
+    }
+    int events = 0, second_texts = 0;
+    for (const Place& p : world::place_table()) {
+        events += p.event != PlaceEvent::none;
+        second_texts += !p.second_description.empty();
+    }
+    EXPECT_EQ(events, with_event);  // no other place has an event
+    EXPECT_EQ(second_texts, 1);
+    EXPECT_FALSE(
+        world::find_place(world::kOffice.x, world::kOffice.y, world::kOffice.z)->second_description.empty());
+}
 
 TEST(Gates, EachGateReadsItsFlagOrItem) {
     using game::Item;
