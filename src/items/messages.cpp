@@ -29,7 +29,7 @@ void set_style(game::Game& game, Style style) {
 void say_lines(game::Game& game, Style style, int colour, std::initializer_list<Line> lines) {
     set_style(game, style);
     game.g().set_colour(colour);
-    for (const Line& l : lines) game.g().out_text_xy(145, l.y, l.text);
+    for (const Line& l : lines) game.g().out_text_xy(screen::kDialogTextX, l.y, l.text);
 }
 
 void message(game::Game& game, Style style, std::initializer_list<Line> lines) {

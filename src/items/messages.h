@@ -1,5 +1,5 @@
-// The frame every item-dialog message is drawn in: a fresh dialog panel, lines centred at x 145 in one
-// of the four text styles, and the closing prompt with its key wait.
+// The frame every item-dialog message is drawn in: a fresh dialog panel, lines centred on it (x 145) in
+// one of the four text styles, and the closing prompt with its key wait.
 #pragma once
 
 #include <initializer_list>
@@ -19,7 +19,7 @@ struct Line {
 
 void dialog_panel(game::Game& game);
 void set_style(game::Game& game, Style style);
-// The lines at x 145 in one colour and style.
+// The lines centred on the dialog panel in one colour and style.
 void say_lines(game::Game& game, Style style, int colour, std::initializer_list<Line> lines);
 // A fresh dialog panel with the lines in colour 14.
 void message(game::Game& game, Style style, std::initializer_list<Line> lines);

@@ -391,7 +391,7 @@ std::uint8_t read_stdin_key(bool wait) {
         raw.c_cc[VTIME] = 0;
         tcsetattr(STDIN_FILENO, TCSANOW, &raw);
     }
-    unsigned char c = 13;
+    unsigned char c = kEnter;
     const ssize_t n = ::read(STDIN_FILENO, &c, 1);
     if (tty) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
     return n == 1 ? c : kEnter;

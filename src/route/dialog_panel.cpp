@@ -16,7 +16,7 @@ void script_panel(game::Game& game, int panel_colour, std::initializer_list<std:
     screen::centre_text(g);
     int y = 30;
     for (std::string_view line : lines) {
-        screen::say(g, 145, y, 14, line);
+        screen::say(g, screen::kDialogTextX, y, 14, line);
         y += 30;
     }
 }
@@ -24,7 +24,7 @@ void script_panel(game::Game& game, int panel_colour, std::initializer_list<std:
 void notice(game::Game& game, int panel_colour, std::string_view line1, std::string_view line2) {
     script_panel(game, panel_colour, {line1, line2});
     screen::use_small(game.g());
-    screen::say(game.g(), 145, 120, 15, "Čekám na stisk libovolné klávesy."_k);
+    screen::say(game.g(), screen::kDialogTextX, 120, 15, "Čekám na stisk libovolné klávesy."_k);
     any_key_wait(game);
 }
 

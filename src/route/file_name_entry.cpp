@@ -21,7 +21,7 @@ void redraw_field(game::Game& game, const std::string& name) {
     screen::panel(g, 30, 80, 260, 120, 0);
     screen::use_default(g);
     screen::centre_text(g);
-    screen::say(g, 145, 100, 15, name);
+    screen::say(g, screen::kDialogTextX, 100, 15, name);
 }
 
 }  // namespace
@@ -31,8 +31,8 @@ std::optional<std::string> file_name_entry(game::Game& game, int panel_colour) {
     screen::panel(g, screen::kDialogPanel, panel_colour);
     screen::use_small(g);
     screen::centre_text(g);
-    screen::say(g, 145, 40, 14, " Zadej jméno souboru :"_k);
-    screen::say(g, 145, 60, 14, "( maximálně 8 znaků )"_k);
+    screen::say(g, screen::kDialogTextX, 40, 14, " Zadej jméno souboru :"_k);
+    screen::say(g, screen::kDialogTextX, 60, 14, "( maximálně 8 znaků )"_k);
     std::string name;
     for (int keystroke = 1;; ++keystroke) {
         // An extended key counts as its scan code: the arrows type H, K, M, P and F1 a semicolon.

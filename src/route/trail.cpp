@@ -56,9 +56,10 @@ LoggedPosition hint_screen(game::Game& game, int panel_colour) {
     g.set_colour(14);
     game.m.randomize();
     const Proverb& proverb = kProverbs[static_cast<std::size_t>(game.m.random(10))];
-    for (int i = 0; i < proverb.count; ++i) g.out_text_xy(145, 30 + 30 * i, proverb.lines[i]);
+    for (int i = 0; i < proverb.count; ++i)
+        g.out_text_xy(screen::kDialogTextX, 30 + 30 * i, proverb.lines[i]);
     screen::use_small(g);
-    screen::say(g, 145, 150, 10, "Čekám na stisk libovolné klávesy..."_k);
+    screen::say(g, screen::kDialogTextX, 150, 10, "Čekám na stisk libovolné klávesy..."_k);
     any_key_wait(game);
     return trail_display(game, panel_colour);
 }

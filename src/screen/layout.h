@@ -23,8 +23,10 @@ struct Rect {
 };
 
 inline constexpr Rect kScreenFrame{15, 10, 625, 470};
-inline constexpr Rect kDialogPanel{20, 15, 270, 160};  // the dialogs, the trail and the hints
+inline constexpr Rect kDialogPanel{20, 15, 270, 160};         // the dialogs, the trail and the hints
+inline constexpr int kDialogTextX = kDialogPanel.centre_x();  // 145: the dialogs' lines are centred here
 inline constexpr Rect kDescriptionPanel{20, 170, 495, 465};
+inline constexpr int kDescriptionTextX = 260;  // the description's lines are centred here
 inline constexpr Rect kInventoryPanel{520, 220, 620, 380};
 inline constexpr int kInventoryTextX = 567;  // the rows of the inventory panel are centred here
 inline constexpr Rect kDatePanel{560, 20, 615, 60};

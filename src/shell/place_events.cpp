@@ -22,7 +22,7 @@ void draw_place_text(game::Game& game, const world::Place& place) {
     screen::use_script(g);
     screen::centre_text(g);
     for (const world::DescriptionLine& line : shot ? place.second_description : place.description)
-        g.out_text_xy(260, line.y, line.text);
+        g.out_text_xy(screen::kDescriptionTextX, line.y, line.text);
     if (shot) {
         for (int i = 0; i < 3; ++i) play_cue(game, "vystrel.snd");
         set_pointer_shape(game);
@@ -35,7 +35,7 @@ void after_items_listing(game::Game& game, const world::Place& place) {
     g.set_colour(1);
     screen::centre_text(g);
     screen::use_script(g);
-    g.out_text_xy(260, 398, "Vidíš pošťačku."_k);
+    g.out_text_xy(screen::kDescriptionTextX, 398, "Vidíš pošťačku."_k);
 }
 
 void on_arrival(game::Game& game, const world::Place& place) {
