@@ -1,23 +1,17 @@
 #include "shell/handlers.h"
 
 #include <array>
-#include <string_view>
 
-#include "citymap/winning_sequence.h"
 #include "game/pointer.h"
 #include "items/dialogs.h"
-#include "platform/kamenicky.h"
-#include "platform/keys.h"
 #include "route/dialogs.h"
 #include "route/move_log.h"
 #include "route/trail.h"
 #include "screen/main_screen.h"
 #include "screen/text_styles.h"
-#include "screen/widgets.h"
 
 namespace shell {
 
-using namespace platform::literals;
 using world::Handler;
 
 namespace {
