@@ -1,5 +1,5 @@
-// The pointer and keyboard operations of play: they do nothing with the mouse unless the game was
-// started with /M, and read whole keys the way the dialogs need them.
+// The pointer, key and cue operations every subsystem of play uses: they do nothing with the mouse
+// unless the game was started with /M, and read whole keys the way the dialogs need them.
 #pragma once
 
 #include "game/game.h"
