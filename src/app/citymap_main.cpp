@@ -1,5 +1,6 @@
 // citymap: shows the game's city map until a key is pressed.
 #include "citymap/map_drawing.h"
+#include "platform/keys.h"
 #include "platform/program.h"
 #include "screen/startup.h"
 
@@ -13,7 +14,7 @@ int main(int argc, char** argv) {
             platform::Graphics& g = m.gfx();
             g.set_colour(7);
             citymap::draw_city_map(g, 50, 50, platform::VJustify::top);
-            if (m.read_key() == 0) m.read_key();  // an extended key counts as one press
+            platform::read_whole_key(m);  // an extended key counts as one press
             m.set_text_mode();
             m.exit(0);
         },

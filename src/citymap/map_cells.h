@@ -6,6 +6,7 @@
 #include <array>
 #include <string_view>
 
+#include "game/position.h"
 #include "platform/graphics.h"
 
 namespace citymap {
@@ -13,8 +14,8 @@ namespace citymap {
 enum Kind : int { plain = 0, deadly = 1, looping = 2, possible_end = 3 };
 inline constexpr int kNoSquare = -1;
 
-inline constexpr int kColumns = 24;
-inline constexpr int kRows = 13;
+inline constexpr int kColumns = game::kGridColumns;
+inline constexpr int kRows = game::kGridRows;
 inline constexpr int kSquareSize = 20;
 
 // Row y = 1..13, one character per column x = 1..24: P plain, D deadly, L looping, E possible end,
@@ -84,11 +85,18 @@ constexpr bool is_thick_inner_edge(int x1, int y1, int x2, int y2) {
 
 // Top row first, most significant bit leftmost; 1-bits in colour 15, 0-bits in colour 0. Indexed by
 // kind; the plain square is filled solid instead.
-inline constexpr std::array<platform::FillPattern, 4> kKindPatterns = {{
-    {},
-    {0xAA, 0x00, 0xAA, 0x00, 0xAA, 0x00, 0xAA, 0x00},  // deadly: every other pixel of every other row
-    {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80},  // looping: top right to bottom left
-    {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01},  // possible end: top left to bottom right
+struct KindPattern {
+    Kind kind;
+    platform::FillPattern pattern;
+};
+inline constexpr std::array<KindPattern, 4> kKindPatterns = {{
+    {plain, {}},
+    {deadly, {0xAA, 0x00, 0xAA, 0x00, 0xAA, 0x00, 0xAA, 0x00}},        // every other pixel of every other row
+    {looping, {0x01, 0x02, 0x04, 0x08, 0x10, 0x20, 0x40, 0x80}},       // top right to bottom left
+    {possible_end, {0x80, 0x40, 0x20, 0x10, 0x08, 0x04, 0x02, 0x01}},  // top left to bottom right
 }};
+static_assert(kKindPatterns[plain].kind == plain && kKindPatterns[deadly].kind == deadly &&
+                  kKindPatterns[looping].kind == looping && kKindPatterns[possible_end].kind == possible_end,
+              "kKindPatterns is indexed by Kind");
 
 }  // namespace citymap

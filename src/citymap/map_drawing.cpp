@@ -82,7 +82,7 @@ void draw_map_square(platform::Graphics& g, int x, int y, int kind) {
         g.set_fill_solid(0);
     } else {
         g.set_bk_colour(0);
-        g.set_fill_pattern(kKindPatterns[kind & 3], 15);
+        g.set_fill_pattern(kKindPatterns[kind & 3].pattern, 15);
     }
     g.bar(x, y, x + kSquareSize, y + kSquareSize);
     g.line(x, y, x + kSquareSize, y);

@@ -3,11 +3,11 @@
 #include <span>
 
 #include "citymap/map_drawing.h"
+#include "game/pointer.h"
 #include "platform/kamenicky.h"
 #include "route/move_log.h"
 #include "screen/text_styles.h"
 #include "screen/widgets.h"
-#include "shell/pointer.h"
 
 namespace citymap {
 
@@ -47,7 +47,9 @@ constexpr Line kThanks[] = {
 constexpr std::string_view kAnyKey = "Čekám na stisknutí libovolné klávesy..."_k;
 constexpr std::string_view kAnyKeyToEnd = "Čekám na stisknutí libovolné klávesy k ukončení programu."_k;
 
-void full_screen_panel(shell::Game& game) { screen::panel(game.g(), 15, 10, 625, 470, game.s.panel_colour); }
+void full_screen_panel(game::Game& game) {
+    screen::panel(game.g(), screen::kScreenFrame, game.s.panel_colour);
+}
 
 void centred_lines(platform::Graphics& g, std::span<const Line> lines) {
     screen::centre_text(g);
@@ -55,14 +57,14 @@ void centred_lines(platform::Graphics& g, std::span<const Line> lines) {
     for (const Line& l : lines) screen::say(g, 320, l.y, l.colour, l.text);
 }
 
-void closing_key_wait(shell::Game& game) {
-    shell::wait_for_key(game);  // an extended key is read whole: one press closes one screen
-    shell::play_cue(game, "ding.wav");
+void closing_key_wait(game::Game& game) {
+    game::wait_for_key(game);  // an extended key is read whole: one press closes one screen
+    game::play_cue(game, "ding.wav");
 }
 
 }  // namespace
 
-void winning_sequence(shell::Game& game) {
+void winning_sequence(game::Game& game) {
     platform::Graphics& g = game.g();
 
     g.clear_device();
@@ -83,7 +85,7 @@ void winning_sequence(shell::Game& game) {
     centred_lines(g, kThanks);
     screen::use_small(g);
     screen::say(g, 320, 455, 14, kAnyKeyToEnd);
-    shell::play_cue(game, "uvod.voc");
+    game::play_cue(game, "uvod.voc");
     closing_key_wait(game);
 
     game.m.set_text_mode();

@@ -2,10 +2,10 @@
 // move log is deleted and the program ends with exit code 1.
 #pragma once
 
-#include "shell/game.h"
+#include "game/game.h"
 
 namespace citymap {
 
-[[noreturn]] void winning_sequence(shell::Game& game);
+[[noreturn]] void winning_sequence(game::Game& game);
 
 }  // namespace citymap

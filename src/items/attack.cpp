@@ -2,20 +2,20 @@
 // revolver (T.K. in his office) are weapons; everything else is "Nelze !".
 #include <cstdint>
 
+#include "game/pointer.h"
 #include "items/dialogs.h"
 #include "items/item_selection.h"
 #include "items/item_table.h"
 #include "items/messages.h"
-#include "items/places.h"
-#include "shell/pointer.h"
+#include "world/places.h"
 
 namespace items {
 
 namespace {
 
-void cannot(shell::Game& game) { script_refusal(game, "Nelze !"_k); }
+void cannot(game::Game& game) { script_refusal(game, "Nelze !"_k); }
 
-void rob_postwoman(shell::Game& game) {
+void rob_postwoman(game::Game& game) {
     message(game, Style::medium,
             {{30, "Pošťačka poslušně odhodila"_k},
              {50, "brašnu s důchody"_k},
@@ -24,16 +24,16 @@ void rob_postwoman(shell::Game& game) {
              {110, "poprvé)."_k},
              {130, "Získal jsi celý milion $."_k}});
     closing_line(game);
-    world::WorldState& w = game.s.world;
+    game::WorldState& w = game.s.world;
     game.s.items.set_carried(Item::cash, true);
     // Wraps rather than overflowing undefined; the postwoman can be robbed only once anyway.
     w.money = static_cast<std::int32_t>(static_cast<std::uint32_t>(w.money) + 1000000u);
     w.postwoman_present = false;
-    shell::wait_for_key(game);
+    game::wait_for_key(game);
 }
 
 // One key answers the bin-or-sofa question; the key that closes the outcome is never a second answer.
-void secretarys_flat(shell::Game& game) {
+void secretarys_flat(game::Game& game) {
     message(game, Style::medium,
             {{30, "Zaútočit"_k}, {50, "hrubou sílou"_k}, {70, "na  oš nebo  ohovku ?"_k}});
     say_lines(game, Style::medium, 10, {{70, "   k        p        "_k}});
@@ -41,7 +41,7 @@ void secretarys_flat(shell::Game& game) {
         game, Style::small, 15,
         {{140, "Čekám na stisk klávesy k nebo p."_k}, {150, "Stiskem jaké-koli klávesy ukončíte volbu."_k}});
     // Through wait for key on purpose: Left (scan code 75, K) and Down (80, P) answer as well.
-    const std::uint8_t key = shell::wait_for_key(game);
+    const std::uint8_t key = game::wait_for_key(game);
     if (key == 'k' || key == 'K') {
         message(game, Style::medium,
                 {{30, "Zlomil jsi si nohu"_k}, {50, "o železnou konstrukci."_k}, {70, "To je konec !"_k}});
@@ -54,15 +54,15 @@ void secretarys_flat(shell::Game& game) {
                  {90, "potahem jsi našel"_k},
                  {110, "červenou složku !"_k}});
         closing_line(game);
-        const shell::Position& p = game.s.position;
+        const game::Position& p = game.s.position;
         game.s.items.set_carried(Item::red_folder, true);
         game.s.items.set_lies_at(Item::red_folder, p.x, p.y, p.z, false);
         cue(game, "trh.snd");
-        shell::wait_for_key(game);
+        game::wait_for_key(game);
     }
 }
 
-void kill_rat(shell::Game& game) {
+void kill_rat(game::Game& game) {
     message(game, Style::medium,
             {{30, "Zabil jsi krysu."_k},
              {50, "Byl jsi postaven před soud"_k},
@@ -71,19 +71,19 @@ void kill_rat(shell::Game& game) {
              {110, "Rozsudek bude vykonán ihned."_k}});
     closing_line(game);
     game.s.world.rat_killed = true;
-    shell::wait_for_key(game);
+    game::wait_for_key(game);
 }
 
-void brute_force(shell::Game& game) {
-    if (at(game, kPostwomansStreet) && game.s.world.postwoman_present) rob_postwoman(game);
-    else if (at(game, kSecretarysFlat)) secretarys_flat(game);
-    else if (at(game, kRatsSewer)) kill_rat(game);  // wherever the rat is now
+void brute_force(game::Game& game) {
+    if (at(game, world::kPostwomansStreet) && game.s.world.postwoman_present) rob_postwoman(game);
+    else if (at(game, world::kSecretarysFlat)) secretarys_flat(game);
+    else if (at(game, world::kRatsSewer)) kill_rat(game);  // wherever the rat is now
     else cannot(game);
 }
 
-void revolver(shell::Game& game) {
-    if (!at(game, kOffice)) return cannot(game);  // a loaded revolver keeps its cartridge
-    world::WorldState& w = game.s.world;
+void revolver(game::Game& game) {
+    if (!at(game, world::kOffice)) return cannot(game);  // a loaded revolver keeps its cartridge
+    game::WorldState& w = game.s.world;
     if (w.revolver_loaded) {
         message(game, Style::medium,
                 {{30, "Vytáhl jsi revolver"_k},
@@ -93,9 +93,9 @@ void revolver(shell::Game& game) {
                  {110, "vzít klíčky."_k}});
         closing_line(game);
         w.revolver_loaded = false;
-        game.s.items.set_lies_at(Item::keys, kOffice.x, kOffice.y, kOffice.z, true);
+        game.s.items.set_lies_at(Item::keys, world::kOffice, true);
         cue(game, "vystrel.snd");
-        shell::wait_for_key(game);
+        game::wait_for_key(game);
         return;
     }
     message(game, Style::medium,
@@ -104,14 +104,14 @@ void revolver(shell::Game& game) {
              {70, "T.K. tě bezmilosti odstřelil !"_k}});
     closing_line(game);
     w.shot_in_office = true;
-    for (int shot = 0; shot < 3; ++shot) shell::play_cue(game, "vystrel.snd");
-    shell::set_pointer_shape(game);
-    shell::wait_for_key(game);
+    for (int shot = 0; shot < 3; ++shot) game::play_cue(game, "vystrel.snd");
+    game::set_pointer_shape(game);
+    game::wait_for_key(game);
 }
 
 }  // namespace
 
-void attack_dialog(shell::Game& game) {
+void attack_dialog(game::Game& game) {
     const Item item = choose_carried_item(game, "kterou chceš útočit."_k);
     if (game.s.items.is_carried(item)) {
         if (item == Item::brute_force) brute_force(game);

@@ -1,20 +1,20 @@
 // The drop and take dialogs: pick a row with the arrows and Enter, and the item moves between the
 // player and the current place. Dropping the rubbish in the patrolled streets is an arrest.
+#include "game/pointer.h"
 #include "items/dialogs.h"
 #include "items/inventory.h"
 #include "items/item_selection.h"
 #include "items/item_table.h"
 #include "items/messages.h"
-#include "shell/pointer.h"
 
 namespace items {
 
 namespace {
 
 // The streets the police helicopter watches.
-bool in_littering_zone(const shell::Position& p) { return p.x >= 15 && p.y >= 6 && p.y <= 11 && p.z == 1; }
+bool in_littering_zone(const game::Position& p) { return p.x >= 15 && p.y >= 6 && p.y <= 11 && p.z == 1; }
 
-void littering_arrest(shell::Game& game) {
+void littering_arrest(game::Game& game) {
     message(game, Style::small,
             {{30, "Zahodil jsi odpadky."_k},
              {45, "Policisté hlídkující v helikoptéře"_k},
@@ -28,11 +28,11 @@ void littering_arrest(shell::Game& game) {
 
 }  // namespace
 
-void drop_dialog(shell::Game& game) {
+void drop_dialog(game::Game& game) {
     const Item chosen = choose_carried_item(game, "kterou chceš položit."_k);
     const ItemInfo& i = kItemTable[static_cast<std::size_t>(items::index(chosen))];
     ItemState& items = game.s.items;
-    const shell::Position& p = game.s.position;
+    const game::Position& p = game.s.position;
     if (items.is_carried(i.item)) {
         if (i.item == Item::brute_force) {
             message(game, Style::script, {{30, "Položit hrubou sílu"_k}, {60, "nelze !"_k}});
@@ -47,13 +47,13 @@ void drop_dialog(shell::Game& game) {
             }
             items.set_carried(i.item, false);
             items.set_lies_at(i.item, p.x, p.y, p.z, true);
-            shell::wait_for_key(game);
+            game::wait_for_key(game);
         }
     }
     end_dialog(game);
 }
 
-void take_dialog(shell::Game& game) {
+void take_dialog(game::Game& game) {
     message(game, Style::script, {{30, "Vyber si věc,"_k}, {60, "kterou chceš vzít."_k}});
     say_lines(game, Style::small, 15,
               {{100, "Výběr proveď pohybem šipek"_k}, {120, "v okénku s věcmi a potvrď Entrem."_k}});
@@ -61,13 +61,13 @@ void take_dialog(shell::Game& game) {
     const int k = row_index(item_selection(game, SelectionRows::lying_here));
     const ItemInfo& i = kItemTable[static_cast<std::size_t>(k)];
     ItemState& items = game.s.items;
-    const shell::Position& p = game.s.position;
+    const game::Position& p = game.s.position;
     if (items.lies_at(i.item, p.x, p.y, p.z)) {
         message(game, Style::script, {{30, "Vzal jsi"_k}, {60, i.accusative}});
         closing_line(game, 100);
         items.set_carried(i.item, true);
         items.set_lies_at(i.item, p.x, p.y, p.z, false);
-        shell::wait_for_key(game);
+        game::wait_for_key(game);
     }
     end_dialog(game);
 }

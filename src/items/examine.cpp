@@ -3,14 +3,15 @@
 #include <array>
 #include <cstdint>
 
+#include "game/pointer.h"
 #include "items/dialogs.h"
 #include "items/item_selection.h"
 #include "items/item_table.h"
 #include "items/messages.h"
-#include "items/places.h"
+#include "platform/keys.h"
 #include "screen/text_styles.h"
 #include "screen/widgets.h"
-#include "shell/pointer.h"
+#include "world/places.h"
 
 namespace items {
 
@@ -24,42 +25,43 @@ struct ExamineObject {
     int row;
     // Listed at a fixed place, or wherever an item lies.
     bool at_place;
-    shell::Position place;
+    game::Position place;
     Item item;
 };
 
 // Object, label, row, listed when.
 constexpr std::array<ExamineObject, 7> kExamineList = {{
-    {Object::oil_well, "Vrt"_k, 233, true, kOilWell, Item::brute_force},
+    {Object::oil_well, "Vrt"_k, 233, true, world::kOilWell, Item::brute_force},
     {Object::keys, "Klíčky"_k, 259, false, {}, Item::keys},
-    {Object::waste_bin, "Koš"_k, 233, true, kSecretarysFlat, Item::brute_force},
-    {Object::sofa, "Pohovka"_k, 246, true, kSecretarysFlat, Item::brute_force},
+    {Object::waste_bin, "Koš"_k, 233, true, world::kSecretarysFlat, Item::brute_force},
+    {Object::sofa, "Pohovka"_k, 246, true, world::kSecretarysFlat, Item::brute_force},
     {Object::rat, "Krysa"_k, 272, false, {}, Item::rat},
-    {Object::kiosk, "Trafiku"_k, 233, true, kKiosk, Item::brute_force},
-    {Object::cars, "Auta"_k, 233, true, kParkingLot, Item::brute_force},
+    {Object::kiosk, "Trafiku"_k, 233, true, world::kKiosk, Item::brute_force},
+    {Object::cars, "Auta"_k, 233, true, world::kParkingLot, Item::brute_force},
 }};
 
-bool listed(const shell::Game& game, const ExamineObject& o) {
-    const shell::Position& p = game.s.position;
+bool listed(const game::Game& game, const ExamineObject& o) {
+    const game::Position& p = game.s.position;
     return o.at_place ? p == o.place : game.s.items.lies_at(o.item, p.x, p.y, p.z);
 }
 
-const ExamineObject* object_on_row(const shell::Game& game, int row) {
+const ExamineObject* object_on_row(const game::Game& game, int row) {
     for (const ExamineObject& o : kExamineList)
         if (o.row == row && listed(game, o)) return &o;
     return nullptr;
 }
 
-void draw_examine_list(shell::Game& game) {
+void draw_examine_list(game::Game& game) {
     platform::Graphics& g = game.g();
-    screen::panel(g, 520, 220, 620, 380, game.s.panel_colour);
+    screen::panel(g, screen::kInventoryPanel, game.s.panel_colour);
     screen::use_small(g);
     g.set_colour(15);
     for (const ExamineObject& o : kExamineList)
-        if (listed(game, o)) g.out_text_xy(567, o.row, row_text(o.label, kListFrames).view());
+        if (listed(game, o))
+            g.out_text_xy(screen::kInventoryTextX, o.row, row_text(o.label, kListFrames).view());
 }
 
-std::int16_t examine_selection(shell::Game& game) {
+std::int16_t examine_selection(game::Game& game) {
     platform::Graphics& g = game.g();
     std::int16_t cursor = kFirstRow;
     draw_examine_list(game);
@@ -67,22 +69,22 @@ std::int16_t examine_selection(shell::Game& game) {
         screen::use_small(g);
         g.set_colour(14);
         if (const ExamineObject* o = object_on_row(game, cursor))
-            g.out_text_xy(567, cursor, row_text(o->label, kHighlightFrames).view());
+            g.out_text_xy(screen::kInventoryTextX, cursor, row_text(o->label, kHighlightFrames).view());
         // The triangles frame the cursor's row whether it holds an object or not.
-        g.out_text_xy(567, cursor, kEmptyMarker.view());
-        const std::uint8_t key = game.m.read_key();
-        game.s.last_key = key;
+        g.out_text_xy(screen::kInventoryTextX, cursor, kEmptyMarker.view());
+        const platform::WholeKey key = platform::read_whole_key(game.m);
+        game.s.last_key = key.code;
         draw_examine_list(game);
         if (selection_key(game, key, cursor)) return cursor;
     }
 }
 
-void describe(shell::Game& game, std::initializer_list<Line> lines, int closing_y) {
+void describe(game::Game& game, std::initializer_list<Line> lines, int closing_y) {
     message(game, Style::medium, lines);
     close_message(game, closing_y);
 }
 
-void bin_choice_prompt(shell::Game& game, std::string_view first) {
+void bin_choice_prompt(game::Game& game, std::string_view first) {
     say_lines(game, Style::small, 15,
               {{130, first},
                {140, "pro podrobnější popis věcí v koši."_k},
@@ -90,7 +92,7 @@ void bin_choice_prompt(shell::Game& game, std::string_view first) {
 }
 
 // A detail of the bin's contents and its A/N question, which takes the item out of the bin.
-void bin_detail(shell::Game& game, std::initializer_list<Line> lines, std::string_view question, Item item) {
+void bin_detail(game::Game& game, std::initializer_list<Line> lines, std::string_view question, Item item) {
     message(game, Style::medium, lines);
     say_lines(game, Style::medium, 15, {{110, question}});
     say_lines(
@@ -98,17 +100,16 @@ void bin_detail(shell::Game& game, std::initializer_list<Line> lines, std::strin
         {{140, "Stiskni A pro Ano nebo N pro Ne."_k}, {150, "Stiskem jaké-koli klávesy ukončíte volbu."_k}});
     // One character answers; the scan code of an extended key is taken with it, so that it cannot
     // reach the place loop afterwards as a letter.
-    std::uint8_t key = game.m.read_key();
-    game.s.last_key = key;
-    if (key == 0) game.m.read_key();
-    if (key == 'A' || key == 'a') {
-        const shell::Position& p = game.s.position;
+    const platform::WholeKey key = platform::read_whole_key(game.m);
+    game.s.last_key = key.extended ? platform::kExtendedKey : key.code;
+    if (key.is('A') || key.is('a')) {
+        const game::Position& p = game.s.position;
         game.s.items.set_carried(item, true);
         game.s.items.set_lies_at(item, p.x, p.y, p.z, false);
     }
 }
 
-void rubbish_detail(shell::Game& game) {
+void rubbish_detail(game::Game& game) {
     bin_detail(game,
                {{30, "Banánová slupka,"_k},
                 {50, "mastný papír,"_k},
@@ -117,7 +118,7 @@ void rubbish_detail(shell::Game& game) {
                "Chceš vzít odpadky ? (A/N)"_k, Item::rubbish);
 }
 
-void documents_detail(shell::Game& game) {
+void documents_detail(game::Game& game) {
     bin_detail(game,
                {{30, "Jsou to jakési tobě"_k},
                 {50, "nesrozumitelné"_k},
@@ -127,7 +128,7 @@ void documents_detail(shell::Game& game) {
 }
 
 // The bin holds whatever of the rubbish and the documents the player does not carry.
-void waste_bin(shell::Game& game) {
+void waste_bin(game::Game& game) {
     message(game, Style::medium,
             {{30, "Je to klasický koš"_k}, {50, "na odpadky s težkou"_k}, {70, "železnou konstrukcí."_k}});
     const bool rubbish_in = !game.s.items.is_carried(Item::rubbish);
@@ -151,12 +152,12 @@ void waste_bin(shell::Game& game) {
         bin_choice_prompt(game, "Čekám na stisk klávesy d"_k);
     }
     // Answered through wait for key on purpose: End (scan code 79, O) and F10 (68, D) choose too.
-    const std::uint8_t key = shell::wait_for_key(game);
+    const std::uint8_t key = game::wait_for_key(game);
     if (rubbish_in && (key == 'o' || key == 'O')) rubbish_detail(game);
     else if (documents_in && (key == 'd' || key == 'D')) documents_detail(game);
 }
 
-void show_description(shell::Game& game, Object object) {
+void show_description(game::Game& game, Object object) {
     switch (object) {
     case Object::oil_well:
         describe(game,
@@ -205,7 +206,7 @@ void show_description(shell::Game& game, Object object) {
 
 }  // namespace
 
-void examine_dialog(shell::Game& game) {
+void examine_dialog(game::Game& game) {
     message(game, Style::script, {{30, "Vyber si objekt,"_k}, {60, "který chceš"_k}, {90, "prozkoumat."_k}});
     say_lines(game, Style::small, 15,
               {{130, "Výběr proveď pohybem šipek"_k}, {150, "v okénku s věcmi a potvrď Entrem."_k}});

@@ -5,6 +5,7 @@
 #include "items/item_table.h"
 #include "screen/text_styles.h"
 #include "screen/widgets.h"
+#include "world/places.h"
 
 namespace items {
 
@@ -12,18 +13,19 @@ namespace {
 
 constexpr std::string_view kMoneyPrefix = "         $ ";
 
-void draw_box(shell::Game& game) {
-    screen::panel(game.g(), 520, 220, 620, 380, game.s.panel_colour);
+void draw_box(game::Game& game) {
+    screen::panel(game.g(), screen::kInventoryPanel, game.s.panel_colour);
     screen::use_small(game.g());
     game.g().set_colour(15);
 }
 
-void draw_row(shell::Game& game, const ItemInfo& i) {
-    game.g().out_text_xy(567, panel_row(index(i.item)), row_text(i.label, kListFrames).view());
+void draw_row(game::Game& game, const ItemInfo& i) {
+    game.g().out_text_xy(screen::kInventoryTextX, panel_row(index(i.item)),
+                         row_text(i.label, kListFrames).view());
 }
 
 // The money line, written into a fixed buffer: the prefix and the amount in decimal, no padding.
-void draw_money_line(shell::Game& game) {
+void draw_money_line(game::Game& game) {
     char text[kMoneyPrefix.size() + 12];
     std::size_t n = 0;
     for (char c : kMoneyPrefix) text[n++] = c;
@@ -39,11 +41,11 @@ void draw_money_line(shell::Game& game) {
         amount /= 10;
     } while (amount != 0);
     while (d > 0) text[n++] = digits[--d];
-    game.g().out_text_xy(567, 324, {text, n});
+    game.g().out_text_xy(screen::kInventoryTextX, 324, {text, n});
 }
 
-bool lies_here(const shell::Game& game, Item i) {
-    const shell::Position& p = game.s.position;
+bool lies_here(const game::Game& game, Item i) {
+    const game::Position& p = game.s.position;
     return game.s.items.lies_at(i, p.x, p.y, p.z);
 }
 
@@ -56,14 +58,14 @@ void clear_placements(ItemState& state) {
 }
 
 void place_starting_items(ItemState& state) {
-    state.set_lies_at(Item::rat, 23, 11, 0, true);
-    state.set_lies_at(Item::can, 17, 9, 1, true);
+    state.set_lies_at(Item::rat, world::kRatsSewer, true);
+    state.set_lies_at(Item::can, world::kLandOfficeStreet, true);
     state.carried.fill(false);
     state.set_carried(Item::brute_force, true);
 }
 
 // Relies on the centred justification the program keeps between drawing operations.
-void draw_inventory_panel(shell::Game& game) {
+void draw_inventory_panel(game::Game& game) {
     draw_box(game);
     for (const ItemInfo& i : kItemTable) {
         if (!game.s.items.is_carried(i.item)) continue;
@@ -72,13 +74,13 @@ void draw_inventory_panel(shell::Game& game) {
     }
 }
 
-void draw_items_here_panel(shell::Game& game) {
+void draw_items_here_panel(game::Game& game) {
     draw_box(game);
     for (const ItemInfo& i : kItemTable)
         if (i.has_placement && lies_here(game, i.item)) draw_row(game, i);
 }
 
-void list_items_here(shell::Game& game) {
+void list_items_here(game::Game& game) {
     platform::Graphics& g = game.g();
     screen::use_small(g);
     g.set_colour(1);

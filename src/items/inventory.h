@@ -2,15 +2,15 @@
 // take dialog, and the items-here listing under a place's description.
 #pragma once
 
-#include "shell/game.h"
+#include "game/game.h"
 
 namespace items {
 
-void clear_placements(ItemState& state);
-void place_starting_items(ItemState& state);
+void clear_placements(game::ItemState& state);
+void place_starting_items(game::ItemState& state);
 
-void draw_inventory_panel(shell::Game& game);
-void draw_items_here_panel(shell::Game& game);
-void list_items_here(shell::Game& game);
+void draw_inventory_panel(game::Game& game);
+void draw_items_here_panel(game::Game& game);
+void list_items_here(game::Game& game);
 
 }  // namespace items

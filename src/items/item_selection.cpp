@@ -2,6 +2,7 @@
 
 #include "items/inventory.h"
 #include "items/item_table.h"
+#include "screen/main_screen.h"
 #include "screen/text_styles.h"
 #include "screen/widgets.h"
 
@@ -9,36 +10,34 @@ namespace items {
 
 namespace {
 
-void animate_key_button(shell::Game& game, int y1, int y2, std::string_view arrow) {
-    screen::key_button(game.g(), 565, y1, 575, y2, {11, 1, 1, 1}, arrow);
+// The arrow key buttons move the cursor here, so they are drawn pressed as in play.
+void animate_key_button(game::Game& game, screen::Button arrow) {
+    screen::draw_button(game.g(), screen::button(arrow), game.s.button_colour, true);
     game.m.delay(50);
-    const int fill = game.s.button_colour;
-    screen::key_button(game.g(), 565, y1, 575, y2, {fill, 11, 11, 11}, arrow);
+    screen::draw_button(game.g(), screen::button(arrow), game.s.button_colour, false);
 }
 
-bool filled(const shell::Game& game, SelectionRows rows, Item i) {
+bool filled(const game::Game& game, SelectionRows rows, Item i) {
     if (rows == SelectionRows::carried) return game.s.items.is_carried(i);
-    const shell::Position& p = game.s.position;
+    const game::Position& p = game.s.position;
     return game.s.items.lies_at(i, p.x, p.y, p.z);
 }
 
 }  // namespace
 
-bool selection_key(shell::Game& game, std::uint8_t key, std::int16_t& cursor) {
-    if (key != 0) return key == 13;
-    key = game.m.read_key();
-    game.s.last_key = key;
-    if (key == 72) {
-        animate_key_button(game, 390, 415, "\x18");
+bool selection_key(game::Game& game, platform::WholeKey key, std::int16_t& cursor) {
+    if (!key.extended) return key.code == platform::kEnter;
+    if (key.code == platform::kScanUp) {
+        animate_key_button(game, screen::Button::north);
         cursor = static_cast<std::int16_t>(row_above(cursor));
-    } else if (key == 80) {
-        animate_key_button(game, 430, 455, "\x19");
+    } else if (key.code == platform::kScanDown) {
+        animate_key_button(game, screen::Button::south);
         cursor = static_cast<std::int16_t>(row_below(cursor));
     }
     return false;
 }
 
-std::int16_t item_selection(shell::Game& game, SelectionRows rows) {
+std::int16_t item_selection(game::Game& game, SelectionRows rows) {
     platform::Graphics& g = game.g();
     std::int16_t cursor = kFirstRow;
     for (;;) {
@@ -51,10 +50,10 @@ std::int16_t item_selection(shell::Game& game, SelectionRows rows) {
             const ItemInfo& i = kItemTable[static_cast<std::size_t>(k)];
             const RowText text =
                 filled(game, rows, i.item) ? row_text(i.label, kHighlightFrames) : kEmptyMarker;
-            g.out_text_xy(567, cursor, text.view());
+            g.out_text_xy(screen::kInventoryTextX, cursor, text.view());
         }
-        const std::uint8_t key = game.m.read_key();
-        game.s.last_key = key;
+        const platform::WholeKey key = platform::read_whole_key(game.m);
+        game.s.last_key = key.code;
         if (rows == SelectionRows::carried) draw_inventory_panel(game);
         else draw_items_here_panel(game);
         if (selection_key(game, key, cursor)) return cursor;

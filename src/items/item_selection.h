@@ -4,7 +4,8 @@
 
 #include <cstdint>
 
-#include "shell/game.h"
+#include "game/game.h"
+#include "platform/keys.h"
 
 namespace items {
 
@@ -14,12 +15,11 @@ enum class SelectionRows { carried, lying_here };
 constexpr int row_above(int row) { return row == 233 ? 363 : row - 13; }
 constexpr int row_below(int row) { return row == 363 ? 233 : row + 13; }
 
-// One key of a selection loop, whose first code has been read into last key: Enter ends the loop (true);
-// Up and Down animate the north and south key buttons and move the cursor with wrap-around; everything
-// else is ignored.
-bool selection_key(shell::Game& game, std::uint8_t key, std::int16_t& cursor);
+// One key of a selection loop: Enter ends the loop (true); Up and Down animate the north and south key
+// buttons and move the cursor with wrap-around; everything else is ignored.
+bool selection_key(game::Game& game, platform::WholeKey key, std::int16_t& cursor);
 
 // Runs the selection from row 233 until Enter; returns the cursor's row then.
-std::int16_t item_selection(shell::Game& game, SelectionRows rows);
+std::int16_t item_selection(game::Game& game, SelectionRows rows);
 
 }  // namespace items

@@ -6,12 +6,19 @@
 #include <cstddef>
 #include <string_view>
 
-#include "items/item_state.h"
+#include "game/item_state.h"
 #include "platform/kamenicky.h"
 
 namespace items {
 
 using namespace platform::literals;
+
+// The record's items, by the names the item code uses.
+using game::index;
+using game::Item;
+using game::ItemState;
+using game::kItemCount;
+using game::PlacementArray;
 
 struct ItemInfo {
     Item item;

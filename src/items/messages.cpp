@@ -1,5 +1,6 @@
 #include "items/messages.h"
 
+#include "game/pointer.h"
 #include "items/inventory.h"
 #include "items/item_selection.h"
 #include "items/item_table.h"
@@ -7,15 +8,14 @@
 #include "route/trail.h"
 #include "screen/text_styles.h"
 #include "screen/widgets.h"
-#include "shell/pointer.h"
 
 namespace items {
 
 using namespace platform::literals;
 
-void dialog_panel(shell::Game& game) { screen::panel(game.g(), 20, 15, 270, 160, game.s.panel_colour); }
+void dialog_panel(game::Game& game) { screen::panel(game.g(), screen::kDialogPanel, game.s.panel_colour); }
 
-void set_style(shell::Game& game, Style style) {
+void set_style(game::Game& game, Style style) {
     platform::Graphics& g = game.g();
     switch (style) {
     case Style::script: screen::use_script(g); break;
@@ -26,32 +26,32 @@ void set_style(shell::Game& game, Style style) {
     screen::centre_text(g);
 }
 
-void say_lines(shell::Game& game, Style style, int colour, std::initializer_list<Line> lines) {
+void say_lines(game::Game& game, Style style, int colour, std::initializer_list<Line> lines) {
     set_style(game, style);
     game.g().set_colour(colour);
-    for (const Line& l : lines) game.g().out_text_xy(145, l.y, l.text);
+    for (const Line& l : lines) game.g().out_text_xy(screen::kDialogTextX, l.y, l.text);
 }
 
-void message(shell::Game& game, Style style, std::initializer_list<Line> lines) {
+void message(game::Game& game, Style style, std::initializer_list<Line> lines) {
     dialog_panel(game);
     say_lines(game, style, 14, lines);
 }
 
-void closing_line(shell::Game& game, int y) {
+void closing_line(game::Game& game, int y) {
     say_lines(game, Style::small, 15, {{y, "Čekám na stisk libovolné klávesy."_k}});
 }
 
-void close_message(shell::Game& game, int y) {
+void close_message(game::Game& game, int y) {
     closing_line(game, y);
-    shell::wait_for_key(game);
+    game::wait_for_key(game);
 }
 
-void script_refusal(shell::Game& game, std::string_view text) {
+void script_refusal(game::Game& game, std::string_view text) {
     message(game, Style::script, {{30, text}});
     close_message(game);
 }
 
-Item choose_carried_item(shell::Game& game, std::string_view second_line) {
+Item choose_carried_item(game::Game& game, std::string_view second_line) {
     message(game, Style::script, {{30, "Vyber si věc,"_k}, {60, second_line}});
     say_lines(game, Style::small, 15,
               {{100, "Výběr proveď pohybem šipek"_k},
@@ -61,14 +61,14 @@ Item choose_carried_item(shell::Game& game, std::string_view second_line) {
     return kItemTable[static_cast<std::size_t>(k)].item;
 }
 
-void end_dialog(shell::Game& game) {
+void end_dialog(game::Game& game) {
     draw_inventory_panel(game);
     route::trail_display(game, game.s.panel_colour);
 }
 
-void cue(shell::Game& game, const char* file_name) {
-    shell::play_cue(game, file_name);
-    shell::set_pointer_shape(game);
+void cue(game::Game& game, const char* file_name) {
+    game::play_cue(game, file_name);
+    game::set_pointer_shape(game);
 }
 
 }  // namespace items

@@ -1,11 +1,12 @@
-// The frame every item-dialog message is drawn in: a fresh dialog panel, lines centred at x 145 in one
-// of the four text styles, and the closing prompt with its key wait.
+// The frame every item-dialog message is drawn in: a fresh dialog panel, lines centred on it (x 145) in
+// one of the four text styles, and the closing prompt with its key wait.
 #pragma once
 
 #include <initializer_list>
 #include <string_view>
 
-#include "shell/game.h"
+#include "game/game.h"
+#include "items/item_table.h"
 
 namespace items {
 
@@ -16,24 +17,24 @@ struct Line {
     std::string_view text;
 };
 
-void dialog_panel(shell::Game& game);
-void set_style(shell::Game& game, Style style);
-// The lines at x 145 in one colour and style.
-void say_lines(shell::Game& game, Style style, int colour, std::initializer_list<Line> lines);
+void dialog_panel(game::Game& game);
+void set_style(game::Game& game, Style style);
+// The lines centred on the dialog panel in one colour and style.
+void say_lines(game::Game& game, Style style, int colour, std::initializer_list<Line> lines);
 // A fresh dialog panel with the lines in colour 14.
-void message(shell::Game& game, Style style, std::initializer_list<Line> lines);
+void message(game::Game& game, Style style, std::initializer_list<Line> lines);
 // "Čekám na stisk libovolné klávesy." in the small style, colour 15.
-void closing_line(shell::Game& game, int y = 150);
+void closing_line(game::Game& game, int y = 150);
 // The closing line and the key wait.
-void close_message(shell::Game& game, int y = 150);
+void close_message(game::Game& game, int y = 150);
 // "Nelze !" and "Bez využití.": a script line at 30, the closing line at 150, the key wait.
-void script_refusal(shell::Game& game, std::string_view text);
+void script_refusal(game::Game& game, std::string_view text);
 // The opening of the dialogs that pick a carried item: "Vyber si věc," and the dialog's own second
 // line, then how to choose. Returns the chosen item.
-Item choose_carried_item(shell::Game& game, std::string_view second_line);
+Item choose_carried_item(game::Game& game, std::string_view second_line);
 // Every item dialog ends with the inventory panel and the trail in the dialog panel.
-void end_dialog(shell::Game& game);
+void end_dialog(game::Game& game);
 // Plays a cue and gives the pointer its shape back, as after every cue during play.
-void cue(shell::Game& game, const char* file_name);
+void cue(game::Game& game, const char* file_name);
 
 }  // namespace items

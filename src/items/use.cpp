@@ -2,12 +2,12 @@
 // selling the folder, the kiosk and the gun shop, the bail, the cars, the rat and the oil well.
 #include <cstdint>
 
+#include "game/pointer.h"
 #include "items/dialogs.h"
 #include "items/item_selection.h"
 #include "items/item_table.h"
 #include "items/messages.h"
-#include "items/places.h"
-#include "shell/pointer.h"
+#include "world/places.h"
 
 namespace items {
 
@@ -16,15 +16,15 @@ namespace {
 constexpr std::int32_t kBail = 1000000;
 
 // Money is a signed 32-bit amount; a sum past its range wraps instead of being undefined.
-void add_money(shell::Game& game, std::int32_t amount) {
+void add_money(game::Game& game, std::int32_t amount) {
     game.s.world.money = static_cast<std::int32_t>(static_cast<std::uint32_t>(game.s.world.money) +
                                                    static_cast<std::uint32_t>(amount));
 }
 
-void no_use(shell::Game& game) { script_refusal(game, "Bez využití."_k); }
+void no_use(game::Game& game) { script_refusal(game, "Bez využití."_k); }
 
-void red_folder(shell::Game& game) {
-    if (!at(game, kNewspaperOffice)) return no_use(game);
+void red_folder(game::Game& game) {
+    if (!at(game, world::kNewspaperOffice)) return no_use(game);
     message(game, Style::small,
             {{30, "Korvel Times od tebe odkoupil autorská práva"_k},
              {45, "na kompromitující dokumenty za 101 $."_k},
@@ -36,22 +36,22 @@ void red_folder(shell::Game& game) {
     closing_line(game);
     game.s.items.set_carried(Item::red_folder, false);
     add_money(game, 101);  // the cash item is not touched: the money waits for it
-    shell::wait_for_key(game);
+    game::wait_for_key(game);
 }
 
-void brute_force(shell::Game& game) {
-    if (at(game, kPostwomansStreet)) script_refusal(game, "Nelze !"_k);
+void brute_force(game::Game& game) {
+    if (at(game, world::kPostwomansStreet)) script_refusal(game, "Nelze !"_k);
     else no_use(game);
 }
 
-void car_outcome(shell::Game& game, std::initializer_list<Line> lines) {
+void car_outcome(game::Game& game, std::initializer_list<Line> lines) {
     message(game, Style::medium, lines);
     say_lines(game, Style::small, 15, {{150, "Čekám na stisk libovolné klávesy..."_k}});
-    shell::wait_for_key(game);
+    game::wait_for_key(game);
 }
 
-void keys(shell::Game& game) {
-    if (!at(game, kParkingLot)) return no_use(game);
+void keys(game::Game& game) {
+    if (!at(game, world::kParkingLot)) return no_use(game);
     message(game, Style::medium,
             {{30, "Vyber si auto,"_k},
              {50, "kterým chceš odjet:"_k},
@@ -60,7 +60,7 @@ void keys(shell::Game& game) {
              {110, "3. Bílý Cadilac"_k},
              {130, "4. Červený Ford"_k}});
     say_lines(game, Style::small, 15, {{150, "Čekám na stisk příslušné číslice..."_k}});
-    switch (shell::wait_for_key(game)) {
+    switch (game::wait_for_key(game)) {
     case '1':
         car_outcome(game, {{30, "Myslím, že toto auto"_k},
                            {50, "není zrovna to pravé."_k},
@@ -94,19 +94,19 @@ void keys(shell::Game& game) {
     }
 }
 
-void rat_refused(shell::Game& game, std::string_view who, std::string_view answer) {
+void rat_refused(game::Game& game, std::string_view who, std::string_view answer) {
     message(game, Style::medium, {{30, who}, {50, answer}});
     close_message(game);
 }
 
-void rat(shell::Game& game) {
-    if (at(game, kPostwomansStreet))
+void rat(game::Game& game) {
+    if (at(game, world::kPostwomansStreet))
         return rat_refused(game, "Pošťačka :"_k, "Ne díky, už jsem obědvala !"_k);
-    if (at(game, kOffice)) return rat_refused(game, "T.K.:"_k, "Ne díky, už jsem obědval !"_k);
-    if (at(game, kGunShop)) return rat_refused(game, "Prodavač :"_k, "Ne díky, už jsem obědval !"_k);
-    if (at(game, kNewspaperOffice))
+    if (at(game, world::kOffice)) return rat_refused(game, "T.K.:"_k, "Ne díky, už jsem obědval !"_k);
+    if (at(game, world::kGunShop)) return rat_refused(game, "Prodavač :"_k, "Ne díky, už jsem obědval !"_k);
+    if (at(game, world::kNewspaperOffice))
         return rat_refused(game, "Šéfredaktor :"_k, "Ne díky, už jsem obědval !"_k);
-    if (!at(game, kWenbysRoom)) return no_use(game);
+    if (!at(game, world::kWenbysRoom)) return no_use(game);
     message(game, Style::medium,
             {{30, "Vytáhl jsi krysu."_k},
              {50, "~Pomóóóc, grizzly !!!~"_k},
@@ -117,16 +117,16 @@ void rat(shell::Game& game) {
     cue(game, "wenby.wav");
     closing_line(game);
     game.s.items.set_carried(Item::rat, false);
-    shell::wait_for_key(game);
+    game::wait_for_key(game);
 }
 
-void no_money_for(shell::Game& game, std::initializer_list<Line> lines) {
+void no_money_for(game::Game& game, std::initializer_list<Line> lines) {
     message(game, Style::medium, lines);
     close_message(game);
 }
 
 // One key chooses, judged on the money before any purchase; false when the key chose nothing.
-bool kiosk(shell::Game& game) {
+bool kiosk(game::Game& game) {
     message(game, Style::medium,
             {{30, "~Co si koupíš ?~"_k},
              {50, "ptá se trafikantka."_k},
@@ -134,8 +134,8 @@ bool kiosk(shell::Game& game) {
              {110, "2. Zápalky "_k},
              {130, "3. Cigarety"_k}});
     say_lines(game, Style::small, 15, {{150, "Čekám na stisk příslušné číslice..."_k}});
-    const std::uint8_t key = shell::wait_for_key(game);
-    world::WorldState& w = game.s.world;
+    const std::uint8_t key = game::wait_for_key(game);
+    game::WorldState& w = game.s.world;
     const std::int32_t money = w.money;
     if (key == '1') {
         if (money < 200) {
@@ -190,14 +190,14 @@ bool kiosk(shell::Game& game) {
 }
 
 // Exactly 100 $ is neither enough nor too little: it is kept as "no use".
-bool gun_shop(shell::Game& game) {
-    world::WorldState& w = game.s.world;
+bool gun_shop(game::Game& game) {
+    game::WorldState& w = game.s.world;
     if (w.money > 100) {
         message(game, Style::script, {{30, "Koupil jsi"_k}, {60, "revolver za 100 $."_k}});
         closing_line(game);
         w.money -= 100;
         game.s.items.set_carried(Item::revolver, true);
-        shell::wait_for_key(game);
+        game::wait_for_key(game);
         return true;
     }
     if (w.money < 100) {
@@ -212,8 +212,8 @@ bool gun_shop(shell::Game& game) {
     return false;
 }
 
-void checkpoint(shell::Game& game) {
-    world::WorldState& w = game.s.world;
+void checkpoint(game::Game& game) {
+    game::WorldState& w = game.s.world;
     if (w.money >= kBail) {
         message(game, Style::medium,
                 {{30, "Policie :"_k}, {50, "OK,jste propuštěn na kauci."_k}, {70, "Koukejte zmizet !"_k}});
@@ -222,7 +222,7 @@ void checkpoint(shell::Game& game) {
         w.money -= kBail;
         if (exact) game.s.items.set_carried(Item::cash, false);
         w.bail_paid = true;
-        shell::wait_for_key(game);
+        game::wait_for_key(game);
         if (exact) cue(game, "silnice.wav");
         return;
     }
@@ -235,22 +235,22 @@ void checkpoint(shell::Game& game) {
              {130, "Chcete něco říci na svou obhajobu?"_k}});
     closing_line(game);
     w.bail_paid = false;  // paying too little closes an open checkpoint again
-    shell::wait_for_key(game);
+    game::wait_for_key(game);
 }
 
-void cash(shell::Game& game) {
+void cash(game::Game& game) {
     bool handled = false;
-    if (at(game, kKiosk)) handled = kiosk(game);
-    else if (at(game, kGunShop)) handled = gun_shop(game);
-    else if (at(game, kCheckpoint)) {
+    if (at(game, world::kKiosk)) handled = kiosk(game);
+    else if (at(game, world::kGunShop)) handled = gun_shop(game);
+    else if (at(game, world::kCheckpoint)) {
         checkpoint(game);
         handled = true;
     }
     if (!handled) no_use(game);
 }
 
-void revolver(shell::Game& game) {
-    world::WorldState& w = game.s.world;
+void revolver(game::Game& game) {
+    game::WorldState& w = game.s.world;
     if (!w.revolver_loaded) {
         message(game, Style::medium, {{30, "Nemáš náboje."_k}});
         close_message(game, 100);
@@ -262,21 +262,21 @@ void revolver(shell::Game& game) {
     closing_line(game);
     w.revolver_loaded = false;
     cue(game, "vystrel.snd");
-    shell::wait_for_key(game);
+    game::wait_for_key(game);
 }
 
-void strike_match(shell::Game& game) {
-    world::WorldState& w = game.s.world;
+void strike_match(game::Game& game) {
+    game::WorldState& w = game.s.world;
     if (w.matches_left > 0) --w.matches_left;
     if (w.matches_left == 0) game.s.items.set_carried(Item::matches, false);
 }
 
-void matches(shell::Game& game) {
-    if (!at(game, kOilWell)) {
+void matches(game::Game& game) {
+    if (!at(game, world::kOilWell)) {
         message(game, Style::medium, {{30, "Škrtl jsi zápalku."_k}, {50, "Po chvíli zhasla."_k}});
         closing_line(game, 100);
         strike_match(game);
-        shell::wait_for_key(game);
+        game::wait_for_key(game);
         return;
     }
     message(game, Style::medium, {{30, "Podpálil jsi vrt."_k}});
@@ -290,12 +290,12 @@ void matches(shell::Game& game) {
     closing_line(game);
     strike_match(game);
     game.s.world.ranch_burned = true;
-    shell::wait_for_key(game);
+    game::wait_for_key(game);
 }
 
 }  // namespace
 
-void use_dialog(shell::Game& game) {
+void use_dialog(game::Game& game) {
     const Item item = choose_carried_item(game, "kterou chceš použít."_k);
     if (game.s.items.is_carried(item)) {
         switch (item) {

@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "platform/kamenicky.h"
+#include "platform/keys.h"
 
 namespace platform {
 
@@ -11,17 +12,39 @@ namespace {
 
 struct NamedKey {
     const char* name;
-    int code;  // plain code, or 0x100 + scan code for an extended key
+    int code;  // plain code, or kExtendedFlag + scan code for an extended key
 };
 
+constexpr int kExtendedFlag = 0x100;
+
 constexpr NamedKey kNamedKeys[] = {
-    {"Enter", 13},         {"Esc", 27},          {"Backspace", 8},     {"Tab", 9},
-    {"Space", 32},         {"Up", 0x100 + 72},   {"Down", 0x100 + 80}, {"Left", 0x100 + 75},
-    {"Right", 0x100 + 77}, {"Home", 0x100 + 71}, {"End", 0x100 + 79},  {"PgUp", 0x100 + 73},
-    {"PgDn", 0x100 + 81},  {"Ins", 0x100 + 82},  {"Del", 0x100 + 83},  {"F1", 0x100 + 59},
-    {"F2", 0x100 + 60},    {"F3", 0x100 + 61},   {"F4", 0x100 + 62},   {"F5", 0x100 + 63},
-    {"F6", 0x100 + 64},    {"F7", 0x100 + 65},   {"F8", 0x100 + 66},   {"F9", 0x100 + 67},
-    {"F10", 0x100 + 68},   {"F11", 0x100 + 133}, {"F12", 0x100 + 134},
+    {"Enter", kEnter},
+    {"Esc", kEscape},
+    {"Backspace", kBackspace},
+    {"Tab", kTab},
+    {"Space", kSpace},
+    {"Up", kExtendedFlag + kScanUp},
+    {"Down", kExtendedFlag + kScanDown},
+    {"Left", kExtendedFlag + kScanLeft},
+    {"Right", kExtendedFlag + kScanRight},
+    {"Home", kExtendedFlag + kScanHome},
+    {"End", kExtendedFlag + kScanEnd},
+    {"PgUp", kExtendedFlag + kScanPageUp},
+    {"PgDn", kExtendedFlag + kScanPageDown},
+    {"Ins", kExtendedFlag + kScanInsert},
+    {"Del", kExtendedFlag + kScanDelete},
+    {"F1", kExtendedFlag + kScanF1},
+    {"F2", kExtendedFlag + kScanF2},
+    {"F3", kExtendedFlag + kScanF3},
+    {"F4", kExtendedFlag + kScanF4},
+    {"F5", kExtendedFlag + kScanF5},
+    {"F6", kExtendedFlag + kScanF6},
+    {"F7", kExtendedFlag + kScanF7},
+    {"F8", kExtendedFlag + kScanF8},
+    {"F9", kExtendedFlag + kScanF9},
+    {"F10", kExtendedFlag + kScanF10},
+    {"F11", kExtendedFlag + kScanF11},
+    {"F12", kExtendedFlag + kScanF12},
 };
 
 bool same_name(const std::string& a, const char* b) {
@@ -77,7 +100,8 @@ std::string key_codes(const std::string& name) {
     }
     for (const NamedKey& k : kNamedKeys) {
         if (!same_name(name, k.name)) continue;
-        if (k.code >= 0x100) return std::string{'\0', static_cast<char>(k.code - 0x100)};
+        if (k.code >= kExtendedFlag)
+            return std::string{static_cast<char>(kExtendedKey), static_cast<char>(k.code - kExtendedFlag)};
         return std::string(1, static_cast<char>(k.code));
     }
     return {};

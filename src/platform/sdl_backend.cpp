@@ -12,6 +12,7 @@
 
 #include "platform/icon.h"
 #include "platform/kamenicky.h"
+#include "platform/keys.h"
 #include "platform/screen_image.h"
 
 namespace platform {
@@ -34,20 +35,20 @@ WallClock local_wall_clock() {
 // Scan codes of the extended keys the game can see.
 int extended_scan_code(SDL_Keycode key) {
     switch (key) {
-    case SDLK_UP: return 72;
-    case SDLK_DOWN: return 80;
-    case SDLK_LEFT: return 75;
-    case SDLK_RIGHT: return 77;
-    case SDLK_HOME: return 71;
-    case SDLK_END: return 79;
-    case SDLK_PAGEUP: return 73;
-    case SDLK_PAGEDOWN: return 81;
-    case SDLK_INSERT: return 82;
-    case SDLK_DELETE: return 83;
-    case SDLK_F11: return 133;
-    case SDLK_F12: return 134;
+    case SDLK_UP: return kScanUp;
+    case SDLK_DOWN: return kScanDown;
+    case SDLK_LEFT: return kScanLeft;
+    case SDLK_RIGHT: return kScanRight;
+    case SDLK_HOME: return kScanHome;
+    case SDLK_END: return kScanEnd;
+    case SDLK_PAGEUP: return kScanPageUp;
+    case SDLK_PAGEDOWN: return kScanPageDown;
+    case SDLK_INSERT: return kScanInsert;
+    case SDLK_DELETE: return kScanDelete;
+    case SDLK_F11: return kScanF11;
+    case SDLK_F12: return kScanF12;
     default:
-        if (key >= SDLK_F1 && key <= SDLK_F10) return 59 + (key - SDLK_F1);
+        if (key >= SDLK_F1 && key <= SDLK_F10) return kScanF1 + (key - SDLK_F1);
         return 0;
     }
 }
@@ -55,10 +56,10 @@ int extended_scan_code(SDL_Keycode key) {
 int plain_control_code(SDL_Keycode key) {
     switch (key) {
     case SDLK_RETURN:
-    case SDLK_KP_ENTER: return 13;
-    case SDLK_BACKSPACE: return 8;
-    case SDLK_TAB: return 9;
-    case SDLK_ESCAPE: return 27;
+    case SDLK_KP_ENTER: return kEnter;
+    case SDLK_BACKSPACE: return kBackspace;
+    case SDLK_TAB: return kTab;
+    case SDLK_ESCAPE: return kEscape;
     default: return -1;
     }
 }
@@ -258,7 +259,7 @@ void SdlBackend::handle(Machine& m, const SDL_Event& e) {
         if (const int code = plain_control_code(key); code >= 0) {
             m.key_buffer().push_back(static_cast<std::uint8_t>(code));
         } else if (const int scan = extended_scan_code(key); scan > 0) {
-            m.key_buffer().push_back(0);
+            m.key_buffer().push_back(kExtendedKey);
             m.key_buffer().push_back(static_cast<std::uint8_t>(scan));
         }
         break;
@@ -430,10 +431,10 @@ std::uint8_t read_stdin_key(bool wait) {
         raw.c_cc[VTIME] = 0;
         tcsetattr(STDIN_FILENO, TCSANOW, &raw);
     }
-    unsigned char c = 13;
+    unsigned char c = kEnter;
     const ssize_t n = ::read(STDIN_FILENO, &c, 1);
     if (tty) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-    return n == 1 ? c : 13;
+    return n == 1 ? c : kEnter;
 }
 
 void TerminalBackend::look(Machine& m, Look kind) {

@@ -9,22 +9,22 @@ namespace route {
 
 using namespace platform::literals;
 
-void script_panel(shell::Game& game, int panel_colour, std::initializer_list<std::string_view> lines) {
+void script_panel(game::Game& game, int panel_colour, std::initializer_list<std::string_view> lines) {
     platform::Graphics& g = game.g();
-    screen::panel(g, 20, 15, 270, 160, panel_colour);
+    screen::panel(g, screen::kDialogPanel, panel_colour);
     screen::use_script(g);
     screen::centre_text(g);
     int y = 30;
     for (std::string_view line : lines) {
-        screen::say(g, 145, y, 14, line);
+        screen::say(g, screen::kDialogTextX, y, 14, line);
         y += 30;
     }
 }
 
-void notice(shell::Game& game, int panel_colour, std::string_view line1, std::string_view line2) {
+void notice(game::Game& game, int panel_colour, std::string_view line1, std::string_view line2) {
     script_panel(game, panel_colour, {line1, line2});
     screen::use_small(game.g());
-    screen::say(game.g(), 145, 120, 15, "Čekám na stisk libovolné klávesy."_k);
+    screen::say(game.g(), screen::kDialogTextX, 120, 15, "Čekám na stisk libovolné klávesy."_k);
     any_key_wait(game);
 }
 

@@ -5,12 +5,12 @@
 #include <initializer_list>
 #include <string_view>
 
-#include "shell/game.h"
+#include "game/game.h"
 
 namespace route {
 
-void script_panel(shell::Game& game, int panel_colour, std::initializer_list<std::string_view> lines);
+void script_panel(game::Game& game, int panel_colour, std::initializer_list<std::string_view> lines);
 // Two script lines, the closing line, the any-key wait.
-void notice(shell::Game& game, int panel_colour, std::string_view line1, std::string_view line2);
+void notice(game::Game& game, int panel_colour, std::string_view line1, std::string_view line2);
 
 }  // namespace route

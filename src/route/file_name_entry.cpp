@@ -1,6 +1,7 @@
 #include "route/file_name_entry.h"
 
 #include "platform/kamenicky.h"
+#include "platform/keys.h"
 #include "route/dialog_panel.h"
 #include "route/dialogs.h"
 #include "screen/text_styles.h"
@@ -14,32 +15,30 @@ namespace {
 
 constexpr std::size_t kMaxName = 8;
 constexpr int kMaxKeystrokes = 16;
-constexpr std::uint8_t kEnter = 13, kBackspace = 8;
 
-void redraw_field(shell::Game& game, const std::string& name) {
+void redraw_field(game::Game& game, const std::string& name) {
     platform::Graphics& g = game.g();
     screen::panel(g, 30, 80, 260, 120, 0);
     screen::use_default(g);
     screen::centre_text(g);
-    screen::say(g, 145, 100, 15, name);
+    screen::say(g, screen::kDialogTextX, 100, 15, name);
 }
 
 }  // namespace
 
-std::optional<std::string> file_name_entry(shell::Game& game, int panel_colour) {
+std::optional<std::string> file_name_entry(game::Game& game, int panel_colour) {
     platform::Graphics& g = game.g();
-    screen::panel(g, 20, 15, 270, 160, panel_colour);
+    screen::panel(g, screen::kDialogPanel, panel_colour);
     screen::use_small(g);
     screen::centre_text(g);
-    screen::say(g, 145, 40, 14, " Zadej jméno souboru :"_k);
-    screen::say(g, 145, 60, 14, "( maximálně 8 znaků )"_k);
+    screen::say(g, screen::kDialogTextX, 40, 14, " Zadej jméno souboru :"_k);
+    screen::say(g, screen::kDialogTextX, 60, 14, "( maximálně 8 znaků )"_k);
     std::string name;
     for (int keystroke = 1;; ++keystroke) {
-        std::uint8_t key = game.m.read_key();
         // An extended key counts as its scan code: the arrows type H, K, M, P and F1 a semicolon.
-        if (key == 0) key = game.m.read_key();
-        if (key == kEnter) break;
-        if (key == kBackspace) {
+        const std::uint8_t key = platform::read_whole_key(game.m).code;
+        if (key == platform::kEnter) break;
+        if (key == platform::kBackspace) {
             if (!name.empty()) name.pop_back();
         } else {
             name += static_cast<char>(key);

@@ -33,20 +33,20 @@ std::string log_line(int x, int y, int z) {
     return out;
 }
 
-void create_log(shell::Game& game) {
+void create_log(game::Game& game) {
     platform::OutputFile f;
     if (const int err = f.create(kLogName)) game.m.fatal_io("create", kLogName, err);
     if (const int err = f.close()) game.m.fatal_io("close", kLogName, err);
 }
 
-void append_position(shell::Game& game, int x, int y, int z) {
+void append_position(game::Game& game, int x, int y, int z) {
     platform::OutputFile f;
     if (const int err = f.open_append(kLogName)) game.m.fatal_io("append to", kLogName, err);
     if (const int err = f.write(log_line(x, y, z))) game.m.fatal_io("write to", kLogName, err);
     if (const int err = f.close()) game.m.fatal_io("close", kLogName, err);
 }
 
-void delete_log(shell::Game& game) {
+void delete_log(game::Game& game) {
     create_log(game);
     if (const int err = platform::remove_file(kLogName)) game.m.fatal_io("delete", kLogName, err);
 }
@@ -60,7 +60,7 @@ LoggedPosition parse_log_line(std::string_view line) {
     return p;
 }
 
-LogReader::LogReader(shell::Game& game) : game_(game) {
+LogReader::LogReader(game::Game& game) : game_(game) {
     if (const int err = file_.open(kLogName)) game_.m.fatal_io("open", kLogName, err);
 }
 

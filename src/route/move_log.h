@@ -6,8 +6,8 @@
 #include <cstdint>
 #include <string>
 
+#include "game/game.h"
 #include "platform/files.h"
-#include "shell/game.h"
 
 namespace route {
 
@@ -20,20 +20,20 @@ struct LoggedPosition {
 // The 8 bytes of a log line.
 std::string log_line(int x, int y, int z);
 
-void create_log(shell::Game& game);
-void append_position(shell::Game& game, int x, int y, int z);
-void delete_log(shell::Game& game);
+void create_log(game::Game& game);
+void append_position(game::Game& game, int x, int y, int z);
+void delete_log(game::Game& game);
 
 // Reads the log line by line (at least one line, even from an empty file).
 class LogReader {
 public:
-    explicit LogReader(shell::Game& game);  // opens the log
+    explicit LogReader(game::Game& game);  // opens the log
     ~LogReader();
     bool next(LoggedPosition& out);  // false once the end was reached after the last line
     void close();
 
 private:
-    shell::Game& game_;
+    game::Game& game_;
     platform::InputFile file_;
     bool first_ = true;
     bool done_ = false;

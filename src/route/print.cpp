@@ -54,20 +54,20 @@ bool printer_ready(platform::Printer& printer) {
     return opened == 0 && written == 0 && closed == 0;
 }
 
-std::string_view printer_name(shell::Game& game) {
+std::string_view printer_name(game::Game& game) {
     const std::string& target = game.m.printer().target();
     return target.empty() ? std::string_view("LPT1") : std::string_view(target);
 }
 
 // A printer that stops taking the printout (offline) is not ready, not a fatal error.
-void send(shell::Game& game, std::string_view bytes) {
+void send(game::Game& game, std::string_view bytes) {
     platform::Printer& printer = game.m.printer();
     if (const int err = printer.write(bytes); err && !printer.offline())
         game.m.fatal_io("write to", printer_name(game), err);
 }
 
 // False when the printer went offline during the printout.
-bool print_route(shell::Game& game) {
+bool print_route(game::Game& game) {
     platform::Printer& printer = game.m.printer();
     LogReader log(game);
     if (const int err = printer.open()) game.m.fatal_io("open", printer_name(game), err);
@@ -76,7 +76,7 @@ bool print_route(shell::Game& game) {
     send(game, kNewLine);
     send(game, kRule);
     send(game, kNewLine);
-    LoggedPosition previous{16, 5, 1};
+    LoggedPosition previous{game::kStart.x, game::kStart.y, game::kStart.z};  // the log starts there
     int words = 0;
     LoggedPosition p;
     while (log.next(p)) {
@@ -99,7 +99,7 @@ bool print_route(shell::Game& game) {
 
 }  // namespace
 
-LoggedPosition print_dialog(shell::Game& game, int panel_colour) {
+LoggedPosition print_dialog(game::Game& game, int panel_colour) {
     script_panel(game, panel_colour, {"Chceš vytisknout"_k, " tvoji pozici ?"_k});
     if (!yes_no_prompt(game, 130)) return trail_display(game, panel_colour);
     script_panel(game, panel_colour, {"Čekám na stisk"_k, "libovolné"_k, "klávesy pro"_k, "tisk pozice."_k});

@@ -9,12 +9,12 @@ namespace route {
 
 using namespace platform::literals;
 
-LoggedPosition quit_dialog(shell::Game& game, int panel_colour) {
+LoggedPosition quit_dialog(game::Game& game, int panel_colour) {
     platform::Graphics& g = game.g();
-    screen::panel(g, 20, 15, 270, 160, panel_colour);
+    screen::panel(g, screen::kDialogPanel, panel_colour);
     screen::use_script(g);
     screen::centre_text(g);
-    screen::say(g, 145, 50, 14, "Chceš ukončit hru?"_k);
+    screen::say(g, screen::kDialogTextX, 50, 14, "Chceš ukončit hru?"_k);
     if (!yes_no_prompt(game, 100)) return trail_display(game, panel_colour);
     g.clear_device();
     delete_log(game);

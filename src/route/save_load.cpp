@@ -24,7 +24,7 @@ constexpr char kEndOfText = 26;
 
 // Where the bytes go, and how a failure on the way is reported: the temporary file is removed first.
 struct Target {
-    shell::Game& game;
+    game::Game& game;
     std::string report_name;  // the name the fatal report gives
     std::string temp;         // empty when writing straight to the target
     platform::OutputFile file;
@@ -53,7 +53,7 @@ void finish_target(Target& t, const std::string& final_name) {
 }
 
 // Copies the move log into the target byte for byte; a byte 26 ends the copy, as on a text file.
-void copy_log(shell::Game& game, Target& t) {
+void copy_log(game::Game& game, Target& t) {
     platform::InputFile log;
     if (const int err = log.open(kLogName)) t.fail("open korvel.cfg for copying to", err);
     char chunk[4096];
@@ -99,7 +99,7 @@ Offered read_offered(const std::string& name, std::string& bytes) {
 
 }  // namespace
 
-LoggedPosition save_dialog(shell::Game& game, int panel_colour) {
+LoggedPosition save_dialog(game::Game& game, int panel_colour) {
     script_panel(game, panel_colour, {"Chceš uložit"_k, " tvoji pozici ?"_k});
     if (!yes_no_prompt(game, 130)) return trail_display(game, panel_colour);
     const auto typed = file_name_entry(game, panel_colour);
@@ -118,7 +118,7 @@ LoggedPosition save_dialog(shell::Game& game, int panel_colour) {
     return trail_display(game, panel_colour);
 }
 
-LoggedPosition load_dialog(shell::Game& game, int panel_colour) {
+LoggedPosition load_dialog(game::Game& game, int panel_colour) {
     script_panel(game, panel_colour, {"Chceš načíst"_k, "uloženou pozici ?"_k});
     if (!yes_no_prompt(game, 130)) return trail_display(game, panel_colour);
     const auto typed = file_name_entry(game, panel_colour);

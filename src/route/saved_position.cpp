@@ -1,5 +1,6 @@
 #include "route/saved_position.h"
 
+#include "game/position.h"
 #include "world/place_table.h"
 
 namespace route {
@@ -11,7 +12,7 @@ bool is_saved_position(std::string_view bytes) {
     for (std::size_t at = 0; at < bytes.size(); at += kLineBytes) {
         const std::string_view line = bytes.substr(at, kLineBytes);
         p = parse_log_line(line.substr(0, 6));
-        if (p.x < 1 || p.x > 24 || p.y < 1 || p.y > 13 || p.z < 0 || p.z > 1) return false;
+        if (!game::on_grid(p.x, p.y, p.z)) return false;
         // Only the exact bytes the log writes: this also refuses "05", "+5", tabs and byte 26.
         if (line != log_line(p.x, p.y, p.z)) return false;
     }

@@ -34,31 +34,32 @@ constexpr std::array<Proverb, 10> kProverbs = {{
 
 }  // namespace
 
-LoggedPosition trail_display(shell::Game& game, int panel_colour) {
+LoggedPosition trail_display(game::Game& game, int panel_colour) {
     platform::Graphics& g = game.g();
-    screen::panel(g, 20, 15, 270, 160, panel_colour);
+    screen::panel(g, screen::kDialogPanel, panel_colour);
     LogReader log(game);
     g.set_colour(15);
     LoggedPosition last, p;
     while (log.next(p)) {
-        g.circle(10 * p.x + 20, 10 * p.y + 20, 1);
+        g.circle(screen::trail_dot_x(p.x), screen::trail_dot_y(p.y), 1);
         last = p;
     }
     log.close();
     return last;
 }
 
-LoggedPosition hint_screen(shell::Game& game, int panel_colour) {
+LoggedPosition hint_screen(game::Game& game, int panel_colour) {
     platform::Graphics& g = game.g();
-    screen::panel(g, 20, 15, 270, 160, panel_colour);
+    screen::panel(g, screen::kDialogPanel, panel_colour);
     screen::use_script(g);
     screen::centre_text(g);
     g.set_colour(14);
     game.m.randomize();
     const Proverb& proverb = kProverbs[static_cast<std::size_t>(game.m.random(10))];
-    for (int i = 0; i < proverb.count; ++i) g.out_text_xy(145, 30 + 30 * i, proverb.lines[i]);
+    for (int i = 0; i < proverb.count; ++i)
+        g.out_text_xy(screen::kDialogTextX, 30 + 30 * i, proverb.lines[i]);
     screen::use_small(g);
-    screen::say(g, 145, 150, 10, "Čekám na stisk libovolné klávesy..."_k);
+    screen::say(g, screen::kDialogTextX, 150, 10, "Čekám na stisk libovolné klávesy..."_k);
     any_key_wait(game);
     return trail_display(game, panel_colour);
 }

@@ -6,8 +6,8 @@
 namespace route {
 
 // Draws the dialog panel and the dots of the whole log; returns the last logged position.
-LoggedPosition trail_display(shell::Game& game, int panel_colour);
+LoggedPosition trail_display(game::Game& game, int panel_colour);
 // A proverb picked at random, the any-key wait, then the trail.
-LoggedPosition hint_screen(shell::Game& game, int panel_colour);
+LoggedPosition hint_screen(game::Game& game, int panel_colour);
 
 }  // namespace route

@@ -19,48 +19,6 @@ constexpr std::array<std::string_view, 7> kWeekdays = {
     "Neděle "_k, "Pondělí"_k, "Uterý  "_k, "Středa "_k, "Čtvrtek"_k, "Pátek  "_k, "Sobota "_k,
 };
 
-struct FunctionKey {
-    int x1, y1, x2, y2;
-    std::string_view label, caption1, caption2;
-};
-
-constexpr std::array<FunctionKey, 5> kFunctionKeys = {{
-    {300, 20, 320, 60, "F1", "Bližší"_k, "informace"_k},
-    {350, 20, 370, 60, "F2", "Uložení"_k, "pozice"_k},
-    {400, 20, 420, 60, "F3", "Načtení"_k, "pozice"_k},
-    {450, 20, 470, 60, "F4", "Tisk"_k, "pozice"_k},
-    {500, 20, 520, 60, "F10", "Ukončení"_k, "programu"_k},
-}};
-
-struct ArrowKey {
-    int x1, y1, x2, y2;
-    std::string_view label, caption;
-    int cx, cy;
-};
-
-constexpr std::array<ArrowKey, 4> kArrowKeys = {{
-    {525, 430, 535, 455, "\x1b", "Západ"_k, 530, 460},
-    {565, 430, 575, 455, "\x19", "Jih"_k, 570, 460},
-    {605, 430, 615, 455, "\x1a", "Východ"_k, 610, 460},
-    {565, 390, 575, 415, "\x18", "Sever"_k, 570, 420},
-}};
-
-struct TextButton {
-    int x1, y1, x2, y2;
-    std::string_view label;
-    int first, second, first_shift, second_shift;
-};
-
-constexpr std::array<TextButton, 7> kTextButtons = {{
-    {365, 100, 420, 125, "Nahoru", 11, 15, 0, 0},
-    {365, 135, 420, 160, "Dolu", 11, 15, 1, 1},
-    {450, 100, 505, 125, "Polož"_k, 11, 15, 1, 1},
-    {450, 135, 505, 160, "Vezmi", 11, 15, 1, 1},
-    {535, 100, 615, 125, "Použij"_k, 15, 11, 1, 1},
-    {535, 135, 615, 160, "Prozkoumej", 15, 11, 0, 0},
-    {535, 170, 615, 195, "Útok"_k, 15, 11, 1, 0},
-}};
-
 void caption(platform::Graphics& g, int x, int y, int colour, std::string_view text) {
     use_small(g);
     centre_text(g);
@@ -71,36 +29,48 @@ void caption(platform::Graphics& g, int x, int y, int colour, std::string_view t
 
 void main_screen(platform::Machine& m, int panel_colour, int button_colour) {
     platform::Graphics& g = m.gfx();
-    panel(g, 15, 10, 625, 470, panel_colour);
-    panel(g, 20, 15, 270, 160, panel_colour);
+    panel(g, kScreenFrame, panel_colour);
+    panel(g, kDialogPanel, panel_colour);
     caption(g, 310, 140, 15, "Aktuální"_k);
     caption(g, 310, 150, 15, " pozice");
-    for (const FunctionKey& k : kFunctionKeys) {
-        key_button(g, k.x1, k.y1, k.x2, k.y2, {button_colour, 11, 11, 11}, k.label);
-        caption(g, (k.x1 + k.x2) / 2, 70, 15, k.caption1);
-        caption(g, (k.x1 + k.x2) / 2, 80, 15, k.caption2);
-    }
+    auto draw_kind = [&](ButtonKind kind) {
+        for (const ButtonLayout& b : kButtons) {
+            if (b.kind != kind) continue;
+            draw_button(g, b, button_colour, false);
+            for (const Caption& c : {b.caption1, b.caption2})
+                if (!c.text.empty()) caption(g, c.x, c.y, 15, c.text);
+        }
+    };
+    draw_kind(ButtonKind::function_key);
     date_panel(m, panel_colour);
     caption(g, 590, 80, 14, "Quillmoth 93");
     g.set_colour(15);
     g.line(285, 90, 630, 90);
-    for (const ArrowKey& k : kArrowKeys) {
-        key_button(g, k.x1, k.y1, k.x2, k.y2, {button_colour, 11, 11, 11}, k.label);
-        caption(g, k.cx, k.cy, 15, k.caption);
-    }
-    for (const TextButton& b : kTextButtons)
-        text_button(g, b.x1, b.y1, b.x2, b.y2, {button_colour, b.first, b.second, 15}, 5,
-                    platform::kSmallFont, b.first_shift, b.second_shift, b.label);
-    panel(g, 520, 220, 620, 380, panel_colour);
+    draw_kind(ButtonKind::arrow_key);
+    draw_kind(ButtonKind::text);
+    panel(g, kInventoryPanel, panel_colour);
     caption(g, 570, 200, 11, "Výpis nasbíraných a"_k);
     caption(g, 570, 210, 11, "získaných věcí :"_k);
-    panel(g, 20, 170, 495, 465, 0);
+    panel(g, kDescriptionPanel, 0);
+}
+
+void draw_button(platform::Graphics& g, const ButtonLayout& b, int button_colour, bool pressed) {
+    const int fill = pressed ? 11 : button_colour;
+    const Rect& r = b.rect;
+    if (b.kind == ButtonKind::text) {
+        const LetterColours& c = pressed ? b.pressed : b.released;
+        text_button(g, r.x1, r.y1, r.x2, r.y2, {fill, c.first, c.second, 15}, 5, platform::kSmallFont,
+                    b.first_shift, b.second_shift, b.label);
+    } else {
+        const int label = pressed ? 1 : 11;
+        key_button(g, r.x1, r.y1, r.x2, r.y2, {fill, label, label, label}, b.label);
+    }
 }
 
 void date_panel(platform::Machine& m, int panel_colour) {
     platform::Graphics& g = m.gfx();
     const platform::Date d = m.date();
-    panel(g, 560, 20, 615, 60, panel_colour);
+    panel(g, kDatePanel, panel_colour);
     caption(g, 590, 30, 15, kWeekdays[static_cast<std::size_t>(d.weekday) % 7]);
     const std::string date =
         std::to_string(d.day) + "." + std::to_string(d.month) + "." + std::to_string(d.year);
@@ -111,8 +81,9 @@ void date_panel(platform::Machine& m, int panel_colour) {
 void position_box(platform::Machine& m, int x, int y, int z, int colour) {
     platform::Graphics& g = m.gfx();
     const std::string text = std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(z);
-    bevelled_box(g, 290, 100, 340, 130, colour);
-    caption(g, 315, 115, 15, text);
+    const Rect& r = kPositionBox;
+    bevelled_box(g, r.x1, r.y1, r.x2, r.y2, colour);
+    caption(g, r.centre_x(), r.centre_y(), 15, text);
 }
 
 }  // namespace screen

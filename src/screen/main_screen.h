@@ -2,6 +2,7 @@
 #pragma once
 
 #include "platform/machine.h"
+#include "screen/layout.h"
 
 namespace screen {
 
@@ -9,5 +10,7 @@ void main_screen(platform::Machine& m, int panel_colour, int button_colour);
 // Leaves the text style at the small font, size 5.
 void date_panel(platform::Machine& m, int panel_colour);
 void position_box(platform::Machine& m, int x, int y, int z, int colour);
+// A button of the layout, released or pressed (without its captions).
+void draw_button(platform::Graphics& g, const ButtonLayout& b, int button_colour, bool pressed);
 
 }  // namespace screen

@@ -1,4 +1,5 @@
 #include "screen/startup.h"
+#include "platform/keys.h"
 
 namespace screen {
 
@@ -24,10 +25,8 @@ void text_intro(platform::Machine& m, const StartupVariant& variant) {
     con.write_line("Cekam na stisk ktere-koli klavesy, pro prepnuti do grafickeho modu programu.");
     con.write_line("Stiskem klavesy Q prerusite program.");
 
-    const std::uint8_t key = m.read_key();
-    if (key == 0) {
-        m.read_key();  // an extended key is read whole and is never Q
-    } else if (key == 'Q' || key == 'q') {
+    // An extended key is read whole and is never Q.
+    if (const platform::WholeKey key = platform::read_whole_key(m); key.is('Q') || key.is('q')) {
         con.write_line();
         con.write_line("Program prerusen.");
         con.set_colour(7);

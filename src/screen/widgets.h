@@ -6,10 +6,12 @@
 #include <string_view>
 
 #include "platform/graphics.h"
+#include "screen/layout.h"
 
 namespace screen {
 
 void panel(platform::Graphics& g, int x1, int y1, int x2, int y2, int fill);
+inline void panel(platform::Graphics& g, const Rect& r, int fill) { panel(g, r.x1, r.y1, r.x2, r.y2, fill); }
 void bevelled_box(platform::Graphics& g, int x1, int y1, int x2, int y2, int colour);
 
 struct ButtonColours {

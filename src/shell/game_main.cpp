@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "game/pointer.h"
 #include "items/inventory.h"
 #include "platform/sound_folder.h"
 #include "route/move_log.h"
@@ -11,19 +12,18 @@
 #include "shell/opening_screens.h"
 #include "shell/options.h"
 #include "shell/place_loop.h"
-#include "shell/pointer.h"
 #include "shell/sound_check.h"
 #include "world/place_table.h"
 
 namespace shell {
 
-void start_values(Game& game) {
-    GameState& s = game.s;
-    s.position = Position{16, 5, 1};
+void start_values(game::Game& game) {
+    game::GameState& s = game.s;
+    s.position = game::kStart;
     s.running = true;
     items::clear_placements(s.items);
     items::place_starting_items(s.items);
-    s.world = world::WorldState{};
+    s.world = game::WorldState{};
     screen::position_box(game.m, s.position.x, s.position.y, s.position.z, s.panel_colour);
     route::append_position(game, s.position.x, s.position.y, s.position.z);
     items::draw_inventory_panel(game);
@@ -32,7 +32,7 @@ void start_values(Game& game) {
     set_pointer_shape(game);
 }
 
-void main_loop(Game& game) {
+void main_loop(game::Game& game) {
     start_values(game);
     const auto table = world::place_table();
     while (game.s.running) {
@@ -40,7 +40,7 @@ void main_loop(Game& game) {
         bool ran = false;
         // An entry further down can match the position its predecessor moved to, in the same pass.
         for (const world::Place& place : table) {
-            const Position& p = game.s.position;
+            const game::Position& p = game.s.position;
             if (place.x == p.x && place.y == p.y && place.z == p.z) {
                 run_place(game, place);
                 ran = true;
@@ -48,7 +48,7 @@ void main_loop(Game& game) {
         }
         if (!ran) {
             // Only a position from outside could do this; never spin without reading input.
-            const Position& p = game.s.position;
+            const game::Position& p = game.s.position;
             game.m.set_text_mode();
             game.m.console().set_colour(7);
             game.m.console().write_line("Internal error: position " + std::to_string(p.x) + "," +
@@ -61,7 +61,7 @@ void main_loop(Game& game) {
 }
 
 void run_game(platform::Machine& m, const std::vector<std::string>& parameters) {
-    Game game(m);  // one record for this run, owned by it
+    game::Game game(m);  // one record for this run, owned by it
     screen::text_intro(m, screen::kGameStartup);
     screen::graphics_startup(m, screen::kGameStartup);
     sound_check(game, platform::installed_sound_folder());

@@ -5,8 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "game/game.h"
 #include "platform/machine.h"
-#include "shell/game.h"
 
 namespace shell {
 
@@ -14,7 +14,7 @@ namespace shell {
 inline constexpr int kNoPlaceExitCode = 70;
 
 [[noreturn]] void run_game(platform::Machine& m, const std::vector<std::string>& parameters);
-void start_values(Game& game);
-[[noreturn]] void main_loop(Game& game);
+void start_values(game::Game& game);
+[[noreturn]] void main_loop(game::Game& game);
 
 }  // namespace shell

@@ -1,19 +1,15 @@
 // The about screen and the story screen drawn over it, each closed by one whole key.
 #include "shell/opening_screens.h"
 
+#include "game/pointer.h"
+#include "platform/keys.h"
 #include "screen/text_styles.h"
 #include "screen/widgets.h"
 #include "shell/opening_texts.h"
-#include "shell/pointer.h"
 
 namespace shell {
 
 namespace {
-
-// Both codes of an extended key, so its scan code cannot close the next screen as well.
-void read_whole_key(platform::Machine& m) {
-    if (m.read_key() == 0) m.read_key();
-}
 
 // One character to a fixed 15-pixel cell, each with a click of the speaker.
 void typewriter(platform::Machine& m, std::string_view line, int y) {
@@ -26,7 +22,7 @@ void typewriter(platform::Machine& m, std::string_view line, int y) {
     }
 }
 
-void about_screen(Game& game) {
+void about_screen(game::Game& game) {
     platform::Graphics& g = game.g();
     const int panel_colour = game.s.panel_colour;
     // The justification is still the start-up's left and top until the notices.
@@ -59,22 +55,22 @@ void about_screen(Game& game) {
     g.set_colour(10);
     play_cue(game, "uvod.voc");  // nothing when sound is off
     screen::say(g, 320, 455, 10, kKeyPrompt);
-    read_whole_key(game.m);
+    platform::read_whole_key(game.m);
 }
 
-void story_screen(Game& game) {
+void story_screen(game::Game& game) {
     platform::Graphics& g = game.g();
-    screen::panel(g, 15, 10, 625, 470, game.s.panel_colour);
+    screen::panel(g, screen::kScreenFrame, game.s.panel_colour);
     screen::use_script(g);
     for (const StoryLine& line : kStory) screen::say(g, kStoryX, line.y, 15, line.text);
     screen::use_small(g);
     screen::say(g, 320, 455, 14, kKeyPrompt);
-    read_whole_key(game.m);
+    platform::read_whole_key(game.m);
 }
 
 }  // namespace
 
-void about_and_story(Game& game) {
+void about_and_story(game::Game& game) {
     about_screen(game);
     story_screen(game);
 }

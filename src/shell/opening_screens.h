@@ -1,10 +1,10 @@
 // The about and story screens shown once at start-up unless /B is given.
 #pragma once
 
-#include "shell/game.h"
+#include "game/game.h"
 
 namespace shell {
 
-void about_and_story(Game& game);
+void about_and_story(game::Game& game);
 
 }  // namespace shell

@@ -1,56 +1,51 @@
 #include "shell/place_events.h"
 
 #include "citymap/winning_sequence.h"
+#include "game/pointer.h"
 #include "platform/kamenicky.h"
 #include "screen/text_styles.h"
 #include "screen/widgets.h"
-#include "shell/pointer.h"
-#include "world/descriptions.h"
 
 namespace shell {
 
 using namespace platform::literals;
 
-namespace {
-bool at(const world::Place& p, int x, int y, int z) { return p.x == x && p.y == y && p.z == z; }
-}  // namespace
+using world::PlaceEvent;
 
-void draw_place_text(Game& game, const world::Place& place) {
+void draw_place_text(game::Game& game, const world::Place& place) {
     platform::Graphics& g = game.g();
-    const bool office = at(place, 18, 6, 1);
-    const bool shot = office && game.s.items.is_carried(items::Item::red_folder);
+    const bool shot = place.event == PlaceEvent::office && game.s.items.is_carried(game::Item::red_folder);
     g.set_colour(15);
-    g.circle(10 * place.x + 20, 10 * place.y + 20, 1);  // the place joins the trail
-    screen::panel(g, 20, 170, 495, 465, 15);
+    g.circle(screen::trail_dot_x(place.x), screen::trail_dot_y(place.y), 1);  // the place joins the trail
+    screen::panel(g, screen::kDescriptionPanel, 15);
     g.set_colour(1);
     screen::use_script(g);
     screen::centre_text(g);
-    const auto variant = shot ? world::OfficeVariant::second : world::OfficeVariant::first;
-    for (const world::DescriptionLine& line : world::description_lines(place.x, place.y, place.z, variant))
-        g.out_text_xy(260, line.y, line.text);
+    for (const world::DescriptionLine& line : shot ? place.second_description : place.description)
+        g.out_text_xy(screen::kDescriptionTextX, line.y, line.text);
     if (shot) {
         for (int i = 0; i < 3; ++i) play_cue(game, "vystrel.snd");
         set_pointer_shape(game);
     }
 }
 
-void after_items_listing(Game& game, const world::Place& place) {
-    if (!at(place, 18, 8, 1) || !game.s.world.postwoman_present) return;
+void after_items_listing(game::Game& game, const world::Place& place) {
+    if (place.event != PlaceEvent::postwoman || !game.s.world.postwoman_present) return;
     platform::Graphics& g = game.g();
     g.set_colour(1);
     screen::centre_text(g);
     screen::use_script(g);
-    g.out_text_xy(260, 398, "Vidíš pošťačku."_k);
+    g.out_text_xy(screen::kDescriptionTextX, 398, "Vidíš pošťačku."_k);
 }
 
-void on_arrival(Game& game, const world::Place& place) {
-    if (!at(place, 6, 5, 1)) return;
+void on_arrival(game::Game& game, const world::Place& place) {
+    if (place.event != PlaceEvent::birdsong) return;
     play_cue(game, "ptaci.wav");
     set_pointer_shape(game);
 }
 
-void every_pass(Game& game, const world::Place& place) {
-    if (!at(place, 1, 4, 1) || !game.s.world.ranch_burned) return;
+void every_pass(game::Game& game, const world::Place& place) {
+    if (place.event != PlaceEvent::burning_well || !game.s.world.ranch_burned) return;
     hide_pointer(game);
     citymap::winning_sequence(game);
 }

@@ -1,9 +1,10 @@
 #include "shell/place_loop.h"
 
+#include "game/pointer.h"
 #include "items/inventory.h"
+#include "platform/keys.h"
 #include "shell/handlers.h"
 #include "shell/place_events.h"
-#include "shell/pointer.h"
 #include "shell/screen_saver.h"
 
 namespace shell {
@@ -11,7 +12,7 @@ namespace shell {
 namespace {
 
 // Gates are evaluated every time a list runs, so a handler can appear or vanish while the player stays.
-void run_list(Game& game, const world::Place& place, std::span<const world::ListEntry> list, int key) {
+void run_list(game::Game& game, const world::Place& place, std::span<const world::ListEntry> list, int key) {
     for (const world::ListEntry& entry : list) {
         if (!world::entry_active(place, entry, game.s.world, game.s.items)) continue;
         offer(game, entry.handler, key);
@@ -20,18 +21,13 @@ void run_list(Game& game, const world::Place& place, std::span<const world::List
 
 }  // namespace
 
-void place_loop_pass(Game& game, const world::Place& place) {
+void place_loop_pass(game::Game& game, const world::Place& place) {
     poll_mouse(game);
     if (game.m.key_pressed()) {
-        const std::uint8_t code = game.m.read_key();
-        game.s.last_key = code;
-        if (code != 0) {
-            run_list(game, place, place.letter_list, code);
-        } else {
-            // Scan codes share values with capitals (72 is H, 80 is P): they reach only the arrow list.
-            game.s.last_key = game.m.read_key();
-            run_list(game, place, place.arrow_list, game.s.last_key);
-        }
+        // Scan codes share values with capitals (72 is H, 80 is P): they reach only the arrow list.
+        const platform::WholeKey key = platform::read_whole_key(game.m);
+        game.s.last_key = key.code;
+        run_list(game, place, key.extended ? place.arrow_list : place.letter_list, key.code);
     }
     if (game.s.left_button) {
         run_list(game, place, place.arrow_list, kNoKey);
@@ -41,7 +37,7 @@ void place_loop_pass(Game& game, const world::Place& place) {
     idle_check(game);
 }
 
-void run_place(Game& game, const world::Place& place) {
+void run_place(game::Game& game, const world::Place& place) {
     hide_pointer(game);
     draw_place_text(game, place);
     if (place.lists_items) items::list_items_here(game);

@@ -4,12 +4,13 @@
 
 #include <array>
 
+#include "game/pointer.h"
 #include "items/inventory.h"
+#include "platform/keys.h"
 #include "route/trail.h"
 #include "screen/main_screen.h"
 #include "screen/text_styles.h"
 #include "shell/idle_clock.h"
-#include "shell/pointer.h"
 
 namespace shell {
 
@@ -44,7 +45,7 @@ void labelled_logo(platform::Graphics& g, Point p, int colour, std::string_view 
     g.out_text_xy(p.x + 50, p.y + 85, label);
 }
 
-void saver_cycle(Game& game) {
+void saver_cycle(game::Game& game) {
     platform::Machine& m = game.m;
     platform::Graphics& g = game.g();
     m.randomize();
@@ -70,19 +71,19 @@ void saver_cycle(Game& game) {
 
 }  // namespace
 
-void screen_saver(Game& game) {
+void screen_saver(game::Game& game) {
     platform::Machine& m = game.m;
     m.gfx().clear_device();
     do {
         saver_cycle(game);
     } while (!m.key_pressed());
     // Swallowed whole: the key only ends the saver.
-    if (m.read_key() == 0) m.read_key();
+    platform::read_whole_key(m);
     screen::main_screen(m, game.s.panel_colour, game.s.button_colour);
     route::trail_display(game, game.s.panel_colour);
 }
 
-void idle_check(Game& game) {
+void idle_check(game::Game& game) {
     if (!game.s.screen_saver_enabled) return;
     if (!idle_elapsed(game.m.time_of_day(), game.s.idle_reference)) return;
     hide_pointer(game);
@@ -90,7 +91,7 @@ void idle_check(Game& game) {
     game.s.leave_place = true;  // the place procedure draws the description again
     show_pointer(game);
     items::draw_inventory_panel(game);
-    const Position& p = game.s.position;
+    const game::Position& p = game.s.position;
     screen::position_box(game.m, p.x, p.y, p.z, game.s.panel_colour);
     game.s.idle_reference = game.m.time_of_day();
 }

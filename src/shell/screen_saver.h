@@ -1,11 +1,11 @@
 // The idle check of the place loop and the screen saver it starts (only with /S).
 #pragma once
 
-#include "shell/game.h"
+#include "game/game.h"
 
 namespace shell {
 
-void idle_check(Game& game);
-void screen_saver(Game& game);
+void idle_check(game::Game& game);
+void screen_saver(game::Game& game);
 
 }  // namespace shell

@@ -25,7 +25,7 @@ std::size_t files_present(const std::string& folder) {
 }
 }  // namespace
 
-void sound_check(Game& game, const std::string& installed_folder) {
+void sound_check(game::Game& game, const std::string& installed_folder) {
     const std::size_t own = files_present("");
     game.s.sound_off = own != kSoundFiles.size();
     // A partial set of the player's own stays silent, as it always has; only an empty folder falls back.

@@ -5,10 +5,10 @@
 
 #include <string>
 
-#include "shell/game.h"
+#include "game/game.h"
 
 namespace shell {
 
-void sound_check(Game& game, const std::string& installed_folder);
+void sound_check(game::Game& game, const std::string& installed_folder);
 
 }  // namespace shell

@@ -1,5 +1,5 @@
 // The texts that describe every place: lines of the script font on the white panel of the description
-// area, each with its own height.
+// area, each with its own height. Each place's row of the place table holds its text.
 #pragma once
 
 #include <cstdint>

@@ -4,6 +4,9 @@
 
 #include <array>
 
+#include "world/description_texts.h"
+#include "world/places.h"
+
 namespace world {
 namespace {
 
@@ -48,91 +51,109 @@ constexpr MapKind deadly = MapKind::deadly;
 constexpr MapKind looping = MapKind::looping;
 constexpr MapKind possible_end = MapKind::possible_end;
 
-// x, y, z, lists items, arrow list, letter list, gate, map kind.
+// Position, lists items, arrow list, letter list, gate, map kind, description, and where the place does
+// more than its lists: its event and, for T.K.'s office, the text when the player carries the red folder.
 // clang-format off
 constexpr std::array<Place, 71> kPlaces{{
-    {3, 1, 1, yes, list<south, F>, list<A>, none, plain},                    // family land
-    {1, 2, 1, yes, list<south, east, F>, list<A>, none, plain},              // family land
-    {2, 2, 1, yes, list<west, east, F>, list<A>, none, plain},               // family land
-    {3, 2, 1, yes, list<north, west, east, F>, list<A>, none, plain},        // family land
-    {4, 2, 1, yes, list<south, west, F>, list<A>, none, plain},              // before the ranch's main building
-    {5, 2, 1, no, list<F_MINUS>, list<>, none, deadly},                      // the pool: drowned
-    {1, 3, 1, yes, list<north, south, F>, list<A>, none, plain},             // family land
-    {4, 3, 1, yes, list<north, south, east, F>, list<A>, none, plain},       // ranch house, exit to the north
-    {5, 3, 1, no, list<north, west, F>, list<A>, none, plain},               // the hanged widow
-    {22, 3, 1, yes, list<south, F>, list<A>, none, plain},                   // secretary's flat
-    {1, 4, 1, yes, list<gated(north), F>, list<A>, Gate::ranch_not_burned, plain},  // oil well
-    {4, 4, 1, yes, list<north, south, F>, list<A>, none, plain},             // the barricaded family
-    {16, 4, 1, no, list<south, F>, list<>, none, plain},                     // cola advertisement
-    {22, 4, 1, no, list<north, south, F>, list<A>, none, plain},             // a familiar house to the north
-    {4, 5, 1, yes, list<north, east, F>, list<A>, none, plain},              // Wenby's room
-    {5, 5, 1, yes, list<west, east, F>, list<A>, none, plain},               // inside the ranch house
-    {6, 5, 1, yes, list<west, east, F>, list<A>, none, plain},               // ranch front
-    {7, 5, 1, yes, list<west, east, F>, list<A>, none, plain},               // the ranch gate
-    {8, 5, 1, yes, list<west, east, F>, list<A>, none, plain},               // highway, the ranch in sight
-    {9, 5, 1, yes, list<west, east, F>, list<A>, none, plain},               // highway
-    {10, 5, 1, yes, list<north, west, south, F>, list<A>, none, plain},      // highway
-    {10, 4, 1, yes, list<north_stay, F_MINUS>, list<A>, none, looping},      // highway without end
-    {16, 5, 1, yes, list<north, south, F>, list<A>, none, plain},            // city street, the start
-    {17, 6, 1, yes, list<west, gated(east), F>, list<A>, Gate::keys_not_carried, plain},  // the B.Oil seat
-    {18, 6, 1, yes, list<gated(west), F_STAR>, list<A_STAR>, Gate::office_safe, possible_end},  // T.K.'s office
-    {22, 5, 1, yes, list<north, south, F>, list<A>, none, plain},            // residential district
-    {10, 6, 1, yes, list<north, south, F>, list<A>, none, plain},            // highway
-    {16, 6, 1, yes, list<north, south, east, F>, list<A>, none, plain},      // before the oil building
-    {22, 6, 1, yes, list<north, south, east, F>, list<A>, none, plain},      // residential district
-    {23, 6, 1, yes, list<east_stay, F_MINUS>, list<A>, none, looping},       // residential district without end
-    {9, 7, 1, no, list<F_MINUS>, list<>, none, deadly},                      // asleep at the wheel
-    {10, 7, 1, yes, list<north, west, east, F>, list<A>, none, plain},       // highway
-    {11, 7, 1, yes, list<gated(west), gated(east), F_STAR>,                  // police checkpoint
-     list<gated(drop), gated(take), gated(examine), gated(attack), use>, Gate::bail_paid, possible_end},
-    {12, 7, 1, yes, list<west, east, F>, list<A>, none, plain},              // highway
-    {13, 7, 1, yes, list<west, east, F>, list<A>, none, plain},              // highway
-    {14, 7, 1, yes, list<east, gated(west), F_STAR>, list<A>, Gate::cadillac_started, plain},  // parking lot
-    {15, 7, 1, yes, list<gated(west), gated(east), F_STAR>, list<A_STAR>, Gate::no_littering_arrest, plain},
-    {16, 7, 1, yes, list<gated(north), gated(south), gated(west), F_STAR>, list<A_STAR>,
-     Gate::no_littering_arrest, plain},                                      // tampons
-    {22, 7, 1, yes, list<gated(north), gated(south), gated(east), F_STAR>, list<A_STAR>,
-     Gate::no_littering_arrest, plain},
-    {23, 7, 1, no, list<F_MINUS>, list<>, none, deadly},                     // private land: shot
-    {16, 8, 1, yes, list<gated(north), gated(south), F_STAR>, list<A_STAR>, Gate::no_littering_arrest, plain},
-    {18, 8, 1, yes, list<gated(south), F_STAR>, list<A_STAR>, Gate::no_littering_arrest, plain},  // postwoman
-    {20, 8, 1, yes, list<gated(south), F_STAR>, list<A_STAR>, Gate::no_littering_arrest, plain},  // the pub
-    {22, 8, 1, yes, list<gated(north), gated(south), gated(east), F_STAR>, list<A_STAR>,
-     Gate::no_littering_arrest, plain},
-    {23, 8, 1, no, list<F_MINUS>, list<>, none, deadly},                     // private land: shot
-    {13, 9, 1, no, list<F_MINUS>, list<>, none, deadly},                     // trampled
-    {14, 9, 1, yes, list<south, west, east, F>, list<A>, none, plain},       // newspaper office to the south
-    {14, 10, 1, yes, list<north, F>, list<A>, none, plain},                  // newspaper office
-    {15, 9, 1, yes, list<gated(west), gated(east), F_STAR>, list<A_STAR>, Gate::no_littering_arrest, plain},
-    {16, 9, 1, yes, list<gated(north), gated(west), gated(east), F_STAR>, list<A_STAR>,
-     Gate::no_littering_arrest, plain},
-    {17, 9, 1, yes, list<gated(south), gated(west), gated(east), F_STAR>, list<A_STAR>,
-     Gate::no_littering_arrest, plain},                                      // land office to the south
-    {18, 9, 1, yes, list<gated(north), gated(south), gated(west), gated(east), F_STAR>, list<A_STAR>,
-     Gate::no_littering_arrest, plain},
-    {19, 9, 1, yes, list<gated(west), gated(east), F_STAR>, list<A_STAR>, Gate::no_littering_arrest, plain},
-    {20, 9, 1, yes, list<gated(north), gated(south), gated(west), gated(east), F_STAR>, list<A_STAR>,
-     Gate::no_littering_arrest, plain},                                      // singing from the north
-    {22, 9, 1, yes, list<gated(north), gated(south), gated(west), F_STAR>, list<A_STAR>,
-     Gate::no_littering_arrest, plain},                                      // side street
-    {21, 9, 1, yes, list<gated(east), gated(west), F_STAR>, list<A_STAR>, Gate::no_littering_arrest, plain},
-    {17, 10, 1, no, list<F_MINUS>, list<>, none, deadly},                    // electrocuted
-    {18, 10, 1, no, list<F_MINUS>, list<>, none, deadly},                    // run over
-    {20, 10, 1, yes, list<gated(north), gated(south), F_STAR>, list<A_STAR>, Gate::no_littering_arrest, plain},
-    {22, 10, 1, yes, list<gated(north), gated(east), F_STAR>,                // the open sewer grate
+    {{3, 1, 1}, yes, list<south, F>, list<A>, none, plain, text::kFamilyLand},
+    {{1, 2, 1}, yes, list<south, east, F>, list<A>, none, plain, text::kFamilyLand},
+    {{2, 2, 1}, yes, list<west, east, F>, list<A>, none, plain, text::kFamilyLand},
+    {{3, 2, 1}, yes, list<north, west, east, F>, list<A>, none, plain, text::kFamilyLand},
+    // before the ranch's main building
+    {{4, 2, 1}, yes, list<south, west, F>, list<A>, none, plain, text::kRanchFront4_2},
+    {{5, 2, 1}, no, list<F_MINUS>, list<>, none, deadly, text::kPool},
+    {{1, 3, 1}, yes, list<north, south, F>, list<A>, none, plain, text::kFamilyLand},
+    {{4, 3, 1}, yes, list<north, south, east, F>, list<A>, none, plain, text::kRanchExit},
+    {{5, 3, 1}, no, list<north, west, F>, list<A>, none, plain, text::kWidow},
+    {kSecretarysFlat, yes, list<south, F>, list<A>, none, plain, text::kSecretaryFlat},
+    {kOilWell, yes, list<gated(north), F>, list<A>, Gate::ranch_not_burned, plain, text::kOilWell,
+     PlaceEvent::burning_well},
+    {{4, 4, 1}, yes, list<north, south, F>, list<A>, none, plain, text::kBarricade},
+    {{16, 4, 1}, no, list<south, F>, list<>, none, plain, text::kColaAdvert},
+    {{22, 4, 1}, no, list<north, south, F>, list<A>, none, plain, text::kFamiliarHouse},
+    {kWenbysRoom, yes, list<north, east, F>, list<A>, none, plain, text::kWenby},
+    {{5, 5, 1}, yes, list<west, east, F>, list<A>, none, plain, text::kRanchInside},
+    {kRanchFront, yes, list<west, east, F>, list<A>, none, plain, text::kRanchStop, PlaceEvent::birdsong},
+    {{7, 5, 1}, yes, list<west, east, F>, list<A>, none, plain, text::kRanchGate},
+    {{8, 5, 1}, yes, list<west, east, F>, list<A>, none, plain, text::kRanchInSight},
+    {{9, 5, 1}, yes, list<west, east, F>, list<A>, none, plain, text::kHighway},
+    {{10, 5, 1}, yes, list<north, west, south, F>, list<A>, none, plain, text::kHighway},
+    {{10, 4, 1}, yes, list<north_stay, F_MINUS>, list<A>, none, looping, text::kHighway},
+    {kStart, yes, list<north, south, F>, list<A>, none, plain, text::kCity},
+    {{17, 6, 1}, yes, list<west, gated(east), F>, list<A>, Gate::keys_not_carried, plain, text::kOilSeat},
+    {kOffice, yes, list<gated(west), F_STAR>, list<A_STAR>, Gate::office_safe, possible_end, text::kOffice,
+     PlaceEvent::office, text::kOfficeShot},
+    {{22, 5, 1}, yes, list<north, south, F>, list<A>, none, plain, text::kResidential},
+    {{10, 6, 1}, yes, list<north, south, F>, list<A>, none, plain, text::kHighway},
+    {{16, 6, 1}, yes, list<north, south, east, F>, list<A>, none, plain, text::kOilBuilding},
+    {{22, 6, 1}, yes, list<north, south, east, F>, list<A>, none, plain, text::kResidential},
+    {{23, 6, 1}, yes, list<east_stay, F_MINUS>, list<A>, none, looping, text::kResidential},
+    {{9, 7, 1}, no, list<F_MINUS>, list<>, none, deadly, text::kAsleep},  // asleep at the wheel
+    {{10, 7, 1}, yes, list<north, west, east, F>, list<A>, none, plain, text::kHighway},
+    {kCheckpoint, yes, list<gated(west), gated(east), F_STAR>,
+     list<gated(drop), gated(take), gated(examine), gated(attack), use>, Gate::bail_paid, possible_end,
+     text::kCheckpoint},
+    {{12, 7, 1}, yes, list<west, east, F>, list<A>, none, plain, text::kHighway},
+    {{13, 7, 1}, yes, list<west, east, F>, list<A>, none, plain, text::kHighway},
+    {kParkingLot, yes, list<east, gated(west), F_STAR>, list<A>, Gate::cadillac_started, plain,
+     text::kParkingLot},
+    {{15, 7, 1}, yes, list<gated(west), gated(east), F_STAR>, list<A_STAR>, Gate::no_littering_arrest, plain,
+     text::kCrowd},
+    {{16, 7, 1}, yes, list<gated(north), gated(south), gated(west), F_STAR>, list<A_STAR>,
+     Gate::no_littering_arrest, plain, text::kTampons},
+    {{22, 7, 1}, yes, list<gated(north), gated(south), gated(east), F_STAR>, list<A_STAR>,
+     Gate::no_littering_arrest, plain, text::kCity},
+    {{23, 7, 1}, no, list<F_MINUS>, list<>, none, deadly, text::kPrivateLand},
+    {{16, 8, 1}, yes, list<gated(north), gated(south), F_STAR>, list<A_STAR>, Gate::no_littering_arrest,
+     plain, text::kCity},
+    {kPostwomansStreet, yes, list<gated(south), F_STAR>, list<A_STAR>, Gate::no_littering_arrest, plain,
+     text::kShampoo, PlaceEvent::postwoman},
+    {{20, 8, 1}, yes, list<gated(south), F_STAR>, list<A_STAR>, Gate::no_littering_arrest, plain, text::kPub},
+    {{22, 8, 1}, yes, list<gated(north), gated(south), gated(east), F_STAR>, list<A_STAR>,
+     Gate::no_littering_arrest, plain, text::kCity},
+    {{23, 8, 1}, no, list<F_MINUS>, list<>, none, deadly, text::kPrivateLand},
+    {{13, 9, 1}, no, list<F_MINUS>, list<>, none, deadly, text::kTrampled},
+    {{14, 9, 1}, yes, list<south, west, east, F>, list<A>, none, plain, text::kNewspaperCorner},
+    {kNewspaperOffice, yes, list<north, F>, list<A>, none, plain, text::kNewspaperOffice},
+    {{15, 9, 1}, yes, list<gated(west), gated(east), F_STAR>, list<A_STAR>, Gate::no_littering_arrest, plain,
+     text::kCrowd},
+    {{16, 9, 1}, yes, list<gated(north), gated(west), gated(east), F_STAR>, list<A_STAR>,
+     Gate::no_littering_arrest, plain, text::kCrowd},
+    {kLandOfficeStreet, yes, list<gated(south), gated(west), gated(east), F_STAR>, list<A_STAR>,
+     Gate::no_littering_arrest, plain, text::kLandOfficeStreet},
+    {{18, 9, 1}, yes, list<gated(north), gated(south), gated(west), gated(east), F_STAR>, list<A_STAR>,
+     Gate::no_littering_arrest, plain, text::kCity},
+    {{19, 9, 1}, yes, list<gated(west), gated(east), F_STAR>, list<A_STAR>, Gate::no_littering_arrest, plain,
+     text::kHamburger},
+    {{20, 9, 1}, yes, list<gated(north), gated(south), gated(west), gated(east), F_STAR>, list<A_STAR>,
+     Gate::no_littering_arrest, plain, text::kSinging},
+    {{22, 9, 1}, yes, list<gated(north), gated(south), gated(west), F_STAR>, list<A_STAR>,
+     Gate::no_littering_arrest, plain, text::kSideStreet},
+    {{21, 9, 1}, yes, list<gated(east), gated(west), F_STAR>, list<A_STAR>, Gate::no_littering_arrest, plain,
+     text::kCrowd},
+    {{17, 10, 1}, no, list<F_MINUS>, list<>, none, deadly, text::kDoorHandle},  // electrocuted
+    {{18, 10, 1}, no, list<F_MINUS>, list<>, none, deadly, text::kRunOver},
+    {{20, 10, 1}, yes, list<gated(north), gated(south), F_STAR>, list<A_STAR>, Gate::no_littering_arrest,
+     plain, text::kCrowd},
+    {{22, 10, 1}, yes, list<gated(north), gated(east), F_STAR>,
      list<gated(drop), gated(take), gated(examine), gated(attack), gated(use), gated(down)>,
-     Gate::no_littering_arrest, plain},
-    {23, 10, 1, yes, list<gated(west), gated(east), F_STAR>, list<A_STAR>, Gate::no_littering_arrest, plain},
-    {24, 10, 1, yes, list<gated(east_stay), F_MINUS>, list<A_STAR>, Gate::no_littering_arrest, looping},
-    {20, 11, 1, yes, list<gated(north), gated(south), F_STAR>, list<A_STAR>, Gate::no_littering_arrest, plain},
-    {22, 10, 0, yes, list<south, F>, list<drop, take, examine, attack, use, up>, none, plain},  // under the grate
-    {19, 12, 1, yes, list<south, east, F>, list<A>, none, plain},            // gun shop to the south
-    {20, 12, 1, yes, list<north, west, east, F>, list<A>, none, plain},      // crowded street
-    {21, 12, 1, yes, list<gated(west), F_STAR>, list<A_STAR>, Gate::no_cigarette_death, possible_end},  // kiosk
-    {22, 11, 0, yes, list<north, east, F>, list<A>, none, plain},            // sewer
-    {23, 11, 0, yes, list<gated(west), gated(east), F_STAR>, list<A_STAR>, Gate::rat_alive, plain},  // rat
-    {24, 11, 0, no, list<F_MINUS>, list<>, none, deadly},                    // the punks
-    {19, 13, 1, yes, list<north, F>, list<A>, none, plain},                  // gun shop
+     Gate::no_littering_arrest, plain, text::kSewerGrate},
+    {{23, 10, 1}, yes, list<gated(west), gated(east), F_STAR>, list<A_STAR>, Gate::no_littering_arrest, plain,
+     text::kCity},
+    {{24, 10, 1}, yes, list<gated(east_stay), F_MINUS>, list<A_STAR>, Gate::no_littering_arrest, looping,
+     text::kCrowd},
+    {{20, 11, 1}, yes, list<gated(north), gated(south), F_STAR>, list<A_STAR>, Gate::no_littering_arrest,
+     plain, text::kCity},
+    {{22, 10, 0}, yes, list<south, F>, list<drop, take, examine, attack, use, up>, none, plain, text::kSewer},
+    {{19, 12, 1}, yes, list<south, east, F>, list<A>, none, plain, text::kGunShopStreet},
+    {{20, 12, 1}, yes, list<north, west, east, F>, list<A>, none, plain, text::kCrowd},
+    {kKiosk, yes, list<gated(west), F_STAR>, list<A_STAR>, Gate::no_cigarette_death, possible_end,
+     text::kKiosk},
+    {{22, 11, 0}, yes, list<north, east, F>, list<A>, none, plain, text::kSewerPassage},
+    {kRatsSewer, yes, list<gated(west), gated(east), F_STAR>, list<A_STAR>, Gate::rat_alive, plain,
+     text::kSewer},
+    {{24, 11, 0}, no, list<F_MINUS>, list<>, none, deadly, text::kPunks},
+    {kGunShop, yes, list<north, F>, list<A>, none, plain, text::kGunShop},
 }};
 // clang-format on
 
@@ -152,12 +173,12 @@ const Place* find_place(int x, int y, int z) {
     return nullptr;
 }
 
-bool gate_holds(Gate gate, const WorldState& world, const items::ItemState& items) {
+bool gate_holds(Gate gate, const game::WorldState& world, const game::ItemState& items) {
     switch (gate) {
     case Gate::none: return true;
     case Gate::ranch_not_burned: return !world.ranch_burned;
-    case Gate::keys_not_carried: return !items.is_carried(items::Item::keys);
-    case Gate::office_safe: return !world.shot_in_office && !items.is_carried(items::Item::red_folder);
+    case Gate::keys_not_carried: return !items.is_carried(game::Item::keys);
+    case Gate::office_safe: return !world.shot_in_office && !items.is_carried(game::Item::red_folder);
     case Gate::bail_paid: return world.bail_paid;
     case Gate::cadillac_started: return world.cadillac_started;
     case Gate::no_littering_arrest: return !world.littering_arrest;
@@ -167,8 +188,8 @@ bool gate_holds(Gate gate, const WorldState& world, const items::ItemState& item
     return true;
 }
 
-bool entry_active(const Place& place, const ListEntry& entry, const WorldState& world,
-                  const items::ItemState& items) {
+bool entry_active(const Place& place, const ListEntry& entry, const game::WorldState& world,
+                  const game::ItemState& items) {
     return !entry.gated || gate_holds(place.gate, world, items);
 }
 

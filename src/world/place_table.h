@@ -1,12 +1,15 @@
-// The 71 places of the world in the order the main loop tests them: each with its handler lists, the
-// one gate that switches the marked handlers, whether it lists the items lying there, and its map kind.
+// The 71 places of the world in the order the main loop tests them, one record each: its handler lists,
+// the one gate that switches the marked handlers, whether it lists the items lying there, its map kind,
+// its description and what it does beyond these.
 #pragma once
 
 #include <cstdint>
 #include <span>
 
-#include "items/item_state.h"
-#include "world/world_state.h"
+#include "game/item_state.h"
+#include "game/position.h"
+#include "game/world_state.h"
+#include "world/descriptions.h"
 
 namespace world {
 
@@ -38,13 +41,25 @@ struct ListEntry {
     bool gated;  // runs only while the place's gate holds
 };
 
-struct Place {
-    std::uint8_t x, y, z;
+// What a place does beyond its description and lists; the shell runs these.
+enum class PlaceEvent : std::uint8_t {
+    none,
+    office,        // T.K.'s office: its text by the red folder, and the shots when the player carries it
+    postwoman,     // the postwoman's street shows her while she is there
+    birdsong,      // the ranch front plays birdsong on arrival
+    burning_well,  // the oil well starts the winning sequence once it burns
+};
+
+// A place stands on its position: place.x, place.y, place.z.
+struct Place : game::Position {
     bool lists_items;
     std::span<const ListEntry> arrow_list;
     std::span<const ListEntry> letter_list;
     Gate gate;
     MapKind map_kind;
+    std::span<const DescriptionLine> description;
+    PlaceEvent event = PlaceEvent::none;
+    std::span<const DescriptionLine> second_description = {};  // T.K.'s office with the red folder carried
 };
 
 // In dispatch order.
@@ -52,9 +67,9 @@ std::span<const Place> place_table();
 // The place at a position, or nullptr.
 const Place* find_place(int x, int y, int z);
 
-bool gate_holds(Gate gate, const WorldState& world, const items::ItemState& items);
+bool gate_holds(Gate gate, const game::WorldState& world, const game::ItemState& items);
 // Whether a list entry runs now: ungated, or its place's gate holds.
-bool entry_active(const Place& place, const ListEntry& entry, const WorldState& world,
-                  const items::ItemState& items);
+bool entry_active(const Place& place, const ListEntry& entry, const game::WorldState& world,
+                  const game::ItemState& items);
 
 }  // namespace world

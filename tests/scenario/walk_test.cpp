@@ -37,9 +37,9 @@ std::string load_position(const Sandbox& box, int x, int y, int z) {
 }
 
 bool active(const world::Place& p, Handler h) {
-    const world::WorldState fresh;
-    items::ItemState carried;
-    carried.set_carried(items::Item::brute_force, true);
+    const game::WorldState fresh;
+    game::ItemState carried;
+    carried.set_carried(game::Item::brute_force, true);
     for (const auto* list : {&p.arrow_list, &p.letter_list})
         for (const world::ListEntry& e : *list)
             if (e.handler == h && world::entry_active(p, e, fresh, carried)) return true;

@@ -9,14 +9,14 @@ using items::Item;
 
 namespace {
 
-constexpr shell::Position kPostwoman{18, 8, 1}, kFlat{22, 3, 1}, kSewer{23, 11, 0}, kOffice{18, 6, 1};
+constexpr game::Position kPostwoman{18, 8, 1}, kFlat{22, 3, 1}, kSewer{23, 11, 0}, kOffice{18, 6, 1};
 const std::string kCannot = text_line(145, 30, 5, 0, 14, "Nelze !");
 
 }  // namespace
 
 class AttackDialog : public ItemsFixture {
 protected:
-    void attack(Item with, shell::Position at, const std::string& then) {
+    void attack(Item with, game::Position at, const std::string& then) {
         start(select(with, then), at);
         it().set_carried(with, true);
         run(items::attack_dialog);

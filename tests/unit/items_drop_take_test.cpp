@@ -64,7 +64,7 @@ TEST_F(DropDialog, OnlyEnterEndsTheSelectionAndBruteForceCannotBeDropped) {
 
 TEST_F(DropDialog, RubbishInThePatrolledStreetsIsAnArrest) {
     struct Case {
-        shell::Position at;
+        game::Position at;
         bool arrest;
     } cases[] = {{{16, 6, 1}, true},  {{22, 10, 1}, true},  {{15, 11, 1}, true}, {{16, 5, 1}, false},
                  {{22, 5, 1}, false}, {{22, 12, 1}, false}, {{14, 8, 1}, false}, {{16, 6, 0}, false}};

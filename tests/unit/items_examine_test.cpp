@@ -9,7 +9,7 @@ using items::Item;
 
 namespace {
 
-constexpr shell::Position kFlat{22, 3, 1};
+constexpr game::Position kFlat{22, 3, 1};
 
 }  // namespace
 
@@ -30,7 +30,7 @@ TEST_F(ExamineDialog, AnEmptyPlaceListsNothingButTheTrianglesStillMove) {
 
 TEST_F(ExamineDialog, ListedObjectsAndTheirDescriptions) {
     struct Case {
-        shell::Position at;
+        game::Position at;
         int downs;
         std::vector<std::string> listed;  // the rows of the box
         std::string first_line;           // medium style at (145, 30)

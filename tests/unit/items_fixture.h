@@ -12,6 +12,7 @@
 #include <string>
 #include <vector>
 
+#include "game/game.h"
 #include "items/inventory.h"
 #include "items/item_table.h"
 #include "platform/headless_backend.h"
@@ -22,7 +23,6 @@
 #include "platform/script.h"
 #include "route/move_log.h"
 #include "screen/text_styles.h"
-#include "shell/game.h"
 
 namespace items_test {
 
@@ -83,7 +83,7 @@ protected:
     }
 
     // A fresh game at the start state, standing at `at`, with the script's keys waiting; sound on.
-    void start(const std::string& script, shell::Position at = {16, 5, 1}) {
+    void start(const std::string& script, game::Position at = {16, 5, 1}) {
         game.reset();
         machine.reset();
         platform::WallClock clock;
@@ -96,7 +96,7 @@ protected:
             std::make_unique<platform::HeadlessBackend>(parsed.commands, clock, platform::Adapter::vga),
             nullptr, std::move(transcript));
         ASSERT_TRUE(machine->set_graphics_mode());
-        game = std::make_unique<shell::Game>(*machine);
+        game = std::make_unique<game::Game>(*machine);
         screen::centre_text(game->g());  // the program keeps this between drawing operations
         items::clear_placements(game->s.items);
         items::place_starting_items(game->s.items);
@@ -173,7 +173,7 @@ protected:
         ASSERT_GE(l.size(), expected.size());
         EXPECT_EQ(std::vector<std::string>(l.end() - static_cast<long>(expected.size()), l.end()), expected);
         const platform::Framebuffer& fb = machine->framebuffer();
-        const shell::Position p = game->s.position;
+        const game::Position p = game->s.position;
         // The marker is a circle of radius 1 around the cell's point.
         EXPECT_EQ(fb.at(10 * p.x + 21, 10 * p.y + 20), 15);
         EXPECT_EQ(fb.at(10 * p.x + 19, 10 * p.y + 20), 15);
@@ -184,10 +184,10 @@ protected:
     }
 
     items::ItemState& it() { return game->s.items; }
-    world::WorldState& world() { return game->s.world; }
+    game::WorldState& world() { return game->s.world; }
 
     std::unique_ptr<platform::Machine> machine;
-    std::unique_ptr<shell::Game> game;
+    std::unique_ptr<game::Game> game;
 
 private:
     std::filesystem::path old_dir_, dir_;

@@ -45,7 +45,7 @@ class InventoryPanel : public ItemsFixture {};
 
 TEST_F(InventoryPanel, AtTheStartOnlyBruteForceAndNoMoneyLine) {
     start("");
-    run([](shell::Game& g) { items::draw_inventory_panel(g); });
+    run([](game::Game& g) { items::draw_inventory_panel(g); });
     const auto l = run_lines();
     ASSERT_EQ(l.size(), 1u);
     EXPECT_EQ(l[0], panel_line(259, "Hrubá síla"));
@@ -62,7 +62,7 @@ TEST_F(InventoryPanel, MoneyLineFollowsTheCashRowOnlyWhileCashIsCarried) {
         it().set_carried(Item::cash, c.cash);
         it().set_carried(Item::matches, true);
         world().money = c.money;
-        run([](shell::Game& g) { items::draw_inventory_panel(g); });
+        run([](game::Game& g) { items::draw_inventory_panel(g); });
         SCOPED_TRACE(c.money);
         EXPECT_EQ(has("$"), c.line != nullptr);
         if (!c.line) continue;
@@ -79,7 +79,7 @@ TEST_F(InventoryPanel, ItemsHerePanelHasNoMoneyLineAndNeverRow259) {
     it().set_lies_at(Item::cash, 16, 5, 1, true);
     it().set_lies_at(Item::keys, 16, 5, 1, true);
     world().money = 77;
-    run([](shell::Game& g) { items::draw_items_here_panel(g); });
+    run([](game::Game& g) { items::draw_items_here_panel(g); });
     const auto l = run_lines();
     ASSERT_EQ(l.size(), 2u);
     EXPECT_EQ(l[0], panel_line(272, "Klíčky"));
@@ -90,7 +90,7 @@ class ItemsHereListing : public ItemsFixture {};
 
 TEST_F(ItemsHereListing, WordsAtTheirFixedPlacesAndTheHeadingWhenAnythingLies) {
     struct Case {
-        shell::Position at;
+        game::Position at;
         std::vector<std::string> expected;
     } cases[] = {
         {{23, 11, 0},
@@ -104,7 +104,7 @@ TEST_F(ItemsHereListing, WordsAtTheirFixedPlacesAndTheHeadingWhenAnythingLies) {
     };
     for (const Case& c : cases) {
         start("", c.at);
-        run([](shell::Game& g) {
+        run([](game::Game& g) {
             items::list_items_here(g);
             g.g().out_text_xy(1, 1, "j");  // shows the justification left behind
         });
@@ -119,7 +119,7 @@ TEST_F(ItemsHereListing, WordsAtTheirFixedPlacesAndTheHeadingWhenAnythingLies) {
 TEST_F(ItemsHereListing, MatchesEndWithAFullStopAndEveryItemKeepsItsPosition) {
     start("", {5, 5, 1});
     for (const items::ItemInfo& i : items::kItemTable) it().set_lies_at(i.item, 5, 5, 1, true);
-    run([](shell::Game& g) { items::list_items_here(g); });
+    run([](game::Game& g) { items::list_items_here(g); });
     const auto l = run_lines();
     ASSERT_EQ(l.size(), 11u);  // ten words and the heading; brute force never lies anywhere
     EXPECT_EQ(l[0], text_line(110, 445, 2, 4, 1, "červenou složku,", "0,0"));

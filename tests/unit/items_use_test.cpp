@@ -10,8 +10,8 @@ using items::Item;
 
 namespace {
 
-constexpr shell::Position kKiosk{21, 12, 1}, kGunShop{19, 13, 1}, kCheckpoint{11, 7, 1},
-    kParkingLot{14, 7, 1}, kOilWell{1, 4, 1}, kNewspaper{14, 10, 1};
+constexpr game::Position kKiosk{21, 12, 1}, kGunShop{19, 13, 1}, kCheckpoint{11, 7, 1}, kParkingLot{14, 7, 1},
+    kOilWell{1, 4, 1}, kNewspaper{14, 10, 1};
 
 const std::string kNoUse = text_line(145, 30, 5, 0, 14, "Bez využití.");
 
@@ -20,7 +20,7 @@ const std::string kNoUse = text_line(145, 30, 5, 0, 14, "Bez využití.");
 class UseDialog : public ItemsFixture {
 protected:
     // Uses the cash at a place with an amount of money; `then` answers menus and closes messages.
-    void use_cash(shell::Position at, std::int32_t money, const std::string& then) {
+    void use_cash(game::Position at, std::int32_t money, const std::string& then) {
         start(select(Item::cash, then), at);
         it().set_carried(Item::cash, true);
         world().money = money;
@@ -31,7 +31,7 @@ protected:
 TEST_F(UseDialog, MoneyIsJudgedBeforeThePurchase) {
     struct Case {
         const char* name;
-        shell::Position at;
+        game::Position at;
         std::int32_t money;
         const char* keys;
         std::int32_t money_after;
@@ -195,7 +195,7 @@ TEST_F(UseDialog, TheCarMenuTakesOneKey) {
 
 TEST_F(UseDialog, TheRat) {
     struct Case {
-        shell::Position at;
+        game::Position at;
         const char* who;
         const char* answer;
     } refusals[] = {{{18, 8, 1}, "Pošťačka :", "Ne díky, už jsem obědvala !"},

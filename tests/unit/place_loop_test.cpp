@@ -18,11 +18,11 @@ TEST_F(PlaceLoop, GatesAreReadInEveryPassNotOnArrival) {
     world().littering_arrest = true;
     shell::place_loop_pass(*game, here);  // the first Down: south is gated off
     EXPECT_FALSE(game->s.leave_place);
-    EXPECT_EQ(game->s.position, (shell::Position{16, 7, 1}));
+    EXPECT_EQ(game->s.position, (game::Position{16, 7, 1}));
     world().littering_arrest = false;  // the gate opens while the player stays
     shell::place_loop_pass(*game, here);
     EXPECT_TRUE(game->s.leave_place);
-    EXPECT_EQ(game->s.position, (shell::Position{16, 8, 1}));
+    EXPECT_EQ(game->s.position, (game::Position{16, 8, 1}));
 }
 
 TEST_F(PlaceLoop, PlainCapitalsNeverActAsArrowsOrFunctionKeys) {
@@ -33,7 +33,7 @@ TEST_F(PlaceLoop, PlainCapitalsNeverActAsArrowsOrFunctionKeys) {
     shell::place_loop_pass(*game, start_place);
     shell::place_loop_pass(*game, start_place);
     EXPECT_FALSE(game->s.leave_place);
-    EXPECT_EQ(game->s.position, (shell::Position{16, 5, 1}));
+    EXPECT_EQ(game->s.position, (game::Position{16, 5, 1}));
     EXPECT_EQ(game->s.last_key, 'D');
 }
 
@@ -41,7 +41,7 @@ TEST_F(PlaceLoop, AnArrowKeyIsStoredAsItsScanCode) {
     start("key Up\n");
     shell::place_loop_pass(*game, place(16, 5, 1));
     EXPECT_EQ(game->s.last_key, 72);
-    EXPECT_EQ(game->s.position, (shell::Position{16, 4, 1}));
+    EXPECT_EQ(game->s.position, (game::Position{16, 4, 1}));
 }
 
 TEST_F(PlaceLoop, OnlyThePlacesThatListItemsShowThem) {

@@ -10,6 +10,7 @@
 #include <random>
 #include <sstream>
 
+#include "game/game.h"
 #include "platform/headless_backend.h"
 #include "platform/machine.h"
 #include "platform/options.h"
@@ -17,7 +18,6 @@
 #include "platform/script.h"
 #include "route/dialogs.h"
 #include "screen/text_styles.h"
-#include "shell/game.h"
 
 namespace fs = std::filesystem;
 
@@ -51,7 +51,7 @@ TEST(SaveDialog, AFailedSaveKeepsTheEarlierSaveOfThatName) {
         std::make_unique<platform::HeadlessBackend>(script.commands, clock, platform::Adapter::vga), nullptr,
         platform::Transcript{});
     ASSERT_TRUE(machine.set_graphics_mode());
-    shell::Game game(machine);
+    game::Game game(machine);
     screen::centre_text(game.g());
 
     // The copy of the log runs into the file size limit half way.

@@ -9,12 +9,12 @@
 #include <random>
 #include <sstream>
 
+#include "game/game.h"
+#include "game/pointer.h"
 #include "platform/backend.h"
 #include "platform/machine.h"
 #include "platform/printer.h"
 #include "platform/sound_files.h"
-#include "shell/game.h"
-#include "shell/pointer.h"
 #include "shell/sound_check.h"
 #include "sounds/sound_set.h"
 
@@ -149,9 +149,9 @@ TEST(SoundSet, ThePlayersOwnSetWinsAndAnEmptyFolderFallsBackToTheInstalledOne) {
         std::vector<std::size_t> played;
         platform::Machine machine(std::make_unique<RecordingBackend>(played, c.audio), nullptr,
                                   platform::Transcript{});
-        shell::Game game(machine);
+        game::Game game(machine);
         shell::sound_check(game, c.installed_set ? SOUNDS_DIR : (dir / "none").string());
-        shell::play_cue(game, "ptaci.wav");
+        game::play_cue(game, "ptaci.wav");
         EXPECT_EQ(played, c.played) << c.what;
         fs::current_path(old_dir);
         fs::remove_all(dir);

@@ -12,12 +12,13 @@
 #include <utility>
 #include <vector>
 
-#include "items/item_state.h"
+#include "game/item_state.h"
+#include "game/world_state.h"
 #include "platform/fonts.h"
 #include "platform/kamenicky.h"
 #include "world/descriptions.h"
 #include "world/place_table.h"
-#include "world/world_state.h"
+#include "world/places.h"
 
 namespace {
 
@@ -222,14 +223,48 @@ TEST(PlaceTable, FindPlaceTakesAnyInput) {
 struct GateCase {
     const char* what;
     Gate gate;
-    std::function<void(world::WorldState&, items::ItemState&)> set;
+    std::function<void(game::WorldState&, game::ItemState&)> set;
     bool holds;
 };
 
+// The named places are what the item dialogs compare the position with: a name that is no place of the
+// world, or an event on the wrong row, would silently switch a puzzle off.
+TEST(PlaceTable, NamedPlacesAndEventsAreOnTheirRows) {
+    using world::PlaceEvent;
+    const struct {
+        game::Position at;
+        PlaceEvent event;
+    } kNamed[] = {
+        {world::kStart, PlaceEvent::none},           {world::kWenbysRoom, PlaceEvent::none},
+        {world::kRanchFront, PlaceEvent::birdsong},  {world::kOilWell, PlaceEvent::burning_well},
+        {world::kCheckpoint, PlaceEvent::none},      {world::kParkingLot, PlaceEvent::none},
+        {world::kNewspaperOffice, PlaceEvent::none}, {world::kLandOfficeStreet, PlaceEvent::none},
+        {world::kOffice, PlaceEvent::office},        {world::kPostwomansStreet, PlaceEvent::postwoman},
+        {world::kGunShop, PlaceEvent::none},         {world::kKiosk, PlaceEvent::none},
+        {world::kSecretarysFlat, PlaceEvent::none},  {world::kRatsSewer, PlaceEvent::none},
+    };
+    int with_event = 0;
+    for (const auto& n : kNamed) {
+        const Place* p = world::find_place(n.at.x, n.at.y, n.at.z);
+        ASSERT_NE(p, nullptr) << int(n.at.x) << "," << int(n.at.y) << "," << int(n.at.z);
+        EXPECT_EQ(p->event, n.event) << name(*p);
+        with_event += n.event != PlaceEvent::none;
+    }
+    int events = 0, second_texts = 0;
+    for (const Place& p : world::place_table()) {
+        events += p.event != PlaceEvent::none;
+        second_texts += !p.second_description.empty();
+    }
+    EXPECT_EQ(events, with_event);  // no other place has an event
+    EXPECT_EQ(second_texts, 1);
+    EXPECT_FALSE(
+        world::find_place(world::kOffice.x, world::kOffice.y, world::kOffice.z)->second_description.empty());
+}
+
 TEST(Gates, EachGateReadsItsFlagOrItem) {
-    using items::Item;
-    using W = world::WorldState;
-    using I = items::ItemState;
+    using game::Item;
+    using W = game::WorldState;
+    using I = game::ItemState;
     const GateCase cases[] = {
         {"none", Gate::none, [](W& w, I&) { w = W{}; }, true},
         {"ranch not burned", Gate::ranch_not_burned, [](W&, I&) {}, true},
@@ -266,8 +301,8 @@ TEST(Gates, EachGateReadsItsFlagOrItem) {
 TEST(Gates, EntryActiveFollowsThePlacesGate) {
     const Place* checkpoint = world::find_place(11, 7, 1);
     ASSERT_NE(checkpoint, nullptr);
-    world::WorldState w;
-    items::ItemState i;
+    game::WorldState w;
+    game::ItemState i;
     auto active = [&](std::span<const world::ListEntry> list, Handler h) {
         for (const auto& e : list)
             if (e.handler == h) return world::entry_active(*checkpoint, e, w, i);

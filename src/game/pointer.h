@@ -1,10 +1,10 @@
-// The pointer and keyboard operations of play: they do nothing with the mouse unless the game was
-// started with /M, and read whole keys the way the dialogs need them.
+// The pointer, key and cue operations every subsystem of play uses: they do nothing with the mouse
+// unless the game was started with /M, and read whole keys the way the dialogs need them.
 #pragma once
 
-#include "shell/game.h"
+#include "game/game.h"
 
-namespace shell {
+namespace game {
 
 void hide_pointer(Game& game);
 void show_pointer(Game& game);
@@ -19,4 +19,4 @@ std::uint8_t wait_for_key(Game& game);
 // Plays a sound file to its end unless sound is off.
 void play_cue(Game& game, const char* file_name);
 
-}  // namespace shell
+}  // namespace game

@@ -3,16 +3,12 @@
 
 #include <cstdint>
 
-#include "items/item_state.h"
+#include "game/item_state.h"
+#include "game/position.h"
+#include "game/world_state.h"
 #include "platform/machine.h"
-#include "world/world_state.h"
 
-namespace shell {
-
-struct Position {
-    std::uint8_t x = 16, y = 5, z = 1;
-    friend bool operator==(const Position&, const Position&) = default;
-};
+namespace game {
 
 struct GameState {
     Position position;
@@ -28,8 +24,8 @@ struct GameState {
     bool mouse_enabled = false;
     bool screen_saver_enabled = false;  // /S
     bool skip_opening_screens = false;  // /B
-    items::ItemState items;
-    world::WorldState world;
+    ItemState items;
+    WorldState world;
 };
 
 struct Game {
@@ -39,4 +35,7 @@ struct Game {
     platform::Graphics& g() { return m.gfx(); }
 };
 
-}  // namespace shell
+// Whether the player stands at a position.
+inline bool at(const Game& game, const Position& p) { return game.s.position == p; }
+
+}  // namespace game

@@ -1,6 +1,7 @@
-#include "shell/pointer.h"
+#include "game/pointer.h"
+#include "platform/keys.h"
 
-namespace shell {
+namespace game {
 
 namespace {
 // The arrow: screen mask (AND) rows, then pointer mask (XOR) rows; bit 15 is the leftmost pixel.
@@ -43,8 +44,7 @@ void mouse_startup(Game& game) {
 }
 
 std::uint8_t wait_for_key(Game& game) {
-    std::uint8_t key = game.m.read_key();
-    if (key == 0) key = game.m.read_key();
+    const std::uint8_t key = platform::read_whole_key(game.m).code;
     game.s.last_key = key;
     return key;
 }
@@ -54,4 +54,4 @@ void play_cue(Game& game, const char* file_name) {
     game.m.play_sound_file(file_name);
 }
 
-}  // namespace shell
+}  // namespace game

@@ -3,7 +3,7 @@
 
 #include <cstdint>
 
-namespace world {
+namespace game {
 
 struct WorldState {
     bool revolver_loaded = true;
@@ -19,4 +19,4 @@ struct WorldState {
     bool postwoman_present = true;
 };
 
-}  // namespace world
+}  // namespace game

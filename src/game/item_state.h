@@ -4,7 +4,9 @@
 #include <array>
 #include <cstdint>
 
-namespace items {
+#include "game/position.h"
+
+namespace game {
 
 enum class Item : std::uint8_t {
     red_folder,
@@ -24,7 +26,7 @@ inline constexpr int kItemCount = 11;
 constexpr int index(Item i) { return static_cast<int>(i); }
 
 // Presence flags per cell, indexed [x 1..24][y 1..13][z 0..1]; index 0 of x and y is unused.
-using PlacementArray = std::array<std::array<std::array<std::uint8_t, 2>, 14>, 25>;
+using PlacementArray = std::array<std::array<std::array<std::uint8_t, 2>, kGridRows + 1>, kGridColumns + 1>;
 
 struct ItemState {
     std::array<bool, kItemCount> carried{};
@@ -35,13 +37,14 @@ struct ItemState {
     void set_carried(Item i, bool v) { carried[index(i)] = v; }
     // Whether an item lies at a cell; false for anything outside the grid.
     bool lies_at(Item i, int x, int y, int z) const {
-        if (x < 1 || x > 24 || y < 1 || y > 13 || z < 0 || z > 1 || i == Item::brute_force) return false;
+        if (!on_grid(x, y, z) || i == Item::brute_force) return false;
         return placement[index(i)][x][y][z] != 0;
     }
     void set_lies_at(Item i, int x, int y, int z, bool v) {
-        if (x < 1 || x > 24 || y < 1 || y > 13 || z < 0 || z > 1 || i == Item::brute_force) return;
+        if (!on_grid(x, y, z) || i == Item::brute_force) return;
         placement[index(i)][x][y][z] = v ? 1 : 0;
     }
+    void set_lies_at(Item i, const Position& p, bool v) { set_lies_at(i, p.x, p.y, p.z, v); }
 };
 
-}  // namespace items
+}  // namespace game

@@ -1,0 +1,59 @@
+// The key codes of the key buffer, by name: a plain key is its Kamenický code, an extended key arrives
+// as kExtendedKey and then its scan code. The backends produce these codes and the game compares them;
+// no key is written as a bare number anywhere else.
+#pragma once
+
+#include <cstdint>
+
+namespace platform {
+
+class Machine;
+
+// Plain codes.
+inline constexpr std::uint8_t kBackspace = 8;
+inline constexpr std::uint8_t kTab = 9;
+inline constexpr std::uint8_t kEnter = 13;
+inline constexpr std::uint8_t kEscape = 27;
+inline constexpr std::uint8_t kSpace = 32;
+
+// The first code of an extended key; its scan code follows.
+inline constexpr std::uint8_t kExtendedKey = 0;
+
+// Scan codes of the extended keys. They share values with plain codes (72 is H, 80 is P), so a reader
+// must know which of the two it holds.
+inline constexpr std::uint8_t kScanF1 = 59;
+inline constexpr std::uint8_t kScanF2 = 60;
+inline constexpr std::uint8_t kScanF3 = 61;
+inline constexpr std::uint8_t kScanF4 = 62;
+inline constexpr std::uint8_t kScanF5 = 63;
+inline constexpr std::uint8_t kScanF6 = 64;
+inline constexpr std::uint8_t kScanF7 = 65;
+inline constexpr std::uint8_t kScanF8 = 66;
+inline constexpr std::uint8_t kScanF9 = 67;
+inline constexpr std::uint8_t kScanF10 = 68;
+inline constexpr std::uint8_t kScanHome = 71;
+inline constexpr std::uint8_t kScanUp = 72;
+inline constexpr std::uint8_t kScanPageUp = 73;
+inline constexpr std::uint8_t kScanLeft = 75;
+inline constexpr std::uint8_t kScanRight = 77;
+inline constexpr std::uint8_t kScanEnd = 79;
+inline constexpr std::uint8_t kScanDown = 80;
+inline constexpr std::uint8_t kScanPageDown = 81;
+inline constexpr std::uint8_t kScanInsert = 82;
+inline constexpr std::uint8_t kScanDelete = 83;
+inline constexpr std::uint8_t kScanF11 = 133;
+inline constexpr std::uint8_t kScanF12 = 134;
+
+// One key press, both codes of an extended key taken together.
+struct WholeKey {
+    std::uint8_t code;  // the plain code, or the scan code when extended
+    bool extended;
+    constexpr bool is(std::uint8_t plain) const { return !extended && code == plain; }
+    constexpr bool is_scan(std::uint8_t scan) const { return extended && code == scan; }
+};
+
+// Waits for a key and reads it whole, so that an extended key's scan code cannot reach the next reader
+// as a plain key.
+WholeKey read_whole_key(Machine& m);
+
+}  // namespace platform
