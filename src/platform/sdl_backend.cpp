@@ -2,9 +2,13 @@
 
 #include <SDL.h>
 
+#include <fcntl.h>
 #include <sys/time.h>
+#include <unistd.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <mutex>
 
@@ -73,10 +77,11 @@ public:
     std::int64_t ticks_ms() override { return static_cast<std::int64_t>(SDL_GetTicks64()); }
     WallClock wall_clock() override { return local_wall_clock(); }
     void speaker(int frequency) override;
-    bool audio_available() override { return audio_ != 0; }
+    bool audio_available() override { return open_audio(); }
     void play(Machine& m, const SoundClip& clip) override;
 
 private:
+    bool open_audio();  // on first use, so start-up never waits for the sound device
     static void audio_callback(void* self, Uint8* stream, int len);
     void mix(std::int16_t* out, int n);
     void handle(Machine& m, const SDL_Event& e);
@@ -88,8 +93,10 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    bool audio_tried_ = false;
     SDL_AudioDeviceID audio_ = 0;
     int audio_rate_ = 44100;
+    bool exit_after_first_frame_ = false;  // for the start-up benchmark only
     // audio state, shared with the callback under the device lock
     int tone_ = 0;
     double tone_phase_ = 0;
@@ -141,9 +148,22 @@ bool SdlBackend::start() {
                                  kScreenWidth, kScreenHeight);
     if (!texture_) return false;
     SDL_StartTextInput();
+    exit_after_first_frame_ = std::getenv("KORVEL_EXIT_AFTER_FIRST_FRAME") != nullptr;
+    return true;
+}
 
+// Standard error is closed over the device's opening: without a sound card the audio libraries SDL
+// tries print lines of their own there, and one line of ours says what failed instead.
+bool SdlBackend::open_audio() {
+    if (audio_tried_) return audio_ != 0;
+    audio_tried_ = true;
+    std::fflush(stderr);
+    const int saved_stderr = dup(STDERR_FILENO);
+    const int null_fd = saved_stderr >= 0 ? open("/dev/null", O_WRONLY | O_CLOEXEC) : -1;
+    if (null_fd >= 0) dup2(null_fd, STDERR_FILENO);
+    SDL_AudioSpec have{};
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        SDL_AudioSpec want{}, have{};
+        SDL_AudioSpec want{};
         want.freq = 44100;
         want.format = AUDIO_S16SYS;
         want.channels = 1;
@@ -151,11 +171,19 @@ bool SdlBackend::start() {
         want.callback = &SdlBackend::audio_callback;
         want.userdata = this;
         audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-        if (audio_) {
-            audio_rate_ = have.freq;
-            SDL_PauseAudioDevice(audio_, 0);
-        }
     }
+    if (null_fd >= 0) {
+        dup2(saved_stderr, STDERR_FILENO);
+        close(null_fd);
+    }
+    if (saved_stderr >= 0) close(saved_stderr);
+    if (!audio_) {
+        std::fprintf(stderr, "No sound device could be opened (%s): the game runs without sound.\n",
+                     SDL_GetError());
+        return false;
+    }
+    audio_rate_ = have.freq;
+    SDL_PauseAudioDevice(audio_, 0);
     return true;
 }
 
@@ -177,14 +205,14 @@ void SdlBackend::mix(std::int16_t* out, int n) {
 }
 
 void SdlBackend::speaker(int frequency) {
-    if (!audio_) return;
+    if (!open_audio()) return;
     SDL_LockAudioDevice(audio_);
     tone_ = frequency;
     SDL_UnlockAudioDevice(audio_);
 }
 
 void SdlBackend::play(Machine& m, const SoundClip& clip) {
-    if (!audio_ || clip.samples.empty() || clip.rate <= 0) return;
+    if (!open_audio() || clip.samples.empty() || clip.rate <= 0) return;
     std::vector<std::int16_t> resampled;
     const double step = static_cast<double>(clip.rate) / audio_rate_;
     const std::size_t n = static_cast<std::size_t>(clip.samples.size() / step);
@@ -305,6 +333,7 @@ bool SdlBackend::present(Machine& m, bool force) {
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
+    if (exit_after_first_frame_) m.exit(0);
     shown_graphics_ = graphics;
     shown_generation_ = m.framebuffer().generation;
     shown_console_ = m.console().generation();
