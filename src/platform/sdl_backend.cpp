@@ -128,6 +128,10 @@ bool SdlBackend::start() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    // On X11 the software renderer draws into shared memory; without this hint SDL first tries to show
+    // its window surface through OpenGL, loading the whole GL stack for a few megabytes of pixels.
+    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     int scale = options_.scale.value_or(0);
     if (scale == 0) {
         SDL_Rect usable{0, 0, 1280, 960};
