@@ -1,7 +1,6 @@
 #include "platform/graphics.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
 #include <cstring>
 #include <utility>
@@ -21,19 +20,19 @@ bool angle_in(int a, int start, int end) {
     return a == 0 && end >= 360 && start <= 360;
 }
 
-// tan((k + ½)°) · 2³² for k = 0..44: where the rounded angle of a first-octant point goes up by one. A point
-// (x, y) with x ≥ y ≥ 0 whose y / x lies above the k-th bound has an angle of k + 1 degrees or more. These
-// tangents are irrational and no lattice point of a drawable circle comes within 2⁻³² of one, so the
-// comparison decides as the exact angle would.
-const std::array<std::uint64_t, 45>& half_degree_tangents() {
-    static const std::array<std::uint64_t, 45> table = [] {
-        std::array<std::uint64_t, 45> t{};
-        for (int k = 0; k < 45; ++k)
-            t[k] = static_cast<std::uint64_t>(std::tan((k + 0.5) * M_PI / 180.0) * 4294967296.0);
-        return t;
-    }();
-    return table;
-}
+// tan((k + ½)°) · 2³², truncated, for k = 0..44: where the rounded angle of a first-octant point goes
+// up by one. A point (x, y) with x ≥ y ≥ 0 whose y / x lies above the k-th bound has an angle of k + 1
+// degrees or more. No point of a circle up to radius 20 000 comes within 10⁻⁸ degrees of a half degree
+// (checked against the rounded exact angle of every one), far more than the table's error, so this
+// decides as rounding the angle would.
+constexpr std::array<std::uint64_t, 45> kHalfDegreeTangents = {
+    0x23bec8bull,  0x6b41edcull,  0xb2d5d11ull,  0xfa85a7dull,  0x1425cb88ull, 0x18a66628ull, 0x1d2ae24full,
+    0x21b3fa63ull, 0x26426bbbull, 0x2ad6f719ull, 0x2f726130ull, 0x3415732cull, 0x38c0fb3dull, 0x3d75cd32ull,
+    0x4234c312ull, 0x46febdc7ull, 0x4bd4a5c9ull, 0x50b76be2ull, 0x55a809f2ull, 0x5aa783c7ull, 0x5fb6e806ull,
+    0x64d75122ull, 0x6a09e667ull, 0x6f4fdd22ull, 0x74aa79d3ull, 0x7a1b1189ull, 0x7fa30b54ull, 0x8543e1d9ull,
+    0x8aff250dull, 0x90d67c1bull, 0x96cba779ull, 0x9ce08330ull, 0xa317095full, 0xa9715507ull, 0xaff1a518ull,
+    0xb69a5fdfull, 0xbd6e16c9ull, 0xc46f8a9eull, 0xcba1b030ull, 0xd307b599ull, 0xdaa50824ull, 0xe27d5addull,
+    0xea94ae08ull, 0xf2ef5783ull, 0xfb920c3eull};
 
 // Writes pixels of one colour; points outside the screen are dropped.
 struct Plotter {
@@ -189,7 +188,6 @@ void Graphics::plot_circle_points(int cx, int cy, int radius, int start_angle, i
     }
     // The midpoint circle walks the first octant (x ≥ y ≥ 0), its angle θ rising from 0° to 45°; the seven
     // other points are its mirror images, whose rounded angles are 90°·n ± θ rounded.
-    const auto& bounds = half_degree_tangents();
     int x = radius;
     int y = 0;
     int err = 1 - radius;
@@ -202,8 +200,8 @@ void Graphics::plot_circle_points(int cx, int cy, int radius, int start_angle, i
             p.at(cx + x, cy + y), p.at(cx + y, cy + x), p.at(cx - y, cy + x), p.at(cx - x, cy + y);
             p.at(cx - x, cy - y), p.at(cx - y, cy - x), p.at(cx + y, cy - x), p.at(cx + x, cy - y);
         } else {
-            while (theta < 45 &&
-                   (static_cast<std::uint64_t>(y) << 32) > static_cast<std::uint64_t>(x) * bounds[theta])
+            while (theta < 45 && (static_cast<std::uint64_t>(y) << 32) >
+                                     static_cast<std::uint64_t>(x) * kHalfDegreeTangents[theta])
                 ++theta;
             plot(x, y, theta == 0 ? 0 : 360 - theta), plot(y, x, 270 + theta);
             plot(-y, x, 270 - theta), plot(-x, y, 180 + theta);
