@@ -6,6 +6,8 @@ bin=${1:?path of korvel}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xvfb_session.sh"
 export SDL_AUDIODRIVER=alsa AUDIODEV=hw:99  # a card that is not there; the library complains about it
+# In a sanitizer build the desktop libraries under SDL (D-Bus, X11) report leaks of their own at exit.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 cd "$work_dir"
 "$bin" --scale=1 --transcript=t.txt /B >out.txt 2>err.txt &
 game_pid=$!
