@@ -156,8 +156,8 @@ bool SdlBackend::start() {
     return true;
 }
 
-// Standard error is closed over the device's opening: without a sound card the audio libraries SDL
-// tries print lines of their own there, and one line of ours says what failed instead.
+// Standard error goes to /dev/null while the device opens: without a sound card the audio libraries SDL
+// tries print lines of their own there. One line of ours says what failed instead.
 bool SdlBackend::open_audio() {
     if (audio_tried_) return audio_ != 0;
     audio_tried_ = true;
