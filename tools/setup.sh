@@ -39,6 +39,7 @@ $SUDO apt-get install -y --no-install-recommends \
   python3 \
   python3-selenium \
   sox \
+  time \
   x11-apps \
   x11-utils \
   xdotool \

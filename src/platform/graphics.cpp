@@ -1,8 +1,8 @@
 #include "platform/graphics.h"
 
 #include <algorithm>
-#include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <utility>
 
 #include "platform/fonts.h"
@@ -11,20 +11,84 @@ namespace platform {
 
 namespace {
 
-constexpr std::uint16_t kDottedPattern = 0xCCCC;  // two on, two off
+constexpr std::uint16_t kDottedPattern = 0xCCCC;  // two on, two off, from the first point of a line
 
-int normalised_angle(int dx, int dy) {
-    // Screen y grows down, angles grow counter-clockwise as seen on the screen.
-    if (dx == 0 && dy == 0) return 0;
-    double a = std::atan2(-static_cast<double>(dy), static_cast<double>(dx)) * 180.0 / M_PI;
-    if (a < 0) a += 360.0;
-    int deg = static_cast<int>(std::lround(a));
-    return deg >= 360 ? 0 : deg;
-}
-
+// An arc holds the circle points whose angle, rounded to whole degrees, lies in its range. Angles count
+// counter-clockwise as seen on the screen (y grows down); the 0° point also closes arcs that end at 360°.
 bool angle_in(int a, int start, int end) {
     if (start <= a && a <= end) return true;
-    return a == 0 && end >= 360 && start <= 360;  // the 0° point closes arcs that end at 360°
+    return a == 0 && end >= 360 && start <= 360;
+}
+
+// tan((k + ½)°) · 2³², truncated, for k = 0..44: where the rounded angle of a first-octant point goes
+// up by one. A point (x, y) with x ≥ y ≥ 0 whose y / x lies above the k-th bound has an angle of k + 1
+// degrees or more. No point of a circle up to radius 20 000 comes within 10⁻⁸ degrees of a half degree
+// (checked against the rounded exact angle of every one), far more than the table's error, so this
+// decides as rounding the angle would.
+constexpr std::array<std::uint64_t, 45> kHalfDegreeTangents = {
+    0x23bec8bull,  0x6b41edcull,  0xb2d5d11ull,  0xfa85a7dull,  0x1425cb88ull, 0x18a66628ull, 0x1d2ae24full,
+    0x21b3fa63ull, 0x26426bbbull, 0x2ad6f719ull, 0x2f726130ull, 0x3415732cull, 0x38c0fb3dull, 0x3d75cd32ull,
+    0x4234c312ull, 0x46febdc7ull, 0x4bd4a5c9ull, 0x50b76be2ull, 0x55a809f2ull, 0x5aa783c7ull, 0x5fb6e806ull,
+    0x64d75122ull, 0x6a09e667ull, 0x6f4fdd22ull, 0x74aa79d3ull, 0x7a1b1189ull, 0x7fa30b54ull, 0x8543e1d9ull,
+    0x8aff250dull, 0x90d67c1bull, 0x96cba779ull, 0x9ce08330ull, 0xa317095full, 0xa9715507ull, 0xaff1a518ull,
+    0xb69a5fdfull, 0xbd6e16c9ull, 0xc46f8a9eull, 0xcba1b030ull, 0xd307b599ull, 0xdaa50824ull, 0xe27d5addull,
+    0xea94ae08ull, 0xf2ef5783ull, 0xfb920c3eull};
+
+// Writes pixels of one colour; points outside the screen are dropped.
+struct Plotter {
+    std::uint8_t* px;
+    std::uint8_t colour;
+    void at(int x, int y) const {
+        if (static_cast<unsigned>(x) < static_cast<unsigned>(kScreenWidth) &&
+            static_cast<unsigned>(y) < static_cast<unsigned>(kScreenHeight))
+            px[y * kScreenWidth + x] = colour;
+    }
+    void row(int x1, int x2, int y) const {  // x1 <= x2
+        if (static_cast<unsigned>(y) >= static_cast<unsigned>(kScreenHeight)) return;
+        x1 = std::max(x1, 0);
+        x2 = std::min(x2, kScreenWidth - 1);
+        if (x1 <= x2) std::memset(px + y * kScreenWidth + x1, colour, static_cast<std::size_t>(x2 - x1 + 1));
+    }
+};
+
+// The points of a line from (x1, y1) to (x2, y2), both included; a thick line is three pixels across its
+// major axis. Points the pattern leaves out are skipped. Without clipping every pixel is on the screen.
+template <bool kThick, bool kClip>
+void trace_line(const Plotter& p, int x1, int y1, int x2, int y2, std::uint16_t pattern) {
+    const int dx = std::abs(x2 - x1);
+    const int dy = -std::abs(y2 - y1);
+    const int sx = x1 < x2 ? 1 : -1;
+    const int sy = y1 < y2 ? 1 : -1;
+    const bool steep = -dy > dx;
+    const int across = steep ? 1 : kScreenWidth;  // a thick line's neighbours, in the buffer
+    int err = dx + dy;
+    int at = y1 * kScreenWidth + x1;
+    for (unsigned step = 0;; ++step) {
+        if ((pattern >> (15 - (step & 15))) & 1) {
+            if constexpr (kClip) {
+                p.at(x1, y1);
+                if constexpr (kThick) {
+                    if (steep) p.at(x1 - 1, y1), p.at(x1 + 1, y1);
+                    else p.at(x1, y1 - 1), p.at(x1, y1 + 1);
+                }
+            } else {
+                p.px[at] = p.colour;
+                if constexpr (kThick) p.px[at - across] = p.px[at + across] = p.colour;
+            }
+        }
+        if (x1 == x2 && y1 == y2) break;
+        const int e2 = 2 * err;
+        if (e2 >= dy) {
+            err += dy;
+            x1 += sx;
+            at += sx;
+        }
+        if (e2 <= dx) {
+            err += dx;
+            y1 += sy;
+            at += sy * kScreenWidth;
+        }
+    }
 }
 
 }  // namespace
@@ -57,39 +121,24 @@ void Graphics::set_fill_pattern(const FillPattern& pattern, int colour) {
     fill_colour_ = colour & 0x0F;
 }
 
-void Graphics::plot_wide(int x, int y, int thickness, bool steep) {
-    if (thickness == kThickWidth) {
-        for (int d = -1; d <= 1; ++d) {
-            if (steep) fb_.set(x + d, y, colour_);
-            else fb_.set(x, y + d, colour_);
-        }
-    } else {
-        fb_.set(x, y, colour_);
-    }
-}
-
 void Graphics::plot_line(int x1, int y1, int x2, int y2, bool patterned, int thickness) {
-    const int dx = std::abs(x2 - x1);
-    const int dy = -std::abs(y2 - y1);
-    const int sx = x1 < x2 ? 1 : -1;
-    const int sy = y1 < y2 ? 1 : -1;
-    const bool steep = -dy > dx;
-    int err = dx + dy;
-    int step = 0;
-    for (;;) {
-        const bool on = !patterned || ((kDottedPattern >> (15 - (step & 15))) & 1);
-        if (on) plot_wide(x1, y1, thickness, steep);
-        ++step;
-        if (x1 == x2 && y1 == y2) break;
-        const int e2 = 2 * err;
-        if (e2 >= dy) {
-            err += dy;
-            x1 += sx;
-        }
-        if (e2 <= dx) {
-            err += dx;
-            y1 += sy;
-        }
+    const Plotter p{fb_.px.data(), static_cast<std::uint8_t>(colour_)};
+    const int reach = thickness == kThickWidth ? 1 : 0;  // how far the line's pixels lie beyond its points
+    ++fb_.generation;
+    if (!patterned && y1 == y2) {  // a solid flat line (or a point) is whole rows
+
+        for (int y = y1 - reach; y <= y1 + reach; ++y) p.row(std::min(x1, x2), std::max(x1, x2), y);
+        return;
+    }
+    const std::uint16_t pattern = patterned ? kDottedPattern : 0xFFFF;
+    const bool inside = std::min(x1, x2) - reach >= 0 && std::min(y1, y2) - reach >= 0 &&
+                        std::max(x1, x2) + reach < kScreenWidth && std::max(y1, y2) + reach < kScreenHeight;
+    if (reach) {
+        if (inside) trace_line<true, false>(p, x1, y1, x2, y2, pattern);
+        else trace_line<true, true>(p, x1, y1, x2, y2, pattern);
+    } else {
+        if (inside) trace_line<false, false>(p, x1, y1, x2, y2, pattern);
+        else trace_line<false, true>(p, x1, y1, x2, y2, pattern);
     }
 }
 
@@ -111,32 +160,54 @@ void Graphics::bar(int x1, int y1, int x2, int y2) {
     y1 = std::max(y1, 0);
     x2 = std::min(x2, kScreenWidth - 1);
     y2 = std::min(y2, kScreenHeight - 1);
-    for (int y = y1; y <= y2; ++y) {
-        for (int x = x1; x <= x2; ++x) {
-            int c = fill_colour_;
-            if (!fill_solid_) c = ((fill_pattern_[y & 7] >> (7 - (x & 7))) & 1) ? fill_colour_ : bk_colour_;
-            fb_.px[y * kScreenWidth + x] = static_cast<std::uint8_t>(c);
-        }
-    }
     ++fb_.generation;
+    if (x1 > x2) return;
+    const auto width = static_cast<std::size_t>(x2 - x1 + 1);
+    for (int y = y1; y <= y2; ++y) {
+        std::uint8_t* row = fb_.px.data() + y * kScreenWidth;
+        if (fill_solid_) {
+            std::memset(row + x1, fill_colour_, width);
+            continue;
+        }
+        // The pattern is aligned to the screen, its most significant bit leftmost.
+        std::uint8_t cells[8];
+        for (int b = 0; b < 8; ++b)
+            cells[b] = static_cast<std::uint8_t>(((fill_pattern_[y & 7] >> (7 - b)) & 1) ? fill_colour_
+                                                                                         : bk_colour_);
+        for (int x = x1; x <= x2; ++x) row[x] = cells[x & 7];
+    }
 }
 
 void Graphics::plot_circle_points(int cx, int cy, int radius, int start_angle, int end_angle, bool whole) {
+    const Plotter p{fb_.px.data(), static_cast<std::uint8_t>(colour_)};
+    ++fb_.generation;
     if (radius <= 1) {
         // The smallest circles are the trail's dots: the centre belongs to them.
-        if (whole || angle_in(0, start_angle, end_angle)) fb_.set(cx, cy, colour_);
+        if (whole || angle_in(0, start_angle, end_angle)) p.at(cx, cy);
         if (radius <= 0) return;
     }
-    auto plot = [&](int dx, int dy) {
-        if (whole || angle_in(normalised_angle(dx, dy), start_angle, end_angle))
-            fb_.set(cx + dx, cy + dy, colour_);
-    };
+    // The midpoint circle walks the first octant (x ≥ y ≥ 0), its angle θ rising from 0° to 45°; the seven
+    // other points are its mirror images, whose rounded angles are 90°·n ± θ rounded.
     int x = radius;
     int y = 0;
     int err = 1 - radius;
+    int theta = 0;  // θ rounded to whole degrees
+    const auto plot = [&](int dx, int dy, int angle) {
+        if (angle_in(angle, start_angle, end_angle)) p.at(cx + dx, cy + dy);
+    };
     while (x >= y) {
-        plot(x, y), plot(y, x), plot(-y, x), plot(-x, y);
-        plot(-x, -y), plot(-y, -x), plot(y, -x), plot(x, -y);
+        if (whole) {
+            p.at(cx + x, cy + y), p.at(cx + y, cy + x), p.at(cx - y, cy + x), p.at(cx - x, cy + y);
+            p.at(cx - x, cy - y), p.at(cx - y, cy - x), p.at(cx + y, cy - x), p.at(cx + x, cy - y);
+        } else {
+            while (theta < 45 && (static_cast<std::uint64_t>(y) << 32) >
+                                     static_cast<std::uint64_t>(x) * kHalfDegreeTangents[theta])
+                ++theta;
+            plot(x, y, theta == 0 ? 0 : 360 - theta), plot(y, x, 270 + theta);
+            plot(-y, x, 270 - theta), plot(-x, y, 180 + theta);
+            plot(-x, -y, 180 - theta), plot(-y, -x, 90 + theta);
+            plot(y, -x, 90 - theta), plot(x, -y, theta);
+        }
         ++y;
         if (err < 0) {
             err += 2 * y + 1;

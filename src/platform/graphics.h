@@ -80,7 +80,6 @@ public:
 
 private:
     void plot_line(int x1, int y1, int x2, int y2, bool patterned, int thickness);
-    void plot_wide(int x, int y, int thickness, bool steep);
     void plot_circle_points(int cx, int cy, int radius, int start_angle, int end_angle, bool whole);
 
     Framebuffer& fb_;

@@ -2,10 +2,14 @@
 
 #include <SDL.h>
 
+#include <fcntl.h>
 #include <sys/time.h>
+#include <unistd.h>
 #include <algorithm>
 #include <clocale>
 #include <cmath>
+#include <cstdio>
+#include <cstdlib>
 #include <ctime>
 #include <mutex>
 #include <optional>
@@ -77,11 +81,12 @@ public:
     std::int64_t ticks_ms() override { return static_cast<std::int64_t>(SDL_GetTicks64()); }
     WallClock wall_clock() override { return local_wall_clock(); }
     void speaker(int frequency) override;
-    bool audio_available() override { return audio_ != 0; }
+    bool audio_available() override { return open_audio(); }
     void play(Machine& m, const SoundClip& clip) override;
     void notice(std::string_view text) override;
 
 private:
+    bool open_audio();  // on first use, so start-up never waits for the sound device
     static void audio_callback(void* self, Uint8* stream, int len);
     void mix(std::int16_t* out, int n);
     void handle(Machine& m, const SDL_Event& e);
@@ -94,8 +99,10 @@ private:
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
+    bool audio_tried_ = false;
     SDL_AudioDeviceID audio_ = 0;
     int audio_rate_ = 44100;
+    bool exit_after_first_frame_ = false;  // for the start-up benchmark only
     // audio state, shared with the callback under the device lock
     int tone_ = 0;
     double tone_phase_ = 0;
@@ -148,6 +155,10 @@ bool SdlBackend::start() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    // On X11 the software renderer draws into shared memory; without this hint SDL first tries to show
+    // its window surface through OpenGL, loading the whole GL stack for a few megabytes of pixels.
+    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
     int scale = options_.scale.value_or(0);
     if (scale == 0) {
         SDL_Rect usable{0, 0, 1280, 960};
@@ -173,9 +184,22 @@ bool SdlBackend::start() {
                                  kScreenWidth, kScreenHeight);
     if (!texture_) return false;
     SDL_StartTextInput();
+    exit_after_first_frame_ = std::getenv("KORVEL_EXIT_AFTER_FIRST_FRAME") != nullptr;
+    return true;
+}
 
+// Standard error goes to /dev/null while the device opens: without a sound card the audio libraries SDL
+// tries print lines of their own there. One line of ours says what failed instead.
+bool SdlBackend::open_audio() {
+    if (audio_tried_) return audio_ != 0;
+    audio_tried_ = true;
+    std::fflush(stderr);
+    const int saved_stderr = dup(STDERR_FILENO);
+    const int null_fd = saved_stderr >= 0 ? open("/dev/null", O_WRONLY | O_CLOEXEC) : -1;
+    if (null_fd >= 0) dup2(null_fd, STDERR_FILENO);
+    SDL_AudioSpec have{};
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
-        SDL_AudioSpec want{}, have{};
+        SDL_AudioSpec want{};
         want.freq = 44100;
         want.format = AUDIO_S16SYS;
         want.channels = 1;
@@ -183,11 +207,19 @@ bool SdlBackend::start() {
         want.callback = &SdlBackend::audio_callback;
         want.userdata = this;
         audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
-        if (audio_) {
-            audio_rate_ = have.freq;
-            SDL_PauseAudioDevice(audio_, 0);
-        }
     }
+    if (null_fd >= 0) {
+        dup2(saved_stderr, STDERR_FILENO);
+        close(null_fd);
+    }
+    if (saved_stderr >= 0) close(saved_stderr);
+    if (!audio_) {
+        std::fprintf(stderr, "No sound device could be opened (%s): the game runs without sound.\n",
+                     SDL_GetError());
+        return false;
+    }
+    audio_rate_ = have.freq;
+    SDL_PauseAudioDevice(audio_, 0);
     return true;
 }
 
@@ -209,14 +241,14 @@ void SdlBackend::mix(std::int16_t* out, int n) {
 }
 
 void SdlBackend::speaker(int frequency) {
-    if (!audio_) return;
+    if (!open_audio()) return;
     SDL_LockAudioDevice(audio_);
     tone_ = frequency;
     SDL_UnlockAudioDevice(audio_);
 }
 
 void SdlBackend::play(Machine& m, const SoundClip& clip) {
-    if (!audio_ || clip.samples.empty() || clip.rate <= 0) return;
+    if (!open_audio() || clip.samples.empty() || clip.rate <= 0) return;
     std::vector<std::int16_t> resampled;
     const double step = static_cast<double>(clip.rate) / audio_rate_;
     const std::size_t n = static_cast<std::size_t>(clip.samples.size() / step);
@@ -346,6 +378,7 @@ bool SdlBackend::present(Machine& m, bool force) {
     SDL_RenderClear(renderer_);
     SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
     SDL_RenderPresent(renderer_);
+    if (exit_after_first_frame_) m.exit(0);
     shown_graphics_ = graphics;
     shown_generation_ = m.framebuffer().generation;
     shown_console_ = m.console().generation();

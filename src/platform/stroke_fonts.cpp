@@ -1,6 +1,7 @@
 // The stroked fonts: glyph tables in half Hershey units scaled to pixels. Each glyph's advance is
 // rounded to whole pixels on its own, so widths add up exactly and every glyph sits on a whole pixel.
 #include <algorithm>
+#include <array>
 #include <cstdint>
 #include <string_view>
 
@@ -41,6 +42,27 @@ int scaled(int v, Ratio a, Ratio c) {
     return static_cast<int>(n >= 0 ? (2 * n + d) / (2 * d) : -((-2 * n + d) / (2 * d)));
 }
 
+// Every point coordinate (a signed byte) of one font at one size, scaled once: drawing looks them up.
+struct ScaledCoordinates {
+    bool ready = false;
+    std::array<std::int16_t, 256> x{}, y{};
+};
+
+const ScaledCoordinates& scaled_coordinates(int font, int size) {
+    static std::array<std::array<ScaledCoordinates, 11>, 2> tables;
+    const int s = std::clamp(size, 0, 10);
+    ScaledCoordinates& t = tables[font == kScriptFont][s];
+    if (!t.ready) {
+        const FontScale& f = font_scale(font);
+        for (int v = -128; v < 128; ++v) {
+            t.x[static_cast<std::uint8_t>(v)] = static_cast<std::int16_t>(scaled(v, f.x, size_ratio(s)));
+            t.y[static_cast<std::uint8_t>(v)] = static_cast<std::int16_t>(scaled(v, f.y, size_ratio(s)));
+        }
+        t.ready = true;
+    }
+    return t;
+}
+
 const StrokeGlyph& glyph(const StrokeFontTable& t, char c) { return t.glyphs[static_cast<std::uint8_t>(c)]; }
 
 }  // namespace
@@ -68,6 +90,7 @@ int stroked_text_descent(int font, int size) {
 void stroked_text_draw(int font, int size, int x, int baseline_y, std::string_view kam, LinePlotter& plot) {
     const FontScale& f = font_scale(font);
     const Ratio r = size_ratio(size);
+    const ScaledCoordinates& sc = scaled_coordinates(font, size);
     for (char c : kam) {
         const StrokeGlyph& g = glyph(*f.table, c);
         const std::int8_t* p = f.table->points + 2 * g.first;
@@ -91,8 +114,8 @@ void stroked_text_draw(int font, int size, int x, int baseline_y, std::string_vi
                 started = drew = false;
                 continue;
             }
-            const int qx = x + scaled(p[2 * k], f.x, r);
-            const int qy = baseline_y + scaled(p[2 * k + 1], f.y, r);
+            const int qx = x + sc.x[static_cast<std::uint8_t>(p[2 * k])];
+            const int qy = baseline_y + sc.y[static_cast<std::uint8_t>(p[2 * k + 1])];
             if (started && (qx != px || qy != py)) {
                 emit(px, py, qx, qy);
                 drew = true;
