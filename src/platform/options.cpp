@@ -40,7 +40,7 @@ bool parse_clock(const std::string& text, WallClock& out) {
     if (text.size() != 19 && text.size() != 22) return false;
     if (text[4] != '-' || text[7] != '-' || text[10] != 'T' || text[13] != ':' || text[16] != ':')
         return false;
-    int y, mo, d, h, mi, s, cs = 0;
+    int y = 0, mo = 0, d = 0, h = 0, mi = 0, s = 0, cs = 0;
     if (!parse_int(text.substr(0, 4), 1980, 2999, y) || !parse_int(text.substr(5, 2), 1, 12, mo) ||
         !parse_int(text.substr(8, 2), 1, 31, d) || !parse_int(text.substr(11, 2), 0, 23, h) ||
         !parse_int(text.substr(14, 2), 0, 59, mi) || !parse_int(text.substr(17, 2), 0, 59, s))
