@@ -5,8 +5,10 @@
 #include <sys/time.h>
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
 #include <ctime>
 #include <mutex>
+#include <string_view>
 
 #include "platform/kamenicky.h"
 #include "platform/screen_image.h"
@@ -47,6 +49,17 @@ int extended_scan_code(SDL_Keycode key) {
         if (key >= SDLK_F1 && key <= SDLK_F10) return 59 + (key - SDLK_F1);
         return 0;
     }
+}
+
+// SDL falls back to drivers that show nothing and take no input; a window there could never get a
+// key, so they count as no display unless the user asked for one by name.
+bool real_display() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string_view name(driver);
+    if (name != "offscreen" && name != "dummy") return true;
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    return chosen && *chosen;
 }
 
 int plain_control_code(SDL_Keycode key) {
@@ -121,6 +134,7 @@ bool SdlBackend::start() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    if (!real_display()) return false;
     int scale = options_.scale.value_or(0);
     if (scale == 0) {
         SDL_Rect usable{0, 0, 1280, 960};

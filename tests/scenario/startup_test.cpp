@@ -93,6 +93,36 @@ TEST(GraphicsStartup, NoDisplayAtAllIsReportedLikeAModeThatCannotBeSet) {
         << out;
 }
 
+TEST(GraphicsStartup, WithoutADisplayBothProgramsEndAtTheIntroWhateverStandardInputHolds) {
+    // SDL's fallback drivers that show nothing count as no display: the intro's key comes from standard
+    // input, and the run ends at once instead of waiting for a window that can never get a key.
+    struct Case {
+        const char* input;  // a shell redirection of standard input
+        bool graphics_tried;
+    };
+    for (const char* program : {KORVEL_BIN, CITYMAP_BIN}) {
+        for (const Case c : {Case{"</dev/null", true}, Case{"<q.txt", false}, Case{"<x.txt", true}}) {
+            Sandbox box;
+            box.write("q.txt", "q\n");
+            box.write("x.txt", "x\n");
+            const std::string cmd = "cd '" + box.dir().string() +
+                                    "' && timeout 10 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" +
+                                    program + "' " + c.input + " >out.txt 2>err.txt";
+            EXPECT_EQ(shell_exit(cmd), 1) << program << " " << c.input;
+            harness::Run r;
+            r.dir = box.dir();
+            const std::string out = r.file("out.txt");
+            EXPECT_NE(out.find("Stiskem klavesy Q prerusite program.\n"), std::string::npos) << out;
+            EXPECT_EQ(
+                out.find("Nelze nainstalovat ovladac grafiky.\nProgram prerusen.\n") != std::string::npos,
+                c.graphics_tried)
+                << program << " " << c.input << "\n"
+                << out;
+            EXPECT_TRUE(out.ends_with("\nProgram prerusen.\n")) << out;
+        }
+    }
+}
+
 TEST(CommandLine, BadInputExitsWithTwo) {
     Sandbox box;
     const std::string base = "cd '" + box.dir().string() + "' && '" + std::string(KORVEL_BIN) + "' ";
