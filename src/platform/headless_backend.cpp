@@ -119,18 +119,21 @@ void HeadlessBackend::look(Machine& m, Look kind) {
     // Whether this look hands the program something; the run ends only at a look that hands nothing,
     // so the program acts on the last line of the script before it ends.
     bool delivered = false;
+    bool released = false;
     if (click_polled_) {  // the click's release follows the poll that saw it down
         m.mouse().left = false;
         click_down_ = click_polled_ = false;
-        delivered = true;
+        delivered = released = true;
     }
     if (wait_until_) {
         if (kind == Look::key_read && m.key_buffer().empty()) now_ms_ = *wait_until_;
         else now_ms_ = std::min(now_ms_ + 10, *wait_until_);
         if (now_ms_ >= *wait_until_) wait_until_.reset();
     }
+    // The look that releases a click is the key test of the pass that polled it down, before that
+    // pass acts on the click: the next line waits for a later look.
     const std::size_t before = next_;
-    run_lines(m);
+    if (!released) run_lines(m);
     if (next_ != before) delivered = true;
 
     if (kind == Look::mouse_poll && m.mouse().started) {

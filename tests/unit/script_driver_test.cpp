@@ -80,8 +80,11 @@ TEST(ScriptDriver, ClickReleasesAfterTheProgramPolledItDown) {
     EXPECT_TRUE(s.left);
     EXPECT_EQ(s.x, 100);
     EXPECT_EQ(s.y, 120);
-    EXPECT_TRUE(d.m->key_pressed());  // first look after the poll: released, and the next line runs
+    // The first look after the poll releases the button; the next line waits for the look after it,
+    // so the program acts on the click before the line runs.
+    EXPECT_FALSE(d.m->key_pressed());
     EXPECT_FALSE(d.m->mouse().left);
+    EXPECT_TRUE(d.m->key_pressed());
     EXPECT_EQ(d.m->read_key(), 'x');
 }
 
