@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "harness.h"
 
@@ -91,6 +92,42 @@ TEST(GraphicsStartup, NoDisplayAtAllIsReportedLikeAModeThatCannotBeSet) {
             "Stiskem klavesy Q prerusite program.\nNelze nainstalovat ovladac grafiky.\nProgram prerusen.\n"),
         std::string::npos)
         << out;
+}
+
+TEST(CommandLine, AScriptThatCannotBeReadOrIsOverItsBoundsIsRefusedBeforeAnythingHappens) {
+    struct Case {
+        std::string script;  // the --script value, in the run's directory
+        std::string error;
+    };
+    for (const Case& c : {Case{"folder", "cannot read the script folder"},
+                          Case{"/dev/zero", "script /dev/zero, line 1: longer than 64 KiB"},
+                          Case{"long-line", "script long-line, line 2: longer than 64 KiB"},
+                          Case{"huge", "script huge is larger than 64 MiB"}}) {
+        Sandbox box;
+        std::filesystem::create_directory(box.dir() / "folder");
+        box.write("long-line", "key Enter\n#" + std::string(65 << 10, 'x') + "\n");
+        box.write("huge", "");
+        std::filesystem::resize_file(box.dir() / "huge", (64u << 20) + 1);  // sparse: nothing is written
+        const std::string cmd = "cd '" + box.dir().string() + "' && timeout 20 '" + KORVEL_BIN +
+                                "' --script=" + c.script + " --transcript=t.txt >out.txt 2>err.txt";
+        EXPECT_EQ(shell_exit(cmd), 2) << c.script;
+        harness::Run r;
+        r.dir = box.dir();
+        EXPECT_EQ(r.file("err.txt"), "korvel: " + c.error + "\n");
+        EXPECT_EQ(r.file("t.txt"), "");
+        EXPECT_EQ(r.file("out.txt"), "");
+    }
+}
+
+TEST(CommandLine, AScriptCanComeThroughAPipe) {
+    Sandbox box;
+    box.write("s", "key Enter\nkey Down\n");
+    const std::string cmd = "cd '" + box.dir().string() + "' && '" + KORVEL_BIN +
+                            "' --script=/dev/stdin /B <s >out.txt 2>err.txt";
+    EXPECT_EQ(shell_exit(cmd), 0);
+    harness::Run r;
+    r.dir = box.dir();
+    EXPECT_EQ(r.file("korvel.cfg"), "16 5 1\r\n16 6 1\r\n");
 }
 
 TEST(GraphicsStartup, WithoutADisplayBothProgramsEndAtTheIntroWhateverStandardInputHolds) {
