@@ -33,4 +33,14 @@ xdotool windowsize "$win" 1000 700
 check "resized to 1000x700"
 xdotool windowsize "$win" 1280 1000
 check "resized to 1280x1000"
+kill "$game_pid"; wait "$game_pid" 2>/dev/null
+
+# Started fullscreen: the window keeps its size here too.
+"$bin" --fullscreen --transcript=t2.txt >out.txt 2>err.txt &
+game_pid=$!
+win=$(game_window) || { echo "no fullscreen window appeared"; cat err.txt; exit 1; }
+wait_for out.txt "Stiskem klavesy Q" 10 || { echo "no intro on standard output"; exit 1; }
+xdotool key --window "$win" Return
+wait_for t2.txt "mode graphics" 10 || { echo "no graphics mode in the transcript"; exit 1; }
+check "started with --fullscreen"
 echo "window layout test passed"
