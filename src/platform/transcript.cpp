@@ -91,20 +91,16 @@ void Transcript::mode(bool graphics) {
 
 void Transcript::text(int x, int y, int font, int size, int colour, int h, int v, std::string_view kam) {
     if (!file_) return;
-    buffer_ += "text ";
-    append_number(buffer_, x);
-    buffer_ += ' ';
-    append_number(buffer_, y);
-    buffer_ += " font=";
-    append_number(buffer_, font);
-    buffer_ += " size=";
-    append_number(buffer_, size);
-    buffer_ += " colour=";
-    append_number(buffer_, colour);
-    buffer_ += " justify=";
-    append_number(buffer_, h);
-    buffer_ += ',';
-    append_number(buffer_, v);
+    struct Field {
+        const char* before;
+        int value;
+    };
+    buffer_ += "text";
+    for (const Field f : {Field{" ", x}, Field{" ", y}, Field{" font=", font}, Field{" size=", size},
+                          Field{" colour=", colour}, Field{" justify=", h}, Field{",", v}}) {
+        buffer_ += f.before;
+        append_number(buffer_, f.value);
+    }
     buffer_ += ' ';
     append_quoted(buffer_, kam);
     end_line();
