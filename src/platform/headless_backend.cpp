@@ -36,8 +36,8 @@ Date civil_from_days(std::int64_t z) {
 
 }  // namespace
 
-HeadlessBackend::HeadlessBackend(std::vector<ScriptCommand> commands, WallClock start, Adapter adapter)
-    : commands_(std::move(commands)), adapter_(adapter) {
+HeadlessBackend::HeadlessBackend(Script script, WallClock start, Adapter adapter)
+    : script_(std::move(script)), adapter_(adapter) {
     start_day_ = days_from_civil(start.date.year, static_cast<unsigned>(start.date.month),
                                  static_cast<unsigned>(start.date.day));
     start_ms_of_day_ = ((start.time.hour * 60LL + start.time.minute) * 60LL + start.time.second) * 1000LL +
@@ -58,7 +58,7 @@ WallClock HeadlessBackend::wall_clock() {
 }
 
 void HeadlessBackend::stuck(Machine& m, const char* why) {
-    const int line = lines_left() ? commands_[next_].line : (commands_.empty() ? 0 : commands_.back().line);
+    const int line = lines_left() ? peek().line : last_line_;
     std::fprintf(stderr, "script line %d: the run cannot go on: %s\n", line, why);
     m.exit(2);
 }
@@ -91,8 +91,9 @@ void HeadlessBackend::execute(Machine& m, const ScriptCommand& cmd) {
     case K::shot: {
         ScreenImage image;
         compose_screen(m, image);
-        if (!write_png(cmd.path, image)) {
-            std::fprintf(stderr, "script line %d: cannot write %s\n", cmd.line, cmd.path.c_str());
+        const std::string path(cmd.path);
+        if (!write_png(path, image)) {
+            std::fprintf(stderr, "script line %d: cannot write %s\n", cmd.line, path.c_str());
             m.exit(2);
         }
         break;
@@ -101,17 +102,22 @@ void HeadlessBackend::execute(Machine& m, const ScriptCommand& cmd) {
     }
 }
 
+void HeadlessBackend::run_next(Machine& m) {
+    const ScriptCommand cmd = script_.read(next_);
+    last_line_ = cmd.line;
+    execute(m, cmd);
+}
+
 void HeadlessBackend::run_lines(Machine& m) {
-    while (lines_left() && !wait_until_ && m.key_buffer().empty() && !need_poll_)
-        execute(m, commands_[next_++]);
+    while (lines_left() && !wait_until_ && m.key_buffer().empty() && !need_poll_) run_next(m);
 }
 
 void HeadlessBackend::run_after_wait(Machine& m) {
     // The shots (and further waits) right after a wait run at the very moment it ends.
     while (lines_left() && !wait_until_ && m.key_buffer().empty() && !need_poll_) {
-        const auto kind = commands_[next_].kind;
+        const auto kind = peek().kind;
         if (kind != ScriptCommand::Kind::shot && kind != ScriptCommand::Kind::wait) break;
-        execute(m, commands_[next_++]);
+        run_next(m);
     }
 }
 
@@ -119,19 +125,22 @@ void HeadlessBackend::look(Machine& m, Look kind) {
     // Whether this look hands the program something; the run ends only at a look that hands nothing,
     // so the program acts on the last line of the script before it ends.
     bool delivered = false;
+    bool released = false;
     if (click_polled_) {  // the click's release follows the poll that saw it down
         m.mouse().left = false;
         click_down_ = click_polled_ = false;
-        delivered = true;
+        delivered = released = true;
     }
     if (wait_until_) {
         if (kind == Look::key_read && m.key_buffer().empty()) now_ms_ = *wait_until_;
         else now_ms_ = std::min(now_ms_ + 10, *wait_until_);
         if (now_ms_ >= *wait_until_) wait_until_.reset();
     }
-    const std::size_t before = next_;
-    run_lines(m);
-    if (next_ != before) delivered = true;
+    // The look that releases a click is the key test of the pass that polled it down, before that
+    // pass acts on the click: the next line waits for a later look.
+    const std::size_t before = next_.offset;
+    if (!released) run_lines(m);
+    if (next_.offset != before) delivered = true;
 
     if (kind == Look::mouse_poll && m.mouse().started) {
         if (need_poll_) delivered = true;

@@ -5,7 +5,6 @@
 #include <cstdint>
 #include <optional>
 #include <string>
-#include <vector>
 
 #include "platform/backend.h"
 #include "platform/script.h"
@@ -16,7 +15,7 @@ inline constexpr const char* kDefaultClock = "1993-12-21T10:00:00.00";
 
 class HeadlessBackend final : public Backend {
 public:
-    HeadlessBackend(std::vector<ScriptCommand> commands, WallClock start, Adapter adapter);
+    HeadlessBackend(Script script, WallClock start, Adapter adapter);
 
     Adapter adapter() override { return adapter_; }
     bool open_graphics() override { return adapter_ != Adapter::none; }
@@ -35,11 +34,17 @@ private:
     void run_lines(Machine& m);
     void run_after_wait(Machine& m);
     void execute(Machine& m, const ScriptCommand& cmd);
-    bool lines_left() const { return next_ < commands_.size(); }
+    bool lines_left() const { return !script_.at_end(next_); }
+    ScriptCommand peek() const {
+        Script::Cursor at = next_;
+        return script_.read(at);
+    }
+    void run_next(Machine& m);
     [[noreturn]] void stuck(Machine& m, const char* why);
 
-    std::vector<ScriptCommand> commands_;
-    std::size_t next_ = 0;
+    Script script_;
+    Script::Cursor next_;
+    int last_line_ = 0;  // the line of the command that ran last
     Adapter adapter_;
     std::int64_t start_day_ = 0;  // days since 1970-01-01 of the clock's start
     std::int64_t start_ms_of_day_ = 0;

@@ -50,11 +50,13 @@ void Machine::set_text_mode() {
 }
 
 bool Machine::key_pressed() {
+    transcript_.flush();
     backend_->look(*this, Look::key_test);
     return !keys_.empty();
 }
 
 std::uint8_t Machine::read_key() {
+    transcript_.flush();
     while (keys_.empty()) backend_->look(*this, Look::key_read);
     const std::uint8_t code = keys_.front();
     keys_.pop_front();
@@ -79,6 +81,7 @@ void Machine::mouse_show() {
 void Machine::mouse_hide() { --mouse_.visibility; }
 
 MouseState Machine::mouse_poll() {
+    transcript_.flush();
     backend_->look(*this, Look::mouse_poll);
     return MouseState{mouse_.x, mouse_.y, mouse_.left, mouse_.right, mouse_.middle};
 }
@@ -108,7 +111,9 @@ TimeOfDay Machine::time_of_day() { return backend_->wall_clock().time; }
 Date Machine::date() { return backend_->wall_clock().date; }
 
 void Machine::delay(int ms) {
-    if (ms > 0) backend_->pause(*this, ms);
+    if (ms <= 0) return;
+    transcript_.flush();
+    backend_->pause(*this, ms);
 }
 
 void Machine::sound(int frequency) {
@@ -129,6 +134,7 @@ bool Machine::audio_available() { return backend_->audio_available(); }
 
 void Machine::play_sound_file(std::string_view file_name) {
     transcript_.cue(file_name);
+    transcript_.flush();  // the sound plays to its end before the program goes on
     if (!backend_->audio_available()) return;
     const std::string path =
         sound_folder_.empty() ? std::string(file_name) : sound_folder_ + "/" + std::string(file_name);
@@ -158,6 +164,7 @@ int Machine::random(int n) {
 void Machine::exit(int code) {
     nosound();
     transcript_.exit(code);
+    transcript_.flush();
     console_.finish_output();
     throw ProgramExit{code};
 }

@@ -1,8 +1,6 @@
 #include "platform/program.h"
 
 #include <cstdio>
-#include <fstream>
-#include <sstream>
 
 #include "platform/backend.h"
 #include "platform/headless_backend.h"
@@ -37,17 +35,9 @@ int run_program(int argc, char** argv, const std::string& program, const Program
     std::unique_ptr<Backend> backend;
     std::unique_ptr<Printer> printer;
     if (o.script) {
-        std::ifstream in(*o.script, std::ios::binary);
-        std::ostringstream text;
-        if (in) text << in.rdbuf();
-        if (!in || in.bad()) {
-            std::fprintf(stderr, "%s: cannot read the script %s\n", program.c_str(), o.script->c_str());
-            return 2;
-        }
-        ParsedScript script = parse_script(text.str());
+        ParsedScript script = load_script(*o.script);
         if (!script.error.empty()) {
-            std::fprintf(stderr, "%s: script %s, %s\n", program.c_str(), o.script->c_str(),
-                         script.error.c_str());
+            std::fprintf(stderr, "%s: %s\n", program.c_str(), script.error.c_str());
             return 2;
         }
         WallClock start;

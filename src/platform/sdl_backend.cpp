@@ -1,11 +1,12 @@
 #include "platform/sdl_backend.h"
 
 #include <SDL.h>
-
 #include <fcntl.h>
 #include <sys/time.h>
 #include <unistd.h>
+
 #include <algorithm>
+#include <array>
 #include <clocale>
 #include <cmath>
 #include <cstdio>
@@ -13,11 +14,13 @@
 #include <ctime>
 #include <mutex>
 #include <optional>
+#include <string_view>
 
 #include "platform/icon.h"
 #include "platform/kamenicky.h"
 #include "platform/keys.h"
 #include "platform/screen_image.h"
+#include "platform/window_size.h"
 
 namespace platform {
 
@@ -57,6 +60,17 @@ int extended_scan_code(SDL_Keycode key) {
     }
 }
 
+// SDL falls back to drivers that show nothing and take no input; a window there could never get a
+// key, so they count as no display unless the user asked for one by name.
+bool real_display() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string_view name(driver);
+    if (name != "offscreen" && name != "dummy") return true;
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    return chosen && *chosen;
+}
+
 int plain_control_code(SDL_Keycode key) {
     switch (key) {
     case SDLK_RETURN:
@@ -93,9 +107,24 @@ private:
     void drain(Machine& m);
     void wait_event(Machine& m, int timeout_ms);
     bool present(Machine& m, bool force = false);  // false when a changed screen waits for its frame
+    SDL_Rect picture_rect();
+    void settle_window_size();
+    void move_pointer(Machine& m, int window_x, int window_y);
+
+    // A press is held until the program has polled the button down once, so that a press and release
+    // that both fall between two polls still reach it; the release follows at the next look.
+    struct ButtonLatch {
+        bool pressed = false, polled = false, release_pending = false;
+    };
+    static bool* button_of(MouseDriver& mouse, int i) {
+        return i == 0 ? &mouse.left : i == 1 ? &mouse.right : &mouse.middle;
+    }
+    void release_latched(Machine& m);
+    void note_poll(Machine& m);
 
     RunOptions options_;
     std::string title_;
+    std::array<ButtonLatch, 3> latches_{};
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
@@ -120,7 +149,12 @@ private:
     Uint64 last_return_ = 0;  // when the last look or pause gave control back to the program
     static constexpr int kIdleWaitMs = 100;
     bool dirty_window_ = true;
-    Uint64 notice_until_ = 0;  // the window title shows a notice until then
+    Uint64 notice_until_ = 0;                              // the window title shows a notice until then
+    SDL_Rect picture_{0, 0, kScreenWidth, kScreenHeight};  // where the last present put the picture
+    // After a fullscreen switch, when to compare SDL's size of the window with the real one (0: no
+    // switch to check); a window manager gets this long to carry the switch out.
+    Uint64 size_check_from_ = 0;
+    static constexpr Uint64 kSizeSettleMs = 250;
 };
 
 // The window title is UTF-8: X11 takes it as such only under a UTF-8 character type, which the C
@@ -155,6 +189,7 @@ bool SdlBackend::start() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    if (!real_display()) return false;
     // On X11 the software renderer draws into shared memory; without this hint SDL first tries to show
     // its window surface through OpenGL, loading the whole GL stack for a few megabytes of pixels.
     if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
@@ -178,11 +213,10 @@ bool SdlBackend::start() {
     if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
     set_window_icon(window_);
     if (!renderer_) return false;
-    SDL_RenderSetLogicalSize(renderer_, kScreenWidth, kScreenHeight);
-    SDL_RenderSetIntegerScale(renderer_, SDL_TRUE);
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                  kScreenWidth, kScreenHeight);
     if (!texture_) return false;
+    if (options_.fullscreen) size_check_from_ = SDL_GetTicks64() + kSizeSettleMs;
     SDL_StartTextInput();
     exit_after_first_frame_ = std::getenv("KORVEL_EXIT_AFTER_FIRST_FRAME") != nullptr;
     return true;
@@ -285,6 +319,7 @@ void SdlBackend::handle(Machine& m, const SDL_Event& e) {
                 const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
                 SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
                 dirty_window_ = true;
+                size_check_from_ = SDL_GetTicks64() + kSizeSettleMs;
             }
             break;
         }
@@ -301,16 +336,28 @@ void SdlBackend::handle(Machine& m, const SDL_Event& e) {
             if (c != 0) m.key_buffer().push_back(static_cast<std::uint8_t>(c));
         break;
     case SDL_MOUSEMOTION:
-        if (m.mouse().started) m.mouse().move_to(e.motion.x, e.motion.y);
+        if (m.mouse().started) move_pointer(m, e.motion.x, e.motion.y);
         break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
         if (!m.mouse().started) break;
         const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-        m.mouse().move_to(e.button.x, e.button.y);
-        if (e.button.button == SDL_BUTTON_LEFT) m.mouse().left = down;
-        else if (e.button.button == SDL_BUTTON_RIGHT) m.mouse().right = down;
-        else if (e.button.button == SDL_BUTTON_MIDDLE) m.mouse().middle = down;
+        move_pointer(m, e.button.x, e.button.y);
+        const int i = e.button.button == SDL_BUTTON_LEFT     ? 0
+                      : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                      : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                             : -1;
+        if (i < 0) break;
+        ButtonLatch& latch = latches_[static_cast<std::size_t>(i)];
+        if (down) {
+            *button_of(m.mouse(), i) = true;
+            latch = ButtonLatch{true, false, false};
+        } else if (latch.pressed && !latch.polled) {
+            latch.release_pending = true;  // a tap shorter than a poll: the poll still sees it down
+        } else {
+            *button_of(m.mouse(), i) = false;
+            latch = ButtonLatch{};
+        }
         break;
     }
     default: break;
@@ -339,7 +386,54 @@ void SdlBackend::wait_event(Machine& m, int timeout_ms) {
     drain(m);
 }
 
+// A fullscreen switch that the display server never carried out (no window manager, or one that
+// refuses) leaves SDL with the desktop's size for a window that kept its own: the picture would be laid
+// out for a size nobody sees. The window is then not fullscreen, and SDL is told its real size.
+void SdlBackend::settle_window_size() {
+    if (size_check_from_ == 0 || SDL_GetTicks64() < size_check_from_) return;
+    size_check_from_ = 0;
+    int real_w = 0, real_h = 0, sdl_w = 0, sdl_h = 0;
+    if (!real_window_size(window_, real_w, real_h)) return;
+    SDL_GetWindowSize(window_, &sdl_w, &sdl_h);
+    if (real_w == sdl_w && real_h == sdl_h) return;
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowSize(window_, real_w, real_h);
+    dirty_window_ = true;
+}
+
+// The picture, scaled by the largest whole factor that fits the renderer's real output and centred
+// in it. Taken afresh at every present: a window that did not get the size it asked for (fullscreen
+// refused, no window manager) still shows the whole picture.
+SDL_Rect SdlBackend::picture_rect() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
+        w = kScreenWidth;
+        h = kScreenHeight;
+    }
+    const int k = std::max(1, std::min(w / kScreenWidth, h / kScreenHeight));
+    return SDL_Rect{(w - kScreenWidth * k) / 2, (h - kScreenHeight * k) / 2, kScreenWidth * k,
+                    kScreenHeight * k};
+}
+
+// Window coordinates back to framebuffer pixels through the picture last shown.
+void SdlBackend::move_pointer(Machine& m, int window_x, int window_y) {
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ww <= 0 || wh <= 0) {
+        ow = ww = 1;
+        oh = wh = 1;
+    }
+    auto to_pixel = [](long window, long output, long size, long origin, long extent, int pixels) {
+        const long at = window * output / size - origin;  // in output pixels from the picture's corner
+        const long scaled = at >= 0 ? at / (extent / pixels) : -1;
+        return static_cast<int>(std::min<long>(scaled, pixels));
+    };
+    m.mouse().move_to(to_pixel(window_x, ow, ww, picture_.x, picture_.w, kScreenWidth),
+                      to_pixel(window_y, oh, wh, picture_.y, picture_.h, kScreenHeight));
+}
+
 bool SdlBackend::present(Machine& m, bool force) {
+    settle_window_size();
     const MouseDriver& mouse = m.mouse();
     if (mouse.started != cursor_hidden_) {
         SDL_ShowCursor(mouse.started ? SDL_DISABLE : SDL_ENABLE);
@@ -376,7 +470,8 @@ bool SdlBackend::present(Machine& m, bool force) {
     }
     SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
     SDL_RenderClear(renderer_);
-    SDL_RenderCopy(renderer_, texture_, nullptr, nullptr);
+    picture_ = picture_rect();
+    SDL_RenderCopy(renderer_, texture_, nullptr, &picture_);
     SDL_RenderPresent(renderer_);
     if (exit_after_first_frame_) m.exit(0);
     shown_graphics_ = graphics;
@@ -389,10 +484,27 @@ bool SdlBackend::present(Machine& m, bool force) {
     return true;
 }
 
+void SdlBackend::release_latched(Machine& m) {
+    for (std::size_t i = 0; i < latches_.size(); ++i) {
+        if (!latches_[i].release_pending || !latches_[i].polled) continue;
+        *button_of(m.mouse(), static_cast<int>(i)) = false;
+        latches_[i] = ButtonLatch{};
+    }
+}
+
+void SdlBackend::note_poll(Machine& m) {
+    for (std::size_t i = 0; i < latches_.size(); ++i)
+        if (*button_of(m.mouse(), static_cast<int>(i))) latches_[i].polled = true;
+}
+
 void SdlBackend::look(Machine& m, Look kind) {
+    release_latched(m);
     drain(m);
     switch (kind) {
-    case Look::mouse_poll: present(m); break;
+    case Look::mouse_poll:
+        present(m);
+        note_poll(m);
+        break;
     case Look::key_test:
         // A program that tests the keyboard again and again with nothing between (the place loop)
         // sleeps in the event wait instead of spinning; an event ends the wait at once. A test after a

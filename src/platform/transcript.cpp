@@ -1,72 +1,132 @@
 #include "platform/transcript.h"
 
+#include <charconv>
 #include <utility>
 
 #include "platform/kamenicky.h"
 
 namespace platform {
 
-bool Transcript::open(const std::string& path) {
-    file_ = std::fopen(path.c_str(), "w");
-    return file_ != nullptr;
+namespace {
+
+constexpr std::size_t kFlushAt = 1 << 16;  // a long stretch without a wait still goes out in pieces
+
+void append_number(std::string& out, long v) {
+    char digits[24];
+    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    out.append(digits, end);
 }
 
-Transcript::Transcript(Transcript&& other) noexcept : file_(std::exchange(other.file_, nullptr)) {}
-
-Transcript& Transcript::operator=(Transcript&& other) noexcept {
-    if (this != &other) {
-        if (file_) std::fclose(file_);
-        file_ = std::exchange(other.file_, nullptr);
-    }
-    return *this;
-}
-
-Transcript::~Transcript() {
-    if (file_) std::fclose(file_);
-}
-
-void Transcript::line(const std::string& s) {
-    if (!file_) return;
-    std::fputs(s.c_str(), file_);
-    std::fputc('\n', file_);
-    std::fflush(file_);  // a test or a screen reader follows the file as the game runs
-}
-
-std::string Transcript::quote(std::string_view kam) {
-    std::string out = "\"";
+void append_quoted(std::string& out, std::string_view kam) {
+    static const char* hex = "0123456789abcdef";
+    out += '"';
     for (char ch : kam) {
         const auto b = static_cast<std::uint8_t>(ch);
         if (b == '"' || b == '\\') {
             out += '\\';
             out += ch;
         } else if (b < 32 || b == 127) {
-            static const char* hex = "0123456789abcdef";
             out += "\\x";
             out += hex[b >> 4];
             out += hex[b & 15];
+        } else if (b < 128) {
+            out += ch;
         } else {
             utf8_append(out, unicode_from_kamenicky(b));
         }
     }
     out += '"';
+}
+
+}  // namespace
+
+bool Transcript::open(const std::string& path) {
+    file_ = std::fopen(path.c_str(), "w");
+    if (file_) std::setvbuf(file_, nullptr, _IONBF, 0);  // the lines gather in buffer_ instead
+    return file_ != nullptr;
+}
+
+void Transcript::flush() {
+    if (!file_ || buffer_.empty()) return;
+    std::fwrite(buffer_.data(), 1, buffer_.size(), file_);
+    buffer_.clear();
+}
+
+Transcript::Transcript(Transcript&& other) noexcept
+    : file_(std::exchange(other.file_, nullptr)), buffer_(std::move(other.buffer_)) {}
+
+Transcript& Transcript::operator=(Transcript&& other) noexcept {
+    if (this != &other) {
+        close();
+        file_ = std::exchange(other.file_, nullptr);
+        buffer_ = std::move(other.buffer_);
+    }
+    return *this;
+}
+
+Transcript::~Transcript() { close(); }
+
+void Transcript::close() {
+    flush();
+    if (file_) std::fclose(file_);
+    file_ = nullptr;
+}
+
+void Transcript::end_line() {
+    buffer_ += '\n';
+    if (buffer_.size() >= kFlushAt) flush();
+}
+
+std::string Transcript::quote(std::string_view kam) {
+    std::string out;
+    append_quoted(out, kam);
     return out;
 }
 
-void Transcript::mode(bool graphics) { line(graphics ? "mode graphics" : "mode text"); }
+void Transcript::mode(bool graphics) {
+    if (!file_) return;
+    buffer_ += graphics ? "mode graphics" : "mode text";
+    end_line();
+}
 
 void Transcript::text(int x, int y, int font, int size, int colour, int h, int v, std::string_view kam) {
     if (!file_) return;
-    line("text " + std::to_string(x) + " " + std::to_string(y) + " font=" + std::to_string(font) +
-         " size=" + std::to_string(size) + " colour=" + std::to_string(colour) +
-         " justify=" + std::to_string(h) + "," + std::to_string(v) + " " + quote(kam));
+    struct Field {
+        const char* before;
+        int value;
+    };
+    buffer_ += "text";
+    for (const Field f : {Field{" ", x}, Field{" ", y}, Field{" font=", font}, Field{" size=", size},
+                          Field{" colour=", colour}, Field{" justify=", h}, Field{",", v}}) {
+        buffer_ += f.before;
+        append_number(buffer_, f.value);
+    }
+    buffer_ += ' ';
+    append_quoted(buffer_, kam);
+    end_line();
 }
 
-void Transcript::cue(std::string_view file_name) { line("cue " + std::string(file_name)); }
+void Transcript::cue(std::string_view file_name) {
+    if (!file_) return;
+    buffer_ += "cue ";
+    buffer_ += file_name;
+    end_line();
+}
 
 void Transcript::tone(int frequency, long ms) {
-    line("tone " + std::to_string(frequency) + " " + std::to_string(ms));
+    if (!file_) return;
+    buffer_ += "tone ";
+    append_number(buffer_, frequency);
+    buffer_ += ' ';
+    append_number(buffer_, ms);
+    end_line();
 }
 
-void Transcript::exit(int code) { line("exit " + std::to_string(code)); }
+void Transcript::exit(int code) {
+    if (!file_) return;
+    buffer_ += "exit ";
+    append_number(buffer_, code);
+    end_line();
+}
 
 }  // namespace platform

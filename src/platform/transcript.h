@@ -23,13 +23,19 @@ public:
     void cue(std::string_view file_name);
     void tone(int frequency, long ms);
     void exit(int code);
+    // Writes out the lines gathered so far. The machine calls it whenever the program looks for input
+    // or pauses, and at the end, so a reader following the file has every text of a screen before the
+    // program waits there.
+    void flush();
 
     // The quoted form of a Kamenický string: UTF-8, with " and \ escaped and control codes as \xNN.
     static std::string quote(std::string_view kam);
 
 private:
-    void line(const std::string& s);
+    void end_line();
+    void close();
     std::FILE* file_ = nullptr;
+    std::string buffer_;  // the lines since the last flush
 };
 
 }  // namespace platform

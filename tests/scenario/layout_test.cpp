@@ -56,9 +56,11 @@ constexpr int kButtonColour = 1;  // no colour option
 constexpr int kPressedFill = 11;
 constexpr int kRidge = 15;  // the white outline runs along the rectangle's top and bottom edge
 
-std::string click(int x, int y, const std::string& shot) {
-    return "click " + std::to_string(x) + " " + std::to_string(y) + "\nwait 20\nshot " + shot +
-           "\nwait 100\n";
+// The button is held through the shot, taken 20 ms into a press's 50 ms pause. The last click is not
+// released: an action or a function key is then in its dialog, which does not poll the mouse.
+std::string click(int x, int y, const std::string& shot, bool release = true) {
+    return "mouse " + std::to_string(x) + " " + std::to_string(y) + "\npress\nwait 20\nshot " + shot +
+           (release ? "\nrelease\nwait 100\n" : "\n");
 }
 
 class ButtonLayout : public ::testing::TestWithParam<ButtonCase> {};
@@ -79,7 +81,7 @@ TEST_P(ButtonLayout, DrawnWhereItIsClickedAndActsOnlyStrictlyInside) {
         std::string script = "key Enter\nkey F3\nkey a\ntype p\nkey Enter\nshot face.png\n";
         for (int i = 0; i < 4; ++i)
             script += click(borders[i].x, borders[i].y, "border" + std::to_string(i) + ".png");
-        script += click(in.x, in.y, "inside.png");
+        script += click(in.x, in.y, "inside.png", false);
         const harness::Run run = box.run(KORVEL_BIN, script, {"/M", "/B"});
         ASSERT_EQ(run.exit_code, 0) << run.err;
 

@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <cstdlib>
+#include <filesystem>
 
 #include "harness.h"
 
@@ -91,6 +92,72 @@ TEST(GraphicsStartup, NoDisplayAtAllIsReportedLikeAModeThatCannotBeSet) {
             "Stiskem klavesy Q prerusite program.\nNelze nainstalovat ovladac grafiky.\nProgram prerusen.\n"),
         std::string::npos)
         << out;
+}
+
+TEST(CommandLine, AScriptThatCannotBeReadOrIsOverItsBoundsIsRefusedBeforeAnythingHappens) {
+    struct Case {
+        std::string script;  // the --script value, in the run's directory
+        std::string error;
+    };
+    for (const Case& c : {Case{"folder", "cannot read the script folder"},
+                          Case{"/dev/zero", "script /dev/zero, line 1: longer than 64 KiB"},
+                          Case{"long-line", "script long-line, line 2: longer than 64 KiB"},
+                          Case{"huge", "script huge is larger than 64 MiB"}}) {
+        Sandbox box;
+        std::filesystem::create_directory(box.dir() / "folder");
+        box.write("long-line", "key Enter\n#" + std::string(65 << 10, 'x') + "\n");
+        box.write("huge", "");
+        std::filesystem::resize_file(box.dir() / "huge", (64u << 20) + 1);  // sparse: nothing is written
+        const std::string cmd = "cd '" + box.dir().string() + "' && timeout 20 '" + KORVEL_BIN +
+                                "' --script=" + c.script + " --transcript=t.txt >out.txt 2>err.txt";
+        EXPECT_EQ(shell_exit(cmd), 2) << c.script;
+        harness::Run r;
+        r.dir = box.dir();
+        EXPECT_EQ(r.file("err.txt"), "korvel: " + c.error + "\n");
+        EXPECT_EQ(r.file("t.txt"), "");
+        EXPECT_EQ(r.file("out.txt"), "");
+    }
+}
+
+TEST(CommandLine, AScriptCanComeThroughAPipe) {
+    Sandbox box;
+    box.write("s", "key Enter\nkey Down\n");
+    const std::string cmd = "cd '" + box.dir().string() + "' && '" + KORVEL_BIN +
+                            "' --script=/dev/stdin /B <s >out.txt 2>err.txt";
+    EXPECT_EQ(shell_exit(cmd), 0);
+    harness::Run r;
+    r.dir = box.dir();
+    EXPECT_EQ(r.file("korvel.cfg"), "16 5 1\r\n16 6 1\r\n");
+}
+
+TEST(GraphicsStartup, WithoutADisplayBothProgramsEndAtTheIntroWhateverStandardInputHolds) {
+    // SDL's fallback drivers that show nothing count as no display: the intro's key comes from standard
+    // input, and the run ends at once instead of waiting for a window that can never get a key.
+    struct Case {
+        const char* input;  // a shell redirection of standard input
+        bool graphics_tried;
+    };
+    for (const char* program : {KORVEL_BIN, CITYMAP_BIN}) {
+        for (const Case c : {Case{"</dev/null", true}, Case{"<q.txt", false}, Case{"<x.txt", true}}) {
+            Sandbox box;
+            box.write("q.txt", "q\n");
+            box.write("x.txt", "x\n");
+            const std::string cmd = "cd '" + box.dir().string() +
+                                    "' && timeout 10 env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER '" +
+                                    program + "' " + c.input + " >out.txt 2>err.txt";
+            EXPECT_EQ(shell_exit(cmd), 1) << program << " " << c.input;
+            harness::Run r;
+            r.dir = box.dir();
+            const std::string out = r.file("out.txt");
+            EXPECT_NE(out.find("Stiskem klavesy Q prerusite program.\n"), std::string::npos) << out;
+            EXPECT_EQ(
+                out.find("Nelze nainstalovat ovladac grafiky.\nProgram prerusen.\n") != std::string::npos,
+                c.graphics_tried)
+                << program << " " << c.input << "\n"
+                << out;
+            EXPECT_TRUE(out.ends_with("\nProgram prerusen.\n")) << out;
+        }
+    }
 }
 
 TEST(CommandLine, BadInputExitsWithTwo) {

@@ -2,6 +2,7 @@
 // fresh game's screen and log, the options' colours, the mouse, the hint and the fatal file errors.
 #include <gtest/gtest.h>
 
+#include <array>
 #include <filesystem>
 #include <set>
 
@@ -184,6 +185,31 @@ TEST(Walk, MouseClicksActStrictlyInsideAButton) {
             KORVEL_BIN, "key Enter\nclick " + std::to_string(c.x) + " " + std::to_string(c.y) + "\n", c.args);
         EXPECT_EQ(r.exit_code, 0);
         EXPECT_EQ(r.file("korvel.cfg"), c.log) << c.x << "," << c.y << " " << c.args.size();
+    }
+}
+
+TEST(Walk, TheLineAfterAClickRunsOnceTheProgramHasActedOnTheClick) {
+    // A close, a key or a further click after a click never overtakes the move the click makes, and a
+    // click that opens a question still lets the answer through.
+    struct Case {
+        const char* script;
+        std::vector<std::array<int, 3>> log;
+    };
+    const Case cases[] = {
+        {"click 570 402\nclose\n", {{16, 5, 1}, {16, 4, 1}}},
+        {"click 570 402\nclick 570 440\nclose\n", {{16, 5, 1}, {16, 4, 1}, {16, 5, 1}}},
+        {"click 570 440\nclick 570 440\n", {{16, 5, 1}, {16, 6, 1}, {16, 7, 1}}},
+        {"click 570 440\nkey Up\nclose\n", {{16, 5, 1}, {16, 6, 1}, {16, 5, 1}}},
+        {"click 570 440\nshot s.png\nkey Down\n", {{16, 5, 1}, {16, 6, 1}, {16, 7, 1}}},
+        {"click 510 40\nkey N\nclick 570 440\nclose\n", {{16, 5, 1}, {16, 6, 1}}},
+    };
+    for (const Case& c : cases) {
+        Sandbox box;
+        const auto r = box.run(KORVEL_BIN, std::string("key Space\n") + c.script, {"/M", "/B"});
+        EXPECT_EQ(r.exit_code, 0) << c.script << r.err;
+        std::string log;
+        for (const auto& p : c.log) log += route::log_line(p[0], p[1], p[2]);
+        EXPECT_EQ(r.file("korvel.cfg"), log) << c.script;
     }
 }
 

@@ -35,7 +35,7 @@ wait_for() {
     done
 }
 
-# The game's window id, once it is mapped.
+# The program's window id, once it is mapped; found by class, since the viewer's title is not ASCII.
 game_window() {
-    timeout 10 xdotool search --sync --onlyvisible --name Korvel | head -n 1
+    timeout 10 xdotool search --sync --onlyvisible --class '^(korvel|citymap)$' | head -n 1
 }

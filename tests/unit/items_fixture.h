@@ -130,6 +130,7 @@ protected:
     }
 
     std::vector<std::string> lines() const {
+        if (machine) machine->transcript().flush();  // read mid-run, between two looks for input
         std::ifstream in(dir_ / "transcript.txt");
         std::vector<std::string> out;
         for (std::string l; std::getline(in, l);) out.push_back(l);

@@ -2,6 +2,8 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <iterator>
+#include <vector>
 
 #include "platform/headless_backend.h"
 #include "platform/options.h"
@@ -80,8 +82,11 @@ TEST(ScriptDriver, ClickReleasesAfterTheProgramPolledItDown) {
     EXPECT_TRUE(s.left);
     EXPECT_EQ(s.x, 100);
     EXPECT_EQ(s.y, 120);
-    EXPECT_TRUE(d.m->key_pressed());  // first look after the poll: released, and the next line runs
+    // The first look after the poll releases the button; the next line waits for the look after it,
+    // so the program acts on the click before the line runs.
+    EXPECT_FALSE(d.m->key_pressed());
     EXPECT_FALSE(d.m->mouse().left);
+    EXPECT_TRUE(d.m->key_pressed());
     EXPECT_EQ(d.m->read_key(), 'x');
 }
 
@@ -154,6 +159,104 @@ TEST(ScriptParser, KeysAndTextBecomeKeyBufferCodes) {
     EXPECT_EQ(parsed.commands[3].codes, "a");
     EXPECT_EQ(parsed.commands[4].codes, "N \xa0  x");
     EXPECT_EQ(parsed.commands[5].codes, " ");
+}
+
+TEST(ScriptParser, CommandsComeBackAsWrittenFromTheirCompactForm) {
+    const std::string long_text(300, 'x');
+    const auto parsed = platform::parse_script(
+        "key Down\n\n# gap\nclick -100000 100000\nwait 86400000\n\n\n\nmouse 0 -1\n"
+        "type " +
+        long_text + "\nshot out/a.png\npress\nrelease\nclose\n");
+    ASSERT_EQ(parsed.error, "");
+    using K = platform::ScriptCommand::Kind;
+    struct Want {
+        K kind;
+        int line;
+        std::string codes;
+        int x, y;
+        long ms;
+        std::string path;
+    };
+    const Want want[] = {
+        {K::key, 1, std::string("\0\x50", 2), 0, 0, 0, ""},
+        {K::click, 4, "", -100000, 100000, 0, ""},
+        {K::wait, 5, "", 0, 0, 86400000, ""},
+        {K::mouse, 9, "", 0, -1, 0, ""},
+        {K::type, 10, long_text, 0, 0, 0, ""},
+        {K::shot, 11, "", 0, 0, 0, "out/a.png"},
+        {K::press, 12, "", 0, 0, 0, ""},
+        {K::release, 13, "", 0, 0, 0, ""},
+        {K::close, 14, "", 0, 0, 0, ""},
+    };
+    ASSERT_EQ(parsed.commands.size(), std::size(want));
+    platform::Script::Cursor at;
+    for (const Want& w : want) {
+        ASSERT_FALSE(parsed.commands.at_end(at));
+        const auto c = parsed.commands.read(at);
+        EXPECT_EQ(c.kind, w.kind) << w.line;
+        EXPECT_EQ(c.line, w.line);
+        EXPECT_EQ(c.codes, w.codes) << w.line;
+        EXPECT_EQ(c.x, w.x) << w.line;
+        EXPECT_EQ(c.y, w.y) << w.line;
+        EXPECT_EQ(c.ms, w.ms) << w.line;
+        EXPECT_EQ(c.path, w.path) << w.line;
+    }
+    EXPECT_TRUE(parsed.commands.at_end(at));
+}
+
+TEST(ScriptParser, ATypicalScriptTakesAFewBytesACommand) {
+    std::string text;
+    for (int i = 0; i < 10000; ++i)
+        text += std::vector<std::string>{"key Down\n", "wait 250\n", "click 570 440\n", "type abc\n",
+                                         "shot s.png\n"}[i % 5];
+    const auto parsed = platform::parse_script(text);
+    ASSERT_EQ(parsed.commands.size(), 10000u);
+    EXPECT_LE(parsed.commands.stored_bytes(), 10000u * 8);
+}
+
+TEST(ScriptParser, TheCommandWordEndsAtAnyWhitespace) {
+    const auto parsed = platform::parse_script("key\tEnter\nwait\t100\nclick\t1\t2\ntype\tab\n\tclose\v\n");
+    ASSERT_EQ(parsed.error, "");
+    ASSERT_EQ(parsed.commands.size(), 5u);
+    EXPECT_EQ(parsed.commands[0].codes, "\r");
+    EXPECT_EQ(parsed.commands[1].ms, 100);
+    EXPECT_EQ(parsed.commands[2].y, 2);
+    EXPECT_EQ(parsed.commands[3].codes, "ab");
+    EXPECT_EQ(parsed.commands[4].kind, platform::ScriptCommand::Kind::close);
+}
+
+TEST(ScriptParser, BytesThatAreNoUtf8AreAnErrorNamingTheLine) {
+    struct Case {
+        std::string script;
+        std::string error;
+    };
+    for (const Case& c : {
+             Case{"key a\nkey \xc0\xaf\n", "line 2: not UTF-8: key \\xc0\\xaf"},        // an overlong '/'
+             Case{"type a\xed\xa0\x80\n", "line 1: not UTF-8: type a\\xed\\xa0\\x80"},  // a surrogate
+             Case{"key \xf4\x90\x80\x80\n", "line 1: not UTF-8: key \\xf4\\x90\\x80\\x80"},  // past U+10FFFF
+             Case{"key a\n# \xe2\x82\n", "line 2: not UTF-8: # \\xe2\\x82"},  // cut short, in a comment too
+             Case{"key \x80\n", "line 1: not UTF-8: key \\x80"},
+         }) {
+        const auto parsed = platform::parse_script(c.script);
+        EXPECT_EQ(parsed.error, c.error);
+        EXPECT_TRUE(parsed.commands.empty());
+    }
+    EXPECT_EQ(platform::parse_script("key á\ntype žluťoučký\n").error, "");
+}
+
+TEST(ScriptParser, AnErrorShowsAtMostEightyCharactersWithControlCodesEscaped) {
+    const std::string word(200, 'w');
+    EXPECT_EQ(platform::parse_script("frob\x01nicate\x1b[2J\n").error,
+              "line 1: unknown command: frob\\x01nicate\\x1b[2J");
+    EXPECT_EQ(platform::parse_script(word + "\n").error,
+              "line 1: unknown command: " + word.substr(0, 80) + "...");
+    // Characters, not bytes: 80 two-byte letters are shown whole.
+    std::string letters;
+    for (int i = 0; i < 100; ++i) letters += "á";
+    EXPECT_EQ(platform::parse_script(letters + "\n").error,
+              "line 1: unknown command: " + letters.substr(0, 80 * 2) + "...");
+    EXPECT_NE(platform::parse_script(std::string(70 << 10, 'a') + "\n").error.find("longer than 64 KiB"),
+              std::string::npos);
 }
 
 TEST(CommandLine, LongOptionsComeOutFirstAndTheRestStaysInOrder) {
