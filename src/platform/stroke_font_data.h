@@ -23,7 +23,11 @@ struct StrokeFontTable {
     int space;
 };
 
+// The small font is drawn on the pixel grid of each size the game writes it at: one table for size 4
+// (and the sizes the game never uses), one each for sizes 5 and 6, all with the same advances.
 extern const StrokeFontTable small_font_table;
+extern const StrokeFontTable small_font_table_size5;
+extern const StrokeFontTable small_font_table_size6;
 extern const StrokeFontTable script_font_table;
 
 }  // namespace platform
