@@ -2,6 +2,7 @@
 
 #include "items/inventory.h"
 #include "items/item_table.h"
+#include "screen/main_screen.h"
 #include "screen/text_styles.h"
 #include "screen/widgets.h"
 
@@ -11,9 +12,11 @@ namespace {
 
 void animate_key_button(shell::Game& game, int y1, int y2, std::string_view arrow) {
     screen::key_button(game.g(), 565, y1, 575, y2, {11, 1, 1, 1}, arrow);
+    screen::redraw_captions_under(game.g(), 565, y1, 575, y2);
     game.m.delay(50);
     const int fill = game.s.button_colour;
     screen::key_button(game.g(), 565, y1, 575, y2, {fill, 11, 11, 11}, arrow);
+    screen::redraw_captions_under(game.g(), 565, y1, 575, y2);
 }
 
 bool filled(const shell::Game& game, SelectionRows rows, Item i) {

@@ -67,6 +67,28 @@ void caption(platform::Graphics& g, int x, int y, int colour, std::string_view t
     say(g, x, y, colour, text);
 }
 
+struct Caption {
+    int x, y, colour;
+    std::string_view text;
+};
+
+// The inventory's heading, under the Útok button.
+constexpr std::array<Caption, 2> kListHeading = {{
+    {570, 200, 11, "Výpis nasbíraných a"_k},
+    {570, 210, 11, "získaných věcí :"_k},
+}};
+
+// Every caption written under a button, in the order the play screen writes them.
+template <typename F>
+void for_each_button_caption(F&& f) {
+    for (const FunctionKey& k : kFunctionKeys) {
+        f(Caption{(k.x1 + k.x2) / 2, 70, 15, k.caption1});
+        f(Caption{(k.x1 + k.x2) / 2, 80, 15, k.caption2});
+    }
+    for (const ArrowKey& k : kArrowKeys) f(Caption{k.cx, k.cy, 15, k.caption});
+    for (const Caption& c : kListHeading) f(c);
+}
+
 }  // namespace
 
 void main_screen(platform::Machine& m, int panel_colour, int button_colour) {
@@ -92,8 +114,7 @@ void main_screen(platform::Machine& m, int panel_colour, int button_colour) {
         text_button(g, b.x1, b.y1, b.x2, b.y2, {button_colour, b.first, b.second, 15}, 5,
                     platform::kSmallFont, b.first_shift, b.second_shift, b.label);
     panel(g, 520, 220, 620, 380, panel_colour);
-    caption(g, 570, 200, 11, "Výpis nasbíraných a"_k);
-    caption(g, 570, 210, 11, "získaných věcí :"_k);
+    for (const Caption& c : kListHeading) caption(g, c.x, c.y, c.colour, c.text);
     panel(g, 20, 170, 495, 465, 0);
 }
 
@@ -113,6 +134,26 @@ void position_box(platform::Machine& m, int x, int y, int z, int colour) {
     const std::string text = std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(z);
     bevelled_box(g, 290, 100, 340, 130, colour);
     caption(g, 315, 115, 15, text);
+}
+
+void redraw_captions_under(platform::Graphics& g, int x1, int y1, int x2, int y2) {
+    const platform::TextStyle style = g.text_style();
+    const platform::HJustify h = g.hjustify();
+    const platform::VJustify v = g.vjustify();
+    const int colour = g.colour();
+    use_small(g);
+    // A button's ring reaches 3 pixels beyond it; a caption's accents reach 7 above its centre.
+    constexpr int kRing = 3, kAbove = 7, kBelow = 3;
+    for_each_button_caption([&](const Caption& c) {
+        const int half = g.text_width(c.text) / 2;
+        if (c.x + half < x1 - kRing || c.x - half > x2 + kRing || c.y + kBelow < y1 - kRing ||
+            c.y - kAbove > y2 + kRing)
+            return;
+        caption(g, c.x, c.y, c.colour, c.text);
+    });
+    g.set_text_style(style.font, style.direction, style.size);
+    g.set_text_justify(h, v);
+    g.set_colour(colour);
 }
 
 }  // namespace screen

@@ -9,5 +9,8 @@ void main_screen(platform::Machine& m, int panel_colour, int button_colour);
 // Leaves the text style at the small font, size 5.
 void date_panel(platform::Machine& m, int panel_colour);
 void position_box(platform::Machine& m, int x, int y, int z, int colour);
+// Writes again the captions that a button drawn again over the rectangle cuts into with its ring;
+// the text style, justification and colour are left as they were.
+void redraw_captions_under(platform::Graphics& g, int x1, int y1, int x2, int y2);
 
 }  // namespace screen

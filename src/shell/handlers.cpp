@@ -87,6 +87,7 @@ void draw_key_button(Game& game, const HandlerButton& b, const ButtonLook& look,
     const int fill = pressed ? 11 : game.s.button_colour;
     const int label = pressed ? 1 : 11;
     screen::key_button(game.g(), b.x1, b.y1, b.x2, b.y2, {fill, label, label, label}, look.label);
+    screen::redraw_captions_under(game.g(), b.x1, b.y1, b.x2, b.y2);
 }
 
 void draw_text_button(Game& game, const HandlerButton& b, const ButtonLook& look, bool pressed) {
@@ -95,6 +96,7 @@ void draw_text_button(Game& game, const HandlerButton& b, const ButtonLook& look
     const int second = pressed ? look.pressed_second : look.released_second;
     screen::text_button(game.g(), b.x1, b.y1, b.x2, b.y2, {fill, first, second, 15}, 5, platform::kSmallFont,
                         look.first_shift, look.second_shift, look.label);
+    screen::redraw_captions_under(game.g(), b.x1, b.y1, b.x2, b.y2);
 }
 
 void draw_position_box(Game& game) {

@@ -189,14 +189,11 @@ TEST(ScreenSaver, TheEndingKeyIsSwallowedAndThePlayScreenComesBack) {
         EXPECT_NE(std::find(after.begin(), after.end(), r.transcript[i]), after.end()) << r.transcript[i];
     const harness::Shot before = box.shot("before.png");
     const harness::Shot shot_after = box.shot("after.png");
-    // The same screen, but for the caption under the arrow just pressed: its redrawn frame covered part
-    // of "Jih", which the fresh main screen writes whole again.
+    // The same screen, the caption under the arrow just pressed included: it is written again after
+    // the button, as the fresh main screen writes it.
     int differing = 0;
     for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x) {
-            const bool south_button = x >= 550 && x <= 590 && y >= 420 && y <= 470;
-            differing += !south_button && before.at(x, y) != shot_after.at(x, y);
-        }
+        for (int x = 0; x < 640; ++x) differing += before.at(x, y) != shot_after.at(x, y);
     EXPECT_EQ(differing, 0);
 }
 
