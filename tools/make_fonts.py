@@ -224,8 +224,9 @@ def compose(font, base, base_ch, kind):
 
 def frame_glyph(code):
     """0x10 ▶ and 0x11 ◀ (filled by horizontal rows), 0x12 and 0x13 dashes at half capital height.
-    They advance nothing and draw into the spaces beside them: the opening ones to the right of the
-    pen, the closing ones to the left, so a row stays inside its own width."""
+    They advance nothing. The triangles draw into the spaces beside them, the opening one to the right
+    of the pen and the closing one to the left, so a selected row stays inside its own width; the
+    dashes draw just outside it."""
     centre, half = -10.5, 6.0
     if code in (0x10, 0x11):
         sign = 1 if code == 0x10 else -1
@@ -239,9 +240,10 @@ def frame_glyph(code):
         strokes.append([(sign * base, centre - half), (sign * (base + length), centre),
                         (sign * base, centre + half), (sign * base, centre - half)])
         return Glyph(0, strokes)
-    # two pixels at size 4, so that a row's last character keeps a blank column before the dash
-    sign = 1 if code == 0x12 else -1
-    return Glyph(0, [[(sign * 1.0, centre), (sign * 3.5, centre)]])
+    # The dashes stand a pixel outside the row they frame, so that a row's text may fill it to its
+    # last column (the inventory's money amount over the Peníze row) and still keep a blank column.
+    sign = -1 if code == 0x12 else 1
+    return Glyph(0, [[(sign * 4.0, centre), (sign * 7.5, centre)]])
 
 
 def hyphen(font):
@@ -395,7 +397,7 @@ PIXEL_GLYPHS = {
     ')': '1,-6 2,-5 2,0 1,1',
     '-': '1,-2 3,-2',
     '/': '1,0 5,-6',
-    '$': '4,-5 2,-5 1,-4 2,-3 3,-3 4,-2 3,-1 1,-1; 2,-6 2,0',
+    '$': '4,-5 2,-5 1,-4 2,-3 3,-3 4,-2 3,-1 1,-1; 3,-6 3,0',
     '%': '1,-6 2,-6 2,-5 1,-5 1,-6; 5,-6 1,0; 4,-1 5,-1 5,0 4,0 4,-1',
     '~': '1,-5 1,-6 2,-6',
 }
