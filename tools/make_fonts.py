@@ -492,11 +492,29 @@ def round_towards(v, middle):
     return math.floor(v + 0.5)
 
 
-def sized(glyph, size):
+# Glyphs drawn again on the pixel grid of a larger size, where scaling the size-4 strokes leaves steps.
+# The t has room for a crossbar on both sides of its stem there.
+SIZED_GLYPHS = {
+    5: {'t': '2,-7 2,-1 3,0; 1,-5 3,-5',
+        '\x9f': '2,-7 2,-1 3,0; 1,-5 3,-5; 5,-8 5,-7'},  # ť
+    6: {'$': '7,-8 6,-9 3,-9 2,-8 2,-7 4,-5 5,-5 7,-3 7,-2 6,-1 3,-1 2,-2; 5,-10 5,0',
+        't': '2,-9 2,-1 3,0 4,0; 1,-7 4,-7',
+        '\x9f': '2,-9 2,-1 3,0 4,0; 1,-7 4,-7; 6,-10 6,-8'},
+}
+
+
+def sized(glyph, size, code=None):
     """A grid glyph for a larger size: its ink box scaled to whole pixels and the points placed
     symmetrically inside it, so that rounding cannot make one side of a letter differ from the other."""
     if not glyph.on_grid or not glyph.strokes:
         return glyph.copy()
+    redrawn = SIZED_GLYPHS.get(size, {}).get(chr(code)) if code is not None else None
+    if redrawn:
+        g = glyph.copy()
+        g.strokes = [[(half_units_for(float(p.split(',')[0]), SMALL_SCALE[0], SIZE_RATIOS[size]) / 2,
+                       half_units_for(float(p.split(',')[1]), SMALL_SCALE[1], SIZE_RATIOS[size]) / 2)
+                      for p in part.split()] for part in redrawn.split(';')]
+        return g
     f = SIZE_RATIOS[size][0] / SIZE_RATIOS[size][1]
     adv = raster(q(glyph.advance), SMALL_SCALE[0], SIZE_RATIOS[size])
     # the letter's box, so that a composed letter is its base letter at every size
@@ -655,7 +673,7 @@ def generate(hershey_dir):
         out.append('')
         if font == 'small':
             for size in SIZE_RATIOS:
-                tables.append(emit_font(out, font, [sized(g, size) for g in dense], size))
+                tables.append(emit_font(out, font, [sized(g, size, c) for c, g in enumerate(dense)], size))
                 out.append('')
     out.append('}  // namespace')
     out.append('')
