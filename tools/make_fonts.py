@@ -224,24 +224,23 @@ def compose(font, base, base_ch, kind):
 
 def frame_glyph(code):
     """0x10 ▶ and 0x11 ◀ (filled by horizontal rows), 0x12 and 0x13 dashes at half capital height.
-    They advance nothing. The triangles draw into the spaces beside them, the opening one to the right
-    of the pen and the closing one to the left, so a selected row stays inside its own width; the
-    dashes draw just outside it."""
+    They advance nothing and draw just outside the row they frame, the opening ones left of their pen
+    and the closing ones right of it, so that a row's text may fill it to its last column (the
+    inventory's money amount over the Peníze row) and keep a blank column; each triangle covers the
+    dash of its place, as a selected row replaces a listed one."""
     centre, half = -10.5, 6.0
     if code in (0x10, 0x11):
-        sign = 1 if code == 0x10 else -1
-        base, length = 1.0, 10.0
+        direction = 1 if code == 0x10 else -1  # the way it points
+        base, length = -direction * 15.0, 11.0
         strokes = []
         steps = 12
         for k in range(steps + 1):
             y = centre - half + 2 * half * k / steps
             reach = length * (1 - abs(y - centre) / half)
-            strokes.append([(sign * base, y), (sign * (base + reach), y)])
-        strokes.append([(sign * base, centre - half), (sign * (base + length), centre),
-                        (sign * base, centre + half), (sign * base, centre - half)])
+            strokes.append([(base, y), (base + direction * reach, y)])
+        strokes.append([(base, centre - half), (base + direction * length, centre),
+                        (base, centre + half), (base, centre - half)])
         return Glyph(0, strokes)
-    # The dashes stand a pixel outside the row they frame, so that a row's text may fill it to its
-    # last column (the inventory's money amount over the Peníze row) and still keep a blank column.
     sign = -1 if code == 0x12 else 1
     return Glyph(0, [[(sign * 4.0, centre), (sign * 7.5, centre)]])
 

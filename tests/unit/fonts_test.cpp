@@ -308,16 +308,17 @@ TEST(SmallFont, DigitsKeepABlankColumnBetween) {
                 EXPECT_LT(*left.rbegin() + 1, *right.begin()) << a << b;
             }
     }
-    // the row and the amount are both centred on the panel's middle
-    const std::string row = k("\x12  Peníze          \x13");
-    const std::string open_row = row.substr(0, row.size() - 1);  // the dash advances nothing
-    std::set<Pixel> dash = draw_centred(4, 567, 324, row);
-    for (const Pixel& p : draw_centred(4, 567, 324, open_row)) dash.erase(p);
-    ASSERT_FALSE(dash.empty());
-    for (const char* amount : {"5", "100", "100000", "1000000", "1100000"}) {
-        const std::string money = std::string("         $ ") + amount;
-        const int digits_end = *columns_of(draw_centred(4, 567, 324, money)).rbegin();
-        EXPECT_LT(digits_end + 1, *columns_of(dash).begin()) << amount;
+    // the row, listed or selected, and the amount are both centred on the panel's middle
+    for (const char* row : {"\x12  Peníze          \x13", "\x10  Peníze          \x11"}) {
+        const std::string open_row = k(row).substr(0, k(row).size() - 1);  // the frame advances nothing
+        std::set<Pixel> frame = draw_centred(4, 567, 324, k(row));
+        for (const Pixel& p : draw_centred(4, 567, 324, open_row)) frame.erase(p);
+        ASSERT_FALSE(frame.empty());
+        for (const char* amount : {"5", "100", "100000", "1000000", "1100000"}) {
+            const std::string money = std::string("         $ ") + amount;
+            const int digits_end = *columns_of(draw_centred(4, 567, 324, money)).rbegin();
+            EXPECT_LT(digits_end + 1, *columns_of(frame).begin()) << amount;
+        }
     }
 }
 
@@ -427,8 +428,8 @@ TEST(StrokedFonts, FrameTrianglesAreFilledAndPointInwards) {
         const auto right = draw(s.font, s.size, pen, 100, "\x10");
         const auto left = draw(s.font, s.size, pen, 100, "\x11");
         const Extent r = extent_of(right), l = extent_of(left);
-        EXPECT_GE(r.left, pen);  // drawn into the spaces beside it, not over the neighbouring text
-        EXPECT_LE(l.right, pen);
+        EXPECT_LT(r.right, pen);  // drawn outside the row it frames, clear of the row's text
+        EXPECT_GT(l.left, pen);
         EXPECT_GE(r.bottom - r.top, 3);
         // filled: every row is one unbroken run from the base, widest in the middle
         int widest_row = 0, widest = 0;
