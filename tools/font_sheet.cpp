@@ -1,6 +1,7 @@
 // Draws every glyph of the two stroked fonts at the sizes the game uses, and some of the game's texts
-// at its line spacings, into a 640×480 palette PNG for judging the fonts by eye.
-//   font_sheet OUT.png [ZOOM [X Y W H]]   (a zoomed part of the sheet, for a closer look)
+// at its line spacings, into a palette PNG for judging the fonts by eye: two 640×480 pages one above
+// the other, the second with the hardest words of the small font at sizes 4, 5 and 6.
+//   font_sheet OUT.png [ZOOM [X Y W H]]   (a zoomed part of the 640×960 sheet, for a closer look)
 #include <png.h>
 
 #include <algorithm>
@@ -22,7 +23,14 @@ struct Rect {
     int x, y, w, h;
 };
 
-bool write_png(const char* path, const Framebuffer& fb, int zoom, Rect r) {
+// The two pages, the second below the first.
+struct Sheet {
+    const Framebuffer& top;
+    const Framebuffer& bottom;
+    int at(int x, int y) const { return y < kScreenHeight ? top.at(x, y) : bottom.at(x, y - kScreenHeight); }
+};
+
+bool write_png(const char* path, const Sheet& fb, int zoom, Rect r) {
     FILE* f = std::fopen(path, "wb");
     if (!f) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -42,7 +50,7 @@ bool write_png(const char* path, const Framebuffer& fb, int zoom, Rect r) {
     png_write_info(png, info);
     std::vector<png_byte> row(w);
     for (int y = 0; y < h; ++y) {
-        for (int x = 0; x < w; ++x) row[x] = fb.at(r.x + x / zoom, r.y + y / zoom);
+        for (int x = 0; x < w; ++x) row[x] = static_cast<png_byte>(fb.at(r.x + x / zoom, r.y + y / zoom));
         png_write_row(png, row.data());
     }
     png_write_end(png, info);
@@ -72,6 +80,46 @@ int glyph_rows(Graphics& g, int y, int line) {
     return y + line;
 }
 
+// Words and lines where letters are most easily taken for others, on the line spacings of the game.
+void hardest_words(Graphics& g) {
+    static const char* const words[] = {"klávesy",
+                                        "jistě",
+                                        "až",
+                                        "ůl",
+                                        " Zadej jméno souboru :",
+                                        "101 $.",
+                                        "1000000",
+                                        "Výpis nasbíraných a",
+                                        "na za oko",
+                                        "ocel, cena, Čech",
+                                        "Příliš žluťoučký kůň úpěl ďábelské ódy",
+                                        "Sever Jih Západ Východ Útok"};
+    g.set_text_justify(HJustify::left, VJustify::centre);
+    const struct {
+        int size, x, y, line, colour;
+    } sets[] = {{4, 8, 12, 10, 15}, {5, 8, 150, 13, 14}, {6, 8, 320, 16, 11}};
+    for (const auto& s : sets) {
+        g.set_text_style(2, 0, s.size);
+        g.set_colour(s.colour);
+        for (int i = 0; i < 12; ++i) g.out_text_xy(s.x + (i % 2) * 320, s.y + s.line * (i / 2), k(words[i]));
+    }
+
+    // the bin menu, the money row over its list row, and every glyph on lines 10 pixels apart
+    g.set_text_justify(HJustify::centre, VJustify::centre);
+    g.set_text_style(2, 0, 4);
+    g.set_colour(15);
+    const char* bin[] = {"Čekám na stisk klávesy o nebo d", "pro podrobnější popis věcí v koši.",
+                         "Stiskem jaké-koli klávesy ukončíte volbu."};
+    for (int i = 0; i < 3; ++i) g.out_text_xy(160, 80 + 10 * i, k(bin[i]));
+    g.out_text_xy(475, 80, k("\x12  Peníze          \x13"));
+    g.out_text_xy(475, 80, "         $ 100000");
+    g.out_text_xy(475, 100, k("\x10  Peníze          \x11"));
+    g.out_text_xy(475, 100, "         $ 100000");
+    g.set_text_justify(HJustify::left, VJustify::centre);
+    g.set_colour(10);
+    glyph_rows(g, 240, 10);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -80,9 +128,9 @@ int main(int argc, char** argv) {
         return 2;
     }
     const int zoom = argc > 2 ? std::max(1, std::atoi(argv[2])) : 1;
-    Rect part{0, 0, kScreenWidth, kScreenHeight};
+    Rect part{0, 0, kScreenWidth, 2 * kScreenHeight};
     if (argc > 6) part = {std::atoi(argv[3]), std::atoi(argv[4]), std::atoi(argv[5]), std::atoi(argv[6])};
-    static Framebuffer fb;
+    static Framebuffer fb, second;
     Graphics g(fb);
     g.reset_state();
     g.set_bk_colour(1);
@@ -149,7 +197,13 @@ int main(int argc, char** argv) {
     for (std::size_t i = 0; i < all.size(); i += 78)
         g.out_text_xy(4, 458 + 10 * static_cast<int>(i / 78), all.substr(i, 78));
 
-    if (!write_png(argv[1], fb, zoom, part)) {
+    Graphics g2(second);
+    g2.reset_state();
+    g2.set_bk_colour(1);
+    g2.clear_device();
+    hardest_words(g2);
+
+    if (!write_png(argv[1], {fb, second}, zoom, part)) {
         std::fprintf(stderr, "cannot write %s\n", argv[1]);
         return 1;
     }

@@ -2,6 +2,8 @@
 """Builds src/platform/stroke_font_data.cpp, the glyph tables of the two stroked fonts, from the
 public-domain Hershey fonts: futural.jhf for the small font and scripts.jhf for the script font.
 The Czech letters of the Kamenický page and the frame glyphs 0x10..0x13 are composed here.
+The letters, digits and punctuation of the small font are drawn here on its pixel grid at size 4
+(PIXEL_GLYPHS); Hershey gives it only its advances and the symbols the game never writes.
 
     make_fonts.py            regenerate the checked-in file
     make_fonts.py --check    regenerate into a temporary file and compare (skipped without the fonts)
@@ -54,8 +56,14 @@ class Glyph:
         self.advance = advance
         self.strokes = strokes
 
+    on_grid = False  # drawn on the small font's pixel grid at size 4
+    letter_strokes = None  # of a composed letter: the strokes before its accent
+
     def copy(self):
-        return Glyph(self.advance, [list(s) for s in self.strokes])
+        g = Glyph(self.advance, [list(s) for s in self.strokes])
+        g.on_grid = self.on_grid
+        g.letter_strokes = self.letter_strokes
+        return g
 
     def points(self):
         return [p for s in self.strokes for p in s]
@@ -76,6 +84,8 @@ FONTS = {
         space=17,
         ring=(2.5, 21, 26, 27, 31.5),
         dot_gap=2.5,
+        # the heights the table reports, in units: the pixel grid's capitals and descenders
+        ascent=6 * 3, depth=1 * 3,
     ),
     'script': dict(
         file='scripts.jhf',
@@ -214,23 +224,25 @@ def compose(font, base, base_ch, kind):
 
 def frame_glyph(code):
     """0x10 ▶ and 0x11 ◀ (filled by horizontal rows), 0x12 and 0x13 dashes at half capital height.
-    They advance nothing and draw into the spaces beside them: the opening ones to the right of the
-    pen, the closing ones to the left, so a row stays inside its own width."""
+    They advance nothing and draw just outside the row they frame, the opening ones left of their pen
+    and the closing ones right of it, so that a row's text may fill it to its last column (the
+    inventory's money amount over the Peníze row) and keep a blank column; each triangle covers the
+    dash of its place, as a selected row replaces a listed one."""
     centre, half = -10.5, 6.0
     if code in (0x10, 0x11):
-        sign = 1 if code == 0x10 else -1
-        base, length = 1.0, 10.0
+        direction = 1 if code == 0x10 else -1  # the way it points
+        base, length = -direction * 15.0, 11.0
         strokes = []
         steps = 12
         for k in range(steps + 1):
             y = centre - half + 2 * half * k / steps
             reach = length * (1 - abs(y - centre) / half)
-            strokes.append([(sign * base, y), (sign * (base + reach), y)])
-        strokes.append([(sign * base, centre - half), (sign * (base + length), centre),
-                        (sign * base, centre + half), (sign * base, centre - half)])
+            strokes.append([(base, y), (base + direction * reach, y)])
+        strokes.append([(base, centre - half), (base + direction * length, centre),
+                        (base, centre + half), (base, centre - half)])
         return Glyph(0, strokes)
-    sign = 1 if code == 0x12 else -1
-    return Glyph(0, [[(sign * 1.0, centre), (sign * 9.0, centre)]])
+    sign = -1 if code == 0x12 else 1
+    return Glyph(0, [[(sign * 4.0, centre), (sign * 7.5, centre)]])
 
 
 def hyphen(font):
@@ -244,6 +256,12 @@ def tilde(font):
     if font == 'small':
         return Glyph(12, [[(2, -15), (4, -17.5), (6, -17.5), (8, -15.5), (10, -15.5), (12, -18)]])
     return Glyph(14, [[(2, -14), (4, -17), (6, -17.5), (8, -15.5), (10, -15.5), (13, -18.5)]])
+
+
+def scale_y(glyph, factor):
+    g = glyph.copy()
+    g.strokes = [[(x, y * factor) for x, y in s] for s in g.strokes]
+    return g
 
 
 def squash(glyph, factor):
@@ -295,6 +313,228 @@ def small_o():
     # keeps it round at every size the small font is drawn at
     return Glyph(19, [[(6, -16), (12, -16), (15, -13), (15, -3), (12, 0), (6, 0), (3, -3), (3, -13), (6, -16)]])
 
+# The small font on its pixel grid at size 4: x in pixels from the glyph's left edge, y in pixels
+# from the baseline (up negative). Column 0 stays blank, so neighbouring letters keep a blank column
+# between them; the ink runs from column 1 to the advance less one. Capitals and digits are 7 rows
+# (y -6..0), the x-height 5 rows (-4..0), ascenders reach -6 and descenders +1, so lines 10 pixels
+# apart keep a blank row between them; accents of small letters lie at -7..-6, of capitals at -9..-8.
+# Polylines separated by ';', points by spaces. Sizes 5 and 6 scale the same strokes by 4/3 and 5/3.
+PIXEL_X = 100 / 27  # Hershey units per pixel at size 4, across and down
+PIXEL_Y = 3
+PIXEL_GLYPHS = {
+    'a': '2,-4 3,-4 4,-3 4,0; 4,-2 2,-2 1,-1 2,0 4,0',
+    'b': '1,-6 1,0 3,0 4,-1 4,-3 3,-4 1,-4',
+    'c': '4,-4 2,-4 1,-3 1,-1 2,0 4,0',
+    'd': '4,-6 4,0 2,0 1,-1 1,-3 2,-4 4,-4',
+    'e': '1,-2 4,-2 4,-3 3,-4 2,-4 1,-3 1,-1 2,0 4,0',
+    'f': '3,-6 2,-6 1,-5 1,0; 1,-4 2,-4',
+    'g': '4,-4 2,-4 1,-3 1,-2 2,-1 4,-1; 4,-4 4,0 3,1 1,1',
+    'h': '1,-6 1,0; 1,-3 2,-4 3,-4 4,-3 4,0',
+    'i': '1,-6; 1,-4 1,0',
+    'j': '2,-6; 2,-4 2,0 1,1',
+    'k': '1,-6 1,0; 4,-4 2,-2 4,0',
+    'l': '1,-6 1,-1 2,0',
+    'm': '1,-4 1,0; 1,-3 2,-4 3,-3 3,0; 3,-3 4,-4 5,-3 5,0',
+    'n': '1,-4 1,0; 1,-3 2,-4 3,-4 4,-3 4,0',
+    'o': '2,-4 3,-4 4,-3 4,-1 3,0 2,0 1,-1 1,-3 2,-4',
+    'p': '1,-4 1,1; 1,-4 3,-4 4,-3 4,-2 3,-1 1,-1',
+    'q': '4,-4 4,1; 4,-4 2,-4 1,-3 1,-2 2,-1 4,-1',
+    'r': '1,-4 1,0; 1,-3 2,-4',
+    's': '4,-4 2,-4 1,-3 2,-2 3,-2 4,-1 3,0 1,0',
+    't': '1,-5 1,-1 2,0; 1,-4 2,-4',
+    'u': '1,-4 1,-1 2,0 3,0 4,-1; 4,-4 4,0',
+    'v': '1,-4 1,-2 2,-1 2,0; 3,-4 3,-2 2,-1',
+    'w': '1,-4 1,-1 2,0 3,-1 3,-3; 3,-1 4,0 5,-1 5,-4',
+    'x': '1,-4 1,-3 2,-2 3,-2 4,-1 4,0; 4,-4 4,-3 3,-2; 2,-2 1,-1 1,0',
+    'y': '1,-4 1,-2 2,-1 3,-1; 3,-4 3,0 2,1 1,1',
+    'z': '1,-4 4,-4 4,-3 1,0 4,0',
+    'A': '1,0 1,-5 2,-6 3,-6 4,-5 4,0; 1,-3 4,-3',
+    'B': '1,0 1,-6 4,-6 5,-5 5,-4 4,-3 1,-3; 4,-3 5,-2 5,-1 4,0 1,0',
+    'C': '5,-5 4,-6 2,-6 1,-5 1,-1 2,0 4,0 5,-1',
+    'D': '1,0 1,-6 3,-6 5,-4 5,-2 3,0 1,0',
+    'E': '4,-6 1,-6 1,0 4,0; 1,-3 3,-3',
+    'F': '4,-6 1,-6 1,0; 1,-3 3,-3',
+    'G': '5,-5 4,-6 2,-6 1,-5 1,-1 2,0 4,0 5,-1 5,-3 3,-3',
+    'H': '1,-6 1,0; 5,-6 5,0; 1,-3 5,-3',
+    'I': '1,-6 1,0',
+    'J': '3,-6 3,-1 2,0 1,-1',
+    'K': '1,-6 1,0; 5,-6 2,-3 5,0',
+    'L': '1,-6 1,0 4,0',
+    'M': '1,0 1,-6 3,-4 5,-6 5,0',
+    'N': '1,0 1,-6; 1,-5 5,-1; 5,-6 5,0',
+    'O': '2,-6 4,-6 5,-5 5,-1 4,0 2,0 1,-1 1,-5 2,-6',
+    'P': '1,0 1,-6 4,-6 5,-5 5,-4 4,-3 1,-3',
+    'Q': '2,-6 4,-6 5,-5 5,-1 4,0 2,0 1,-1 1,-5 2,-6; 3,-2 5,0',
+    'R': '1,0 1,-6 4,-6 5,-5 5,-4 4,-3 1,-3; 3,-3 5,-1 5,0',
+    'S': '4,-5 3,-6 2,-6 1,-5 1,-4 2,-3 3,-3 4,-2 4,-1 3,0 2,0 1,-1',
+    'T': '1,-6 3,-6; 2,-6 2,0',
+    'U': '1,-6 1,-1 2,0 4,0 5,-1 5,-6',
+    'V': '1,-6 1,-2 2,-1 2,0; 4,-6 4,-2 3,-1 3,0',
+    'W': '1,-6 1,-1 2,0 3,-1 3,-3; 3,-1 4,0 5,-1 5,-6',
+    'X': '1,-6 1,-5 2,-4 2,-2 1,-1 1,0; 4,-6 4,-5 3,-4 3,-2 4,-1 4,0',
+    'Y': '1,-6 1,-4 2,-3 2,0; 4,-6 4,-4 3,-3 2,-3',
+    'Z': '1,-6 4,-6 4,-5 1,-2 1,0 4,0',
+    '0': '2,-6 3,-6 4,-5 4,-1 3,0 2,0 1,-1 1,-5 2,-6',
+    '1': '2,-5 3,-6 3,0',
+    '2': '1,-5 2,-6 3,-6 4,-5 4,-4 1,-1 1,0 4,0',
+    '3': '1,-6 4,-6 2,-4 3,-4 4,-3 4,-1 3,0 2,0 1,-1',
+    '4': '1,-6 1,-2 4,-2; 3,-4 3,0',
+    '5': '4,-6 1,-6 1,-3 3,-3 4,-2 4,-1 3,0 1,0',
+    '6': '4,-6 2,-6 1,-5 1,-1 2,0 3,0 4,-1 4,-2 3,-3 1,-3',
+    '7': '1,-6 4,-6 4,-5 2,-3 2,0',
+    '8': '2,-3 1,-4 1,-5 2,-6 3,-6 4,-5 4,-4 3,-3 2,-3 1,-2 1,-1 2,0 3,0 4,-1 4,-2 3,-3',
+    '9': '1,0 3,0 4,-1 4,-5 3,-6 2,-6 1,-5 1,-4 2,-3 4,-3',
+    '.': '1,0',
+    ',': '1,0 1,1',
+    ':': '1,-3; 1,0',
+    ';': '1,-3; 1,0 1,1',
+    '!': '1,-6 1,-2; 1,0',
+    '?': '1,-5 2,-6 3,-6 4,-5 4,-4 3,-3 3,-2; 3,0',
+    '"': '1,-6 1,-5; 3,-6 3,-5',
+    "'": '1,-6 1,-5',
+    '(': '3,-6 2,-5 2,0 3,1',
+    ')': '1,-6 2,-5 2,0 1,1',
+    '-': '1,-2 3,-2',
+    '/': '1,0 5,-6',
+    '$': '4,-5 2,-5 1,-4 2,-3 3,-3 4,-2 3,-1 1,-1; 3,-6 3,0',
+    '%': '1,-6 2,-6 2,-5 1,-5 1,-6; 5,-6 1,0; 4,-1 5,-1 5,0 4,0 4,-1',
+    '~': '1,-5 1,-6 2,-6',
+}
+# The small letter i without its dot, for í.
+DOTLESS_I = '1,-4 1,0'
+
+
+def pixel_glyph(advance, text):
+    strokes = []
+    for part in text.split(';'):
+        pts = [tuple(float(v) for v in p.split(',')) for p in part.split()]
+        strokes.append([(x * PIXEL_X, y * PIXEL_Y) for x, y in pts])
+    g = Glyph(advance, strokes)
+    g.on_grid = True
+    return g
+
+
+def pixel_columns(glyph):
+    xs = [x / PIXEL_X for x, _ in glyph.points()]
+    return min(xs), max(xs)
+
+
+# Accents of the small font on the pixel grid: rows of small letters and of capitals (and ĺ).
+PIXEL_ACCENT_ROW = {False: -6, True: -8}
+
+
+def pixel_accent(kind, glyph, upper):
+    """Strokes of an accent over a letter of the small font, in pixels, its lowest row at PIXEL_ACCENT_ROW."""
+    left, right = pixel_columns(glyph)
+    centre = (left + right) / 2
+    b = PIXEL_ACCENT_ROW[upper]
+    c = math.floor(centre + 0.5)  # the middle column of a 3-pixel mark
+    if kind == 'acute':  # a čárka that slants up to the right
+        a = math.floor(centre)
+        return [[(a, b), (a + 1, b - 1)]]
+    if kind == 'caron':  # a "v" three pixels wide
+        return [[(c - 1, b - 1), (c, b), (c + 1, b - 1)]]
+    if kind == 'circumflex':
+        return [[(c - 1, b), (c, b - 1), (c + 1, b)]]
+    if kind == 'ring':  # a ring around one blank pixel
+        return [[(c, b - 2), (c + 1, b - 1), (c, b), (c - 1, b - 1), (c, b - 2)]]
+    if kind == 'diaeresis':
+        return [[(math.ceil(centre - 1.5), b)], [(math.floor(centre + 1.5), b)]]
+    raise ValueError(kind)
+
+
+# The háček of ď ť ľ Ľ beside the stem, two pixels high, a blank column clear of the letter.
+PIXEL_APOSTROPHE_X = {'d': 6, 't': 4, 'l': 3, 'L': 3}
+
+
+def compose_pixel(base, base_ch, kind):
+    g = base.copy()
+    if base_ch == 'i':
+        g = pixel_glyph(base.advance, DOTLESS_I)
+    if kind == 'apostrophe':
+        x = PIXEL_APOSTROPHE_X[base_ch]
+        marks = [[(x, -6), (x, -5)]]
+    else:
+        marks = pixel_accent(kind, g, base_ch.isupper() or base_ch in 'bdfhklt')
+    g.letter_strokes = len(g.strokes)
+    g.strokes += [[(x * PIXEL_X, y * PIXEL_Y) for x, y in m] for m in marks]
+    return g
+
+
+
+# Pixels per half unit of the rasteriser (platform/stroke_fonts.cpp) for the small font at size 4,
+# and the sizes above it that have their own table.
+SMALL_SCALE = ((27, 200), (1, 6))
+SIZE_RATIOS = {5: (4, 3), 6: (5, 3)}
+
+
+def raster(v, a, r):
+    """The rasteriser's v * a * r rounded half away from zero."""
+    n, d = v * a[0] * r[0], a[1] * r[1]
+    return (2 * n + d) // (2 * d) if n >= 0 else -((-2 * n + d) // (2 * d))
+
+
+def half_units_for(pixel, a, r):
+    """Half units that the rasteriser puts on the given pixel."""
+    h = round(pixel * a[1] * r[1] / (a[0] * r[0]))
+    for cand in (h, h - 1, h + 1):
+        if raster(cand, a, r) == pixel:
+            return cand
+    raise ValueError(pixel)
+
+
+def round_towards(v, middle):
+    """v rounded to an integer, halves towards middle, so that a glyph keeps its symmetry."""
+    lo = math.floor(v)
+    if v - lo == 0.5:
+        return lo + 1 if v < middle else lo
+    return math.floor(v + 0.5)
+
+
+# Glyphs drawn again on the pixel grid of a larger size, where scaling the size-4 strokes leaves steps.
+# The t has room for a crossbar on both sides of its stem there.
+SIZED_GLYPHS = {
+    5: {'t': '2,-7 2,-1 3,0; 1,-5 3,-5',
+        '\x9f': '2,-7 2,-1 3,0; 1,-5 3,-5; 5,-8 5,-7'},  # ť
+    6: {'$': '7,-8 6,-9 3,-9 2,-8 2,-7 4,-5 5,-5 7,-3 7,-2 6,-1 3,-1 2,-2; 5,-10 5,0',
+        't': '2,-9 2,-1 3,0 4,0; 1,-7 4,-7',
+        '\x9f': '2,-9 2,-1 3,0 4,0; 1,-7 4,-7; 6,-10 6,-8'},
+}
+
+
+def sized(glyph, size, code=None):
+    """A grid glyph for a larger size: its ink box scaled to whole pixels and the points placed
+    symmetrically inside it, so that rounding cannot make one side of a letter differ from the other."""
+    if not glyph.on_grid or not glyph.strokes:
+        return glyph.copy()
+    redrawn = SIZED_GLYPHS.get(size, {}).get(chr(code)) if code is not None else None
+    if redrawn:
+        g = glyph.copy()
+        g.strokes = [[(half_units_for(float(p.split(',')[0]), SMALL_SCALE[0], SIZE_RATIOS[size]) / 2,
+                       half_units_for(float(p.split(',')[1]), SMALL_SCALE[1], SIZE_RATIOS[size]) / 2)
+                      for p in part.split()] for part in redrawn.split(';')]
+        return g
+    f = SIZE_RATIOS[size][0] / SIZE_RATIOS[size][1]
+    adv = raster(q(glyph.advance), SMALL_SCALE[0], SIZE_RATIOS[size])
+    # the letter's box, so that a composed letter is its base letter at every size
+    letter = Glyph(glyph.advance, glyph.strokes[:glyph.letter_strokes])
+    left, right = pixel_columns(letter)
+    width = round((right - left) * f)
+    x0 = max(1, min(math.floor(left * f + 0.5), adv - 1 - width))
+    width = min(width, adv - 1 - x0)
+    g = glyph.copy()
+    strokes = []
+    for s in g.strokes:
+        pts = []
+        for x, y in s:
+            px = x / PIXEL_X
+            t = (px - left) * width / (right - left) if right > left else 0
+            pts.append((x0 + round_towards(t, width / 2), math.floor(y / PIXEL_Y * f + 0.5)))
+        strokes.append([(half_units_for(px, SMALL_SCALE[0], SIZE_RATIOS[size]) / 2,
+                         half_units_for(py, SMALL_SCALE[1], SIZE_RATIOS[size]) / 2) for px, py in pts])
+    g.strokes = strokes
+    return g
+
 
 def build_font(font, hershey_dir):
     cfg = FONTS[font]
@@ -331,8 +571,21 @@ def build_font(font, hershey_dir):
     glyphs[ord('~')] = tilde(font)
     for code in range(0x10, 0x14):
         glyphs[code] = frame_glyph(code)
+    if font == 'small':
+        # the advances stay, so every text keeps its width and place; the strokes are redrawn
+        composed_advance = {code: compose(font, glyphs[ord(b)], b, kind).advance
+                            for code, (b, kind) in COMPOSED.items()}
+        for ch, text in PIXEL_GLYPHS.items():
+            glyphs[ord(ch)] = pixel_glyph(glyphs[ord(ch)].advance, text)
+        for code in range(33, 127):
+            if chr(code) not in PIXEL_GLYPHS:  # symbols the texts never use: Hershey's, to the new height
+                glyphs[code] = scale_y(glyphs[code], PIXEL_Y * 6 / cfg['cap'])
     for code, (base_ch, kind) in COMPOSED.items():
-        glyphs[code] = compose(font, glyphs[ord(base_ch)], base_ch, kind)
+        if font == 'small':
+            glyphs[code] = compose_pixel(glyphs[ord(base_ch)], base_ch, kind)
+            glyphs[code].advance = composed_advance[code]  # ď ť ľ are wider than their letters
+        else:
+            glyphs[code] = compose(font, glyphs[ord(base_ch)], base_ch, kind)
     return glyphs
 
 
@@ -376,10 +629,11 @@ def char_comment(code):
                             0x12: 'frame, dash', 0x13: 'frame, dash'}.get(code, ''))
 
 
-def emit_font(out, font, glyphs):
+def emit_font(out, font, glyphs, size=None):
     cfg = FONTS[font]
     points, table = encode(glyphs)
-    ident = 'Small' if font == 'small' else 'Script'
+    ident = ('Small' if font == 'small' else 'Script') + (str(size) if size else '')
+    name = f'{font}_font_table' + (f'_size{size}' if size else '')
     out.append(f'constexpr std::int8_t k{ident}Points[] = {{')
     for k in range(0, len(points), 24):
         out.append('    ' + ', '.join(str(v) for v in points[k:k + 24]) + ',')
@@ -391,14 +645,16 @@ def emit_font(out, font, glyphs):
         comment = char_comment(code)
         out.append(f'    {{{first}, {count}, {advance}}},  // 0x{code:02X} {comment}'.rstrip())
     out.append('};')
-    return (f'const StrokeFontTable {font}_font_table = {{k{ident}Glyphs, k{ident}Points, '
-            f'{q(cfg["cap"])}, {q(cfg["descent"])}, {q(cfg["space"])}}};')
+    return (f'const StrokeFontTable {name} = {{k{ident}Glyphs, k{ident}Points, '
+            f'{q(cfg.get("ascent", cfg["cap"]))}, {q(cfg.get("depth", cfg["descent"]))}, {q(cfg["space"])}}};')
 
 
 def generate(hershey_dir):
     out = [
         '// Generated by tools/make_fonts.py, do not edit.',
-        '// Built from the Hershey fonts futural.jhf (small font) and scripts.jhf (script font); see',
+        '// The small font\'s letters, digits and punctuation are drawn on its pixel grid in the generator;',
+        '// its advances and other symbols and the script font are built from the Hershey fonts futural.jhf',
+        '// and scripts.jhf; see',
         '// data/fonts/HERSHEY-ACKNOWLEDGEMENT. The Hershey Fonts were originally created by Dr. A. V. Hershey',
         '// while working at the U. S. National Bureau of Standards. The format of the Font data in this',
         '// distribution was originally created by James Hurt, Cognition, Inc.',
@@ -416,6 +672,10 @@ def generate(hershey_dir):
         dense = [g if g is not None else Glyph(FONTS[font]['space'], []) for g in glyphs]
         tables.append(emit_font(out, font, dense))
         out.append('')
+        if font == 'small':
+            for size in SIZE_RATIOS:
+                tables.append(emit_font(out, font, [sized(g, size, c) for c, g in enumerate(dense)], size))
+                out.append('')
     out.append('}  // namespace')
     out.append('')
     out.extend(tables)

@@ -22,10 +22,13 @@ struct FontScale {
     Ratio x, y;
 };
 
-const FontScale& font_scale(int font) {
+const FontScale& font_scale(int font, int size) {
     static const FontScale small{&small_font_table, {27, 200}, {1, 6}};
+    static const FontScale small5{&small_font_table_size5, {27, 200}, {1, 6}};
+    static const FontScale small6{&small_font_table_size6, {27, 200}, {1, 6}};
     static const FontScale script{&script_font_table, {11, 30}, {1, 3}};
-    return font == kScriptFont ? script : small;
+    if (font == kScriptFont) return script;
+    return size == 5 ? small5 : size == 6 ? small6 : small;
 }
 
 // Sizes 1..10 of the classic interface; 0 is the user scale, left at 1:1.
@@ -53,7 +56,7 @@ const ScaledCoordinates& scaled_coordinates(int font, int size) {
     const int s = std::clamp(size, 0, 10);
     ScaledCoordinates& t = tables[font == kScriptFont][s];
     if (!t.ready) {
-        const FontScale& f = font_scale(font);
+        const FontScale& f = font_scale(font, s);
         for (int v = -128; v < 128; ++v) {
             t.x[static_cast<std::uint8_t>(v)] = static_cast<std::int16_t>(scaled(v, f.x, size_ratio(s)));
             t.y[static_cast<std::uint8_t>(v)] = static_cast<std::int16_t>(scaled(v, f.y, size_ratio(s)));
@@ -70,7 +73,7 @@ const StrokeGlyph& glyph(const StrokeFontTable& t, char c) { return t.glyphs[sta
 bool is_stroked_font(int font) { return font == kSmallFont || font == kScriptFont; }
 
 int stroked_text_width(int font, int size, std::string_view kam) {
-    const FontScale& f = font_scale(font);
+    const FontScale& f = font_scale(font, size);
     const Ratio r = size_ratio(size);
     int w = 0;
     for (char c : kam) w += scaled(glyph(*f.table, c).advance, f.x, r);
@@ -78,17 +81,17 @@ int stroked_text_width(int font, int size, std::string_view kam) {
 }
 
 int stroked_text_ascent(int font, int size) {
-    const FontScale& f = font_scale(font);
+    const FontScale& f = font_scale(font, size);
     return scaled(f.table->cap_height, f.y, size_ratio(size));
 }
 
 int stroked_text_descent(int font, int size) {
-    const FontScale& f = font_scale(font);
+    const FontScale& f = font_scale(font, size);
     return scaled(f.table->descent, f.y, size_ratio(size));
 }
 
 void stroked_text_draw(int font, int size, int x, int baseline_y, std::string_view kam, LinePlotter& plot) {
-    const FontScale& f = font_scale(font);
+    const FontScale& f = font_scale(font, size);
     const Ratio r = size_ratio(size);
     const ScaledCoordinates& sc = scaled_coordinates(font, size);
     for (char c : kam) {

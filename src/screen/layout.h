@@ -55,6 +55,13 @@ struct Caption {
     std::string_view text;
 };
 
+// The inventory's heading under the Útok button.
+inline constexpr std::array<Caption, 2> kListHeading = {{
+    {570, 200, "Výpis nasbíraných a"_k},
+    {570, 210, "získaných věcí :"_k},
+}};
+inline constexpr int kListHeadingColour = 11;
+
 struct LetterColours {
     int first, second;
 };

@@ -49,8 +49,7 @@ void main_screen(platform::Machine& m, int panel_colour, int button_colour) {
     draw_kind(ButtonKind::arrow_key);
     draw_kind(ButtonKind::text);
     panel(g, kInventoryPanel, panel_colour);
-    caption(g, 570, 200, 11, "Výpis nasbíraných a"_k);
-    caption(g, 570, 210, 11, "získaných věcí :"_k);
+    for (const Caption& c : kListHeading) caption(g, c.x, c.y, kListHeadingColour, c.text);
     panel(g, kDescriptionPanel, 0);
 }
 
@@ -84,6 +83,30 @@ void position_box(platform::Machine& m, int x, int y, int z, int colour) {
     const Rect& r = kPositionBox;
     bevelled_box(g, r.x1, r.y1, r.x2, r.y2, colour);
     caption(g, r.centre_x(), r.centre_y(), 15, text);
+}
+
+void redraw_captions_under(platform::Graphics& g, const Rect& r) {
+    const platform::TextStyle style = g.text_style();
+    const platform::HJustify h = g.hjustify();
+    const platform::VJustify v = g.vjustify();
+    const int colour = g.colour();
+    use_small(g);
+    // A button's ring reaches 3 pixels beyond it; a caption's accents reach 7 above its centre.
+    constexpr int kRing = 3, kAbove = 7, kBelow = 3;
+    auto again = [&](const Caption& c, int caption_colour) {
+        if (c.text.empty()) return;
+        const int half = g.text_width(c.text) / 2;
+        if (c.x + half < r.x1 - kRing || c.x - half > r.x2 + kRing || c.y + kBelow < r.y1 - kRing ||
+            c.y - kAbove > r.y2 + kRing)
+            return;
+        caption(g, c.x, c.y, caption_colour, c.text);
+    };
+    for (const ButtonLayout& b : kButtons)
+        for (const Caption& c : {b.caption1, b.caption2}) again(c, 15);
+    for (const Caption& c : kListHeading) again(c, kListHeadingColour);
+    g.set_text_style(style.font, style.direction, style.size);
+    g.set_text_justify(h, v);
+    g.set_colour(colour);
 }
 
 }  // namespace screen

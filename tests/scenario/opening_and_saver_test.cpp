@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
+#include <cstdio>
 #include <string>
 #include <vector>
 
@@ -149,6 +150,45 @@ TEST(ScreenSaver, StartsThirtyOneSecondsAfterThePlaceWasEntered) {
     EXPECT_FALSE(r.has("\"10: 6:20\""));
 }
 
+// Each second the saver erases its three logos and the band under them that holds their texts; a
+// text reaching out of the band would leave pixels behind, cycle after cycle.
+TEST(ScreenSaver, EachCycleErasesTheTextsOfTheOneBefore) {
+    harness::Sandbox box;
+    const harness::Run r = box.run(KORVEL_BIN, "key x\nwait 31500\nshot a.png\nwait 1000\nshot b.png\n",
+                                   {"/B", "/S", kSaverStart});
+    EXPECT_EQ(r.exit_code, 0);
+    struct Text {
+        int x, y, colour;
+    };
+    std::vector<Text> texts;  // the first cycle's three, then the second's
+    for (const std::string& line : r.transcript) {
+        Text t{};
+        if (std::sscanf(line.c_str(), "text %d %d font=2 size=6 colour=%d", &t.x, &t.y, &t.colour) == 3)
+            texts.push_back(t);
+    }
+    ASSERT_GE(texts.size(), 6u);
+    const harness::Shot a = box.shot("a.png");
+    const harness::Shot b = box.shot("b.png");
+    auto in_second_cycle_logo = [&](int x, int y) {
+        for (int i = 3; i < 6; ++i)  // a logo spans 100 pixels from (x - 50, y - 85)
+            if (x >= texts[i].x - 51 && x <= texts[i].x + 51 && y >= texts[i].y - 86 && y <= texts[i].y + 16)
+                return true;
+        return false;
+    };
+    for (int i = 0; i < 3; ++i) {
+        const Text& t = texts[i];
+        int drawn = 0, left = 0;
+        for (int y = t.y - 20; y <= t.y + 20; ++y)
+            for (int x = t.x - 49; x <= t.x + 49; ++x) {
+                if (a.at(x, y) != t.colour) continue;
+                ++drawn;
+                left += b.at(x, y) == t.colour && !in_second_cycle_logo(x, y);
+            }
+        EXPECT_GT(drawn, 20) << "text " << i;  // the text was there in the first shot
+        EXPECT_EQ(left, 0) << "text " << i;
+    }
+}
+
 TEST(ScreenSaver, NeverStartsWithoutSlashSOrAfterMidnight) {
     struct Case {
         const char* what;
@@ -189,14 +229,11 @@ TEST(ScreenSaver, TheEndingKeyIsSwallowedAndThePlayScreenComesBack) {
         EXPECT_NE(std::find(after.begin(), after.end(), r.transcript[i]), after.end()) << r.transcript[i];
     const harness::Shot before = box.shot("before.png");
     const harness::Shot shot_after = box.shot("after.png");
-    // The same screen, but for the caption under the arrow just pressed: its redrawn frame covered part
-    // of "Jih", which the fresh main screen writes whole again.
+    // The same screen, the caption under the arrow just pressed included: it is written again after
+    // the button, as the fresh main screen writes it.
     int differing = 0;
     for (int y = 0; y < 480; ++y)
-        for (int x = 0; x < 640; ++x) {
-            const bool south_button = x >= 550 && x <= 590 && y >= 420 && y <= 470;
-            differing += !south_button && before.at(x, y) != shot_after.at(x, y);
-        }
+        for (int x = 0; x < 640; ++x) differing += before.at(x, y) != shot_after.at(x, y);
     EXPECT_EQ(differing, 0);
 }
 

@@ -5,6 +5,7 @@
 #include <algorithm>
 #include <climits>
 #include <cstdlib>
+#include <iterator>
 #include <set>
 #include <string>
 #include <utility>
@@ -216,7 +217,9 @@ TEST(StrokedFonts, CapitalHeightsAndReportedMetricsMatchTheDrawing) {
         Style style;
         int min_caps, max_caps;
     } cases[] = {
-        {{kSmallFont, 4}, 5, 8},
+        {{kSmallFont, 4}, 6, 7},
+        {{kSmallFont, 5}, 8, 9},
+        {{kSmallFont, 6}, 10, 11},
         {{kScriptFont, 0}, 12, 18},
     };
     for (const auto& c : cases) {
@@ -234,6 +237,182 @@ TEST(StrokedFonts, CapitalHeightsAndReportedMetricsMatchTheDrawing) {
     EXPECT_LT(stroked_text_ascent(kSmallFont, 5), stroked_text_ascent(kSmallFont, 6));
 }
 
+// Pixel columns of a drawing.
+std::set<int> columns_of(const std::set<Pixel>& pixels) {
+    std::set<int> c;
+    for (auto [x, y] : pixels) c.insert(x);
+    return c;
+}
+
+// Groups of pixels that touch, diagonally too.
+int components(const std::set<Pixel>& pixels) {
+    std::set<Pixel> left = pixels;
+    int n = 0;
+    while (!left.empty()) {
+        ++n;
+        std::vector<Pixel> todo{*left.begin()};
+        left.erase(left.begin());
+        while (!todo.empty()) {
+            const Pixel p = todo.back();
+            todo.pop_back();
+            for (int dy = -1; dy <= 1; ++dy)
+                for (int dx = -1; dx <= 1; ++dx) {
+                    const auto it = left.find({p.first + dx, p.second + dy});
+                    if (it != left.end()) todo.push_back(*it), left.erase(it);
+                }
+        }
+    }
+    return n;
+}
+
+// Centred on x as the game writes its lines.
+std::set<Pixel> draw_centred(int size, int x, int baseline, std::string_view kam) {
+    return draw(kSmallFont, size, x - stroked_text_width(kSmallFont, size, kam) / 2, baseline, kam);
+}
+
+// Lines of the small font 10 pixels apart, the tightest the game writes, keep a blank row between
+// them: ascenders and descenders of every letter, and the accents of the texts written so.
+TEST(SmallFont, LinesTenPixelsApartKeepABlankRowBetween) {
+    const std::string plain =
+        " !\"$%(),-./0123456789:;?ABCDEFGHIJKLMNOPQRSTUVWXYZabcdefghijklmnopqrstuvwxyz~";
+    const Extent one = extent_of(draw(kSmallFont, 4, 0, 100, plain));
+    const Extent next = extent_of(draw(kSmallFont, 4, 0, 110, plain));
+    EXPECT_LT(one.bottom + 1, next.top);
+    const struct {
+        const char* upper;
+        const char* lower;
+    } pairs[] = {
+        // the waste bin's menu, its details and the bin-or-sofa question
+        {"Čekám na stisk klávesy o nebo d", "pro podrobnější popis věcí v koši."},
+        {"pro podrobnější popis věcí v koši.", "Stiskem jaké-koli klávesy ukončíte volbu."},
+        {"Stiskni A pro Ano nebo N pro Ne.", "Stiskem jaké-koli klávesy ukončíte volbu."},
+        {"Výpis nasbíraných a", "získaných věcí :"},
+    };
+    for (const auto& p : pairs) {
+        const Extent upper = extent_of(draw_centred(4, 160, 100, k(p.upper)));
+        const Extent lower = extent_of(draw_centred(4, 160, 110, k(p.lower)));
+        EXPECT_LT(upper.bottom + 1, lower.top) << p.upper << " / " << p.lower;
+    }
+}
+
+// "1000000" and every other pair of digits keep a blank column between the two, at every size; the
+// money row's last digit keeps one before the row's closing dash.
+TEST(SmallFont, DigitsKeepABlankColumnBetween) {
+    for (int size : {4, 5, 6}) {
+        SCOPED_TRACE(size);
+        for (char a = '0'; a <= '9'; ++a)
+            for (char b = '0'; b <= '9'; ++b) {
+                const int second = stroked_text_width(kSmallFont, size, std::string(1, a));
+                const std::set<int> left = columns_of(draw(kSmallFont, size, 0, 50, std::string(1, a)));
+                const std::set<int> right = columns_of(draw(kSmallFont, size, second, 50, std::string(1, b)));
+                EXPECT_LT(*left.rbegin() + 1, *right.begin()) << a << b;
+            }
+    }
+    // the row, listed or selected, and the amount are both centred on the panel's middle
+    for (const char* row : {"\x12  Peníze          \x13", "\x10  Peníze          \x11"}) {
+        const std::string open_row = k(row).substr(0, k(row).size() - 1);  // the frame advances nothing
+        std::set<Pixel> frame = draw_centred(4, 567, 324, k(row));
+        for (const Pixel& p : draw_centred(4, 567, 324, open_row)) frame.erase(p);
+        ASSERT_FALSE(frame.empty());
+        for (const char* amount : {"5", "100", "100000", "1000000", "1100000"}) {
+            const std::string money = std::string("         $ ") + amount;
+            const int digits_end = *columns_of(draw_centred(4, 567, 324, money)).rbegin();
+            EXPECT_LT(digits_end + 1, *columns_of(frame).begin()) << amount;
+        }
+    }
+}
+
+// At size 4 the letters most easily taken for each other differ in more than a corner or two.
+TEST(SmallFont, LookalikeLettersDifferInSeveralPixels) {
+    const char* const pairs[] = {"ao", "ce", "co", "eo", "ae", "ac", "nu", "hb",
+                                 "il", "ij", "vy", "0O", "1l", "5S", "8B", "2Z"};
+    for (const char* p : pairs) {
+        const auto a = draw(kSmallFont, 4, 0, 50, std::string(1, p[0]));
+        const auto b = draw(kSmallFont, 4, 0, 50, std::string(1, p[1]));
+        std::set<Pixel> only;
+        std::set_symmetric_difference(a.begin(), a.end(), b.begin(), b.end(),
+                                      std::inserter(only, only.end()));
+        EXPECT_GE(only.size(), 3u) << p;
+    }
+}
+
+// The marks read as what they are at every size: a háček is a "v" at least three pixels wide, a
+// čárka slants up to the right, a kroužek is a ring round a blank pixel; a colon is two dots and
+// the full stop stands on the baseline.
+TEST(SmallFont, MarksKeepTheirShapes) {
+    auto mark_of = [](int size, const char* accented, char base) {
+        const auto letter = draw(kSmallFont, size, 10, 40, std::string(1, base));
+        std::set<Pixel> mark;
+        for (const Pixel& p : draw(kSmallFont, size, 10, 40, k(accented)))
+            if (!letter.count(p)) mark.insert(p);
+        return mark;
+    };
+    for (int size : {4, 5, 6}) {
+        SCOPED_TRACE(size);
+        for (auto [accented, base] : {std::pair{"č", 'c'},
+                                      {"ě", 'e'},
+                                      {"ň", 'n'},
+                                      {"ř", 'r'},
+                                      {"š", 's'},
+                                      {"ž", 'z'},
+                                      {"Č", 'C'},
+                                      {"Ř", 'R'},
+                                      {"Š", 'S'},
+                                      {"Ž", 'Z'}}) {
+            const auto mark = mark_of(size, accented, base);
+            const Extent e = extent_of(mark);
+            EXPECT_GE(e.right - e.left + 1, 3) << accented;
+            EXPECT_GE(e.bottom - e.top + 1, 2) << accented;
+            EXPECT_TRUE(mark.count({e.left, e.top}) && mark.count({e.right, e.top})) << accented;
+            const bool middle_low = std::any_of(mark.begin(), mark.end(), [&](Pixel p) {
+                return p.second == e.bottom && p.first > e.left && p.first < e.right;
+            });
+            EXPECT_TRUE(middle_low) << accented;
+            EXPECT_FALSE(mark.count({(e.left + e.right) / 2, e.top})) << accented;  // open at the top
+        }
+        for (auto [accented, base] : {std::pair{"á", 'a'},
+                                      {"é", 'e'},
+                                      {"í", 'l'},
+                                      {"ó", 'o'},
+                                      {"ú", 'u'},
+                                      {"ý", 'y'},
+                                      {"Á", 'A'},
+                                      {"É", 'E'},
+                                      {"Ú", 'U'},
+                                      {"Ý", 'Y'}}) {
+            if (base == 'l') continue;  // í has no dot to keep: its mark is the whole of it above the stem
+            const auto mark = mark_of(size, accented, base);
+            const Extent e = extent_of(mark);
+            EXPECT_GE(e.right - e.left + 1, 2) << accented;
+            EXPECT_GE(e.bottom - e.top + 1, 2) << accented;
+            EXPECT_TRUE(mark.count({e.right, e.top}) && mark.count({e.left, e.bottom})) << accented;
+        }
+        for (auto [accented, base] : {std::pair{"ů", 'u'}, {"Ů", 'U'}}) {
+            const auto mark = mark_of(size, accented, base);
+            const Extent e = extent_of(mark);
+            // blank pixels reached from outside the mark without crossing it
+            std::set<Pixel> outside;
+            std::vector<Pixel> todo{{e.left - 1, e.top - 1}};
+            while (!todo.empty()) {
+                const Pixel p = todo.back();
+                todo.pop_back();
+                if (p.first < e.left - 1 || p.first > e.right + 1 || p.second < e.top - 1 ||
+                    p.second > e.bottom + 1 || mark.count(p) || !outside.insert(p).second)
+                    continue;
+                for (Pixel n : {Pixel{p.first + 1, p.second}, Pixel{p.first - 1, p.second},
+                                Pixel{p.first, p.second + 1}, Pixel{p.first, p.second - 1}})
+                    todo.push_back(n);
+            }
+            const int box = (e.right - e.left + 3) * (e.bottom - e.top + 3);
+            EXPECT_GT(box, static_cast<int>(outside.size() + mark.size())) << accented << ": no hole";
+        }
+        EXPECT_EQ(components(draw(kSmallFont, size, 0, 50, ":")), 2);
+        const auto stop = draw(kSmallFont, size, 0, 50, ".");
+        EXPECT_EQ(components(stop), 1);
+        EXPECT_EQ(extent_of(stop).bottom, 50);
+    }
+}
+
 // Descriptions are written 25 pixels apart at the tightest: descenders of one line stay above the
 // accents of capitals on the next.
 TEST(StrokedFonts, ScriptLinesAt25PixelsKeepClearOfEachOther) {
@@ -249,8 +428,8 @@ TEST(StrokedFonts, FrameTrianglesAreFilledAndPointInwards) {
         const auto right = draw(s.font, s.size, pen, 100, "\x10");
         const auto left = draw(s.font, s.size, pen, 100, "\x11");
         const Extent r = extent_of(right), l = extent_of(left);
-        EXPECT_GE(r.left, pen);  // drawn into the spaces beside it, not over the neighbouring text
-        EXPECT_LE(l.right, pen);
+        EXPECT_LT(r.right, pen);  // drawn outside the row it frames, clear of the row's text
+        EXPECT_GT(l.left, pen);
         EXPECT_GE(r.bottom - r.top, 3);
         // filled: every row is one unbroken run from the base, widest in the middle
         int widest_row = 0, widest = 0;
