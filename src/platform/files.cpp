@@ -1,16 +1,54 @@
 #include "platform/files.h"
 
+#include <dirent.h>
 #include <fcntl.h>
+#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
+
+#include "platform/kamenicky.h"
 
 namespace platform {
 
 namespace {
+
 int last_error() { return errno ? errno : EIO; }
+
+// The directory part of a name, with its slash ("" for the current directory), and the rest.
+std::string directory_part(const std::string& name) {
+    const auto slash = name.rfind('/');
+    return slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
+}
+
+// The small letter of a capital one among ASCII, Latin-1 and Latin Extended-A (every letter of the
+// code page the game types in); any other code point is itself.
+char32_t small_letter(char32_t c) {
+    if (c >= U'A' && c <= U'Z') return c + 32;
+    if (c >= 0xC0 && c <= 0xDE && c != 0xD7) return c + 0x20;
+    if (c == 0x178) return 0xFF;
+    const bool odd = c % 2 == 1;
+    if ((c >= 0x100 && c <= 0x137) || (c >= 0x14A && c <= 0x177)) return odd ? c : c + 1;
+    if ((c >= 0x139 && c <= 0x148) || (c >= 0x179 && c <= 0x17E)) return odd ? c + 1 : c;
+    return c;
+}
+
+// A name with every letter small; bytes that are no UTF-8 stay as they are.
+std::string folded(std::string_view name) {
+    std::string out;
+    std::size_t i = 0;
+    while (i < name.size()) {
+        const std::size_t start = i;
+        const char32_t c = utf8_next(name, i);
+        if (c == 0xFFFD) out.append(name.substr(start, i - start));
+        else utf8_append(out, small_letter(c));
+    }
+    return out;
+}
+
 }  // namespace
 
 InputFile::~InputFile() {
@@ -89,6 +127,27 @@ int OutputFile::open_append(const std::string& name) {
     return fd_ < 0 ? last_error() : 0;
 }
 
+int OutputFile::create_temporary_beside(const std::string& name, std::string& temp) {
+    if (fd_ >= 0) close();
+    const std::string dir = directory_part(name);
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        std::uint64_t r = 0;
+        if (getrandom(&r, sizeof r, 0) != sizeof r)
+            r = static_cast<std::uint64_t>(::getpid()) * 7919 + attempt;
+        std::string candidate = dir + ".korvel-";
+        for (int k = 0; k < 10; ++k, r /= 36) candidate += "0123456789abcdefghijklmnopqrstuvwxyz"[r % 36];
+        candidate += ".tmp";
+        errno = 0;
+        fd_ = ::open(candidate.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_CLOEXEC, 0644);
+        if (fd_ >= 0) {
+            temp = candidate;
+            return 0;
+        }
+        if (errno != EEXIST) return last_error();
+    }
+    return EEXIST;
+}
+
 int OutputFile::write(std::string_view bytes) {
     if (fd_ < 0) return EBADF;
     while (!bytes.empty()) {
@@ -99,6 +158,22 @@ int OutputFile::write(std::string_view bytes) {
         bytes.remove_prefix(static_cast<std::size_t>(n));
     }
     return 0;
+}
+
+int OutputFile::write_whole(std::string_view bytes) {
+    if (fd_ < 0) return EBADF;
+    struct stat st {};
+    if (fstat(fd_, &st) != 0) return last_error();
+    const int err = write(bytes);
+    // Cutting back may fail too; the write's error is the one to report either way.
+    if (err && S_ISREG(st.st_mode) && ::ftruncate(fd_, st.st_size) != 0) return err;
+    return err;
+}
+
+int OutputFile::sync() {
+    if (fd_ < 0) return EBADF;
+    errno = 0;
+    return ::fsync(fd_) == 0 ? 0 : last_error();
 }
 
 int OutputFile::close() {
@@ -119,15 +194,32 @@ int rename_file(const std::string& from, const std::string& to) {
     return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : last_error();
 }
 
-std::string temporary_name_beside(const std::string& name) {
-    const auto slash = name.rfind('/');
-    const std::string dir = slash == std::string::npos ? std::string() : name.substr(0, slash + 1);
-    for (int i = 0;; ++i) {
-        std::string candidate =
-            dir + ".korvel-" + std::to_string(::getpid()) + "-" + std::to_string(i) + ".tmp";
-        struct stat st {};
-        if (lstat(candidate.c_str(), &st) != 0) return candidate;
+int sync_directory_of(const std::string& name) {
+    const std::string dir = directory_part(name);
+    errno = 0;
+    const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
+    if (fd < 0) return last_error();
+    errno = 0;
+    int err = ::fsync(fd) == 0 ? 0 : last_error();
+    if (err == EINVAL) err = 0;  // a file system that cannot sync a directory has nothing to sync
+    ::close(fd);
+    return err;
+}
+
+std::string only_match_ignoring_case(const std::string& name) {
+    const std::string dir = directory_part(name);
+    const std::string wanted = folded(std::string_view(name).substr(dir.size()));
+    DIR* d = ::opendir(dir.empty() ? "." : dir.c_str());
+    if (!d) return {};
+    std::string found;
+    int matches = 0;
+    while (const dirent* e = ::readdir(d)) {
+        const std::string_view entry = e->d_name;
+        if (entry == "." || entry == ".." || folded(entry) != wanted) continue;
+        if (++matches == 1) found = dir + std::string(entry);
     }
+    ::closedir(d);
+    return matches == 1 ? found : std::string();
 }
 
 }  // namespace platform

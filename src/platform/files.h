@@ -42,7 +42,14 @@ public:
 
     int create(const std::string& name);       // empty, truncating an earlier file
     int open_append(const std::string& name);  // the file must exist
+    // A new file beside `name` (same directory) under a name no file has, opened exclusively, so that
+    // no other file is ever written; its name is put in `temp`.
+    int create_temporary_beside(const std::string& name, std::string& temp);
     int write(std::string_view bytes);
+    // Writes all of `bytes` or, when that fails (a full disk, a file size limit), cuts the file back to
+    // where it ended before, so a reader never meets a part of them.
+    int write_whole(std::string_view bytes);
+    int sync();  // the file's bytes on the disk
     int close();
 
 private:
@@ -51,7 +58,10 @@ private:
 
 int remove_file(const std::string& name);
 int rename_file(const std::string& from, const std::string& to);
-// A name for a temporary file beside `name` (same directory) that does not exist yet.
-std::string temporary_name_beside(const std::string& name);
+// Puts the entries of the directory that holds `name` on the disk (after a rename into it).
+int sync_directory_of(const std::string& name);
+// The one entry of the directory of `name` whose name equals it when letter case is ignored (ASCII and
+// the accented Latin letters); empty when there is none or more than one.
+std::string only_match_ignoring_case(const std::string& name);
 
 }  // namespace platform

@@ -1,5 +1,6 @@
 #include "platform/program.h"
 
+#include <csignal>
 #include <cstdio>
 
 #include "platform/backend.h"
@@ -13,6 +14,8 @@ namespace platform {
 
 int run_program(int argc, char** argv, const std::string& program, const ProgramBody& body,
                 const std::string& window_title) {
+    // A file size limit then fails the write with EFBIG, which the fatal I/O error report names.
+    std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     const ParsedCommandLine parsed = parse_command_line(args);
     switch (parsed.action) {

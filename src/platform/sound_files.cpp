@@ -43,7 +43,7 @@ std::optional<SoundClip> decode_wav(std::string_view b) {
         const std::uint32_t size = le32(b, at + 4);
         const std::size_t body = at + 8;
         if (size > b.size() - body) return std::nullopt;
-        if (id == "fmt " && size >= 16) {
+        if (id == "fmt " && size >= 16 && !have_format) {  // a second one cannot change what was read
             format = static_cast<int>(le16(b, body));
             channels = static_cast<int>(le16(b, body + 2));
             clip.rate = static_cast<int>(le32(b, body + 4));

@@ -42,7 +42,8 @@ void create_log(game::Game& game) {
 void append_position(game::Game& game, int x, int y, int z) {
     platform::OutputFile f;
     if (const int err = f.open_append(kLogName)) game.m.fatal_io("append to", kLogName, err);
-    if (const int err = f.write(log_line(x, y, z))) game.m.fatal_io("write to", kLogName, err);
+    // A line is there whole or not at all, even when the disk is full or a size limit is met.
+    if (const int err = f.write_whole(log_line(x, y, z))) game.m.fatal_io("write to", kLogName, err);
     if (const int err = f.close()) game.m.fatal_io("close", kLogName, err);
 }
 

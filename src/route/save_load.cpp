@@ -1,6 +1,8 @@
 // The save and load dialogs: a saved position is a copy of the move log under a typed name. Both
-// write a temporary file beside the target and rename it over the target, so a failed copy never
-// destroys what was there; a file offered for loading is checked whole before anything is written.
+// write a temporary file beside the target, put it on the disk and rename it over the target, so a
+// failed copy or a crash never destroys what was there; a file offered for loading is checked whole
+// before anything is written.
+#include <cerrno>
 #include <string>
 
 #include "platform/file_status.h"
@@ -20,13 +22,12 @@ using namespace platform::literals;
 
 namespace {
 
-constexpr char kEndOfText = 26;
-
 // Where the bytes go, and how a failure on the way is reported: the temporary file is removed first.
 struct Target {
     game::Game& game;
     std::string report_name;  // the name the fatal report gives
-    std::string temp;         // empty when writing straight to the target
+    std::string final_name;   // the file replaced: a link's target, so the link stays
+    std::string temp;
     platform::OutputFile file;
 
     [[noreturn]] void fail(std::string_view operation, int error) {
@@ -39,17 +40,20 @@ struct Target {
     }
 };
 
-// Opens the file the bytes are written to: a temporary one beside `final_name`, or, when `straight`,
-// the name itself.
-void open_target(Target& t, const std::string& final_name, bool straight) {
-    if (!straight) t.temp = platform::temporary_name_beside(final_name);
-    if (const int err = t.file.create(straight ? final_name : t.temp)) t.fail("create", err);
+// Opens a new temporary file beside the file that `name` stands for (through a link to a regular
+// file, beside the file it points to).
+void open_target(Target& t, const std::string& name) {
+    const platform::FileStatus st = platform::file_status(name);
+    t.final_name = st.link && st.kind == platform::FileKind::regular ? platform::resolved_name(name) : name;
+    if (const int err = t.file.create_temporary_beside(t.final_name, t.temp)) t.fail("create", err);
 }
 
-void finish_target(Target& t, const std::string& final_name) {
+void finish_target(Target& t) {
+    if (const int err = t.file.sync()) t.fail("write to", err);
     if (const int err = t.file.close()) t.fail("close", err);
-    if (t.temp.empty()) return;
-    if (const int err = platform::rename_file(t.temp, final_name)) t.fail("replace", err);
+    if (const int err = platform::rename_file(t.temp, t.final_name)) t.fail("replace", err);
+    t.temp.clear();
+    if (const int err = platform::sync_directory_of(t.final_name)) t.fail("replace", err);
 }
 
 // Copies the move log into the target byte for byte; a byte 26 ends the copy, as on a text file.
@@ -94,6 +98,7 @@ Offered read_offered(const std::string& name, std::string& bytes) {
     }
     if (in.read_byte(ch) != 0) return Offered::not_found;  // the end test takes a read error for the end
     if (in.close() != 0) return Offered::not_found;
+    bytes.resize(loaded_part(bytes).size());
     return Offered::position;
 }
 
@@ -105,16 +110,15 @@ LoggedPosition save_dialog(game::Game& game, int panel_colour) {
     const auto typed = file_name_entry(game, panel_colour);
     if (!typed) return trail_display(game, panel_colour);
     const std::string name = platform::kamenicky_to_utf8(*typed);
-    const platform::FileStatus st = platform::file_status(name);
-    // A device behind the name (a link to a printer, say) holds nothing a failed save could destroy
-    // and cannot be renamed over: it is written straight. A link to a file keeps being a link.
-    const bool straight = st.kind == platform::FileKind::other;
-    const std::string final_name =
-        st.link && st.kind == platform::FileKind::regular ? platform::resolved_name(name) : name;
-    Target t{game, name, {}, {}};
-    open_target(t, final_name, straight);
+    // Only a regular file (or nothing) is replaced: a directory cannot be, and a device or a pipe is
+    // no saved position of the player's (opening a pipe could block for ever).
+    const platform::FileKind kind = platform::file_status(name).kind;
+    if (kind == platform::FileKind::directory) game.m.fatal_io("replace", name, EISDIR);
+    if (kind == platform::FileKind::other) game.m.fatal_io("replace", name, EINVAL);
+    Target t{game, name, {}, {}, {}};
+    open_target(t, name);
     copy_log(game, t);
-    finish_target(t, final_name);
+    finish_target(t);
     return trail_display(game, panel_colour);
 }
 
@@ -123,8 +127,14 @@ LoggedPosition load_dialog(game::Game& game, int panel_colour) {
     if (!yes_no_prompt(game, 130)) return trail_display(game, panel_colour);
     const auto typed = file_name_entry(game, panel_colour);
     if (!typed) return trail_display(game, panel_colour);
+    std::string name = platform::kamenicky_to_utf8(*typed);
+    // Names were not case-sensitive where saved positions come from: a name that is not there stands
+    // for the one file that matches it ignoring case.
+    const platform::FileStatus st = platform::file_status(name);
+    if (st.kind == platform::FileKind::missing && !st.link)
+        if (std::string match = platform::only_match_ignoring_case(name); !match.empty()) name = match;
     std::string bytes;
-    const Offered offered = read_offered(platform::kamenicky_to_utf8(*typed), bytes);
+    const Offered offered = read_offered(name, bytes);
     if (offered == Offered::not_found) {
         notice(game, panel_colour, "Zadaný soubor"_k, "nebyl nalezen."_k);
         return trail_display(game, panel_colour);
@@ -133,10 +143,10 @@ LoggedPosition load_dialog(game::Game& game, int panel_colour) {
         notice(game, panel_colour, "Soubor není"_k, "uloženou pozicí."_k);
         return trail_display(game, panel_colour);
     }
-    Target t{game, kLogName, {}, {}};
-    open_target(t, kLogName, false);
+    Target t{game, kLogName, {}, {}, {}};
+    open_target(t, kLogName);
     t.write(bytes);
-    finish_target(t, kLogName);
+    finish_target(t);
     return trail_display(game, panel_colour);
 }
 

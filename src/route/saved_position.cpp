@@ -5,6 +5,8 @@
 
 namespace route {
 
+std::string_view loaded_part(std::string_view bytes) { return bytes.substr(0, bytes.find(kEndOfText)); }
+
 bool is_saved_position(std::string_view bytes) {
     constexpr std::size_t kLineBytes = 8;
     if (bytes.empty() || bytes.size() > kMaxLoadBytes || bytes.size() % kLineBytes != 0) return false;

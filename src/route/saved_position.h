@@ -12,6 +12,12 @@ namespace route {
 // Far beyond any game played (8 bytes a move); keeps the trail and the printout quick.
 inline constexpr std::uint64_t kMaxLoadBytes = 256 * 1024;
 
+// A byte 26 ends a text file where saved positions come from: copies stop there, and files of that
+// time may carry one after their last line.
+inline constexpr char kEndOfText = 26;
+
+// The part of a file's bytes that a load copies: all of them up to the first byte 26.
+std::string_view loaded_part(std::string_view bytes);
 bool is_saved_position(std::string_view bytes);
 
 }  // namespace route

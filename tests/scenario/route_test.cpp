@@ -2,6 +2,7 @@
 // bytes and the texts of the dialog panel.
 #include <gtest/gtest.h>
 #include <sys/resource.h>
+#include <sys/stat.h>
 
 #include <csignal>
 #include <filesystem>
@@ -327,15 +328,28 @@ TEST(YesNoPrompt, BlinksACycleWithClicksAndLooksForTheKeyOnlyAtItsEnd) {
 
 // ---- Faults ---------------------------------------------------------------------------------------
 
-TEST(Faults, SavingIntoAFullTargetIsFatalAndLeavesOtherSavesAlone) {
-    Sandbox box;
-    fs::create_symlink("/dev/full", box.dir() / "full");
-    const auto r = box.run(KORVEL_BIN, kIntro + save("a") + "key Down\n" + save("full"), {"/B"});
-    EXPECT_EQ(r.exit_code, 28);
-    EXPECT_NE(r.err.find("full"), std::string::npos) << r.err;
-    EXPECT_EQ(r.file("a"), kStartLog);
-    EXPECT_TRUE(fs::is_symlink(box.dir() / "full"));
-    EXPECT_EQ(new_files(r.dir), (std::set<std::string>{"a", "full"}));
+TEST(Faults, SavingOverWhatIsNoRegularFileIsRefusedAndLeavesItAndOtherSavesAlone) {
+    struct Case {
+        const char* what;
+        void (*make)(const fs::path&);
+        int code;
+    };
+    const Case cases[] = {
+        {"a directory", [](const fs::path& p) { fs::create_directory(p); }, 21},
+        {"a named pipe", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, 22},
+        {"a link to a full device", [](const fs::path& p) { fs::create_symlink("/dev/full", p); }, 22},
+    };
+    for (const Case& c : cases) {
+        Sandbox box;
+        c.make(box.dir() / "odd");
+        const auto kind = fs::symlink_status(box.dir() / "odd").type();
+        const auto r = box.run(KORVEL_BIN, kIntro + save("a") + "key Down\n" + save("odd"), {"/B"});
+        EXPECT_EQ(r.exit_code, c.code) << c.what;
+        EXPECT_NE(r.err.find("replace odd"), std::string::npos) << r.err;
+        EXPECT_EQ(r.file("a"), kStartLog);
+        EXPECT_EQ(fs::symlink_status(box.dir() / "odd").type(), kind) << c.what;
+        EXPECT_EQ(new_files(r.dir), (std::set<std::string>{"a", "odd"})) << c.what;
+    }
 }
 
 TEST(Faults, AFailedLoadCopyLeavesTheLogWhole) {

@@ -55,3 +55,13 @@ TEST(SoundFiles, ADamagedFileGivesNothing) {
     EXPECT_FALSE(platform::decode_sound("x.mp3", good));
     EXPECT_FALSE(platform::load_sound_file("/nonexistent/ding.wav"));
 }
+
+TEST(SoundFiles, AFormatChunkAfterTheDataCannotChangeItsRate) {
+    // Found by the decoder's fuzzer: a second format chunk gave the samples a rate of 16 MHz.
+    const std::string first = wav(11025, 8, 1, std::string(4, char(0x80)));
+    const std::string second =
+        "fmt " + le32(16) + le16(1) + le16(1) + le32(0x01005622) + le32(0) + le16(1) + le16(8);
+    const auto w = platform::decode_sound("x.wav", first + second);
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->rate, 11025);
+}

@@ -1,0 +1,154 @@
+// The random-play soak: runs the game headless on the scripts of a range of seeds, several at a time,
+// checks each run, and prints every failing seed with the command that replays it.
+//   korvel_soak --first=N --count=N [--jobs=N] [--timeout=SECONDS] [--bin=PATH]
+//   korvel_soak --seeds=A,B,C        the seeds listed (the ones that once found a fault)
+//   korvel_soak --seed=N --keep      one seed; its folder is kept and named
+#include <sys/stat.h>
+
+#include <atomic>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <map>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+#include "harness.h"
+#include "process.h"
+#include "soak_case.h"
+#include "soak_check.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+struct Settings {
+    std::vector<std::uint64_t> seeds;  // when given, instead of the range
+    std::uint64_t first = 1, count = 100;
+    int jobs = 1;
+    int timeout_s = 60;
+    bool keep = false;
+    std::string bin = KORVEL_BIN;
+};
+
+bool option(const std::string& arg, const char* name, std::string& value) {
+    const std::string prefix = std::string("--") + name + "=";
+    if (arg.rfind(prefix, 0) != 0) return false;
+    value = arg.substr(prefix.size());
+    return true;
+}
+
+void plant(const harness::Sandbox& box, const soak::Planted& p) {
+    const fs::path at = box.dir() / p.name;
+    switch (p.kind) {
+    case soak::Planted::Kind::file: box.write(p.name, p.bytes); break;
+    case soak::Planted::Kind::directory: fs::create_directory(at); break;
+    case soak::Planted::Kind::pipe: mkfifo(at.c_str(), 0644); break;
+    case soak::Planted::Kind::link: fs::create_symlink(p.bytes, at); break;
+    }
+}
+
+struct Outcome {
+    std::string fault;
+    int code = -1;
+    fs::path dir;
+};
+
+Outcome run_seed(const Settings& s, std::uint64_t seed) {
+    const soak::SoakCase c = soak::make_case(seed);
+    harness::Sandbox box;
+    for (const soak::Planted& p : c.planted) plant(box, p);
+    box.write("test.script", c.script);
+    harness::ChildSpec spec;
+    spec.argv = {s.bin, "--script=test.script", "--transcript=transcript.txt"};
+    spec.argv.insert(spec.argv.end(), c.args.begin(), c.args.end());
+    spec.dir = box.dir();
+    spec.out_file = "stdout.txt";
+    // A sanitizer's own exit code must not pass for one of the game's.
+    spec.env = {"ASAN_OPTIONS=exitcode=86:detect_leaks=1", "UBSAN_OPTIONS=print_stacktrace=1:exitcode=86"};
+    const harness::Ending e = harness::run_child(spec, s.timeout_s * 1000);
+    Outcome out{soak::check_run(c, e, box.dir()), e.exited ? e.code : -1, box.dir()};
+    if (!out.fault.empty() && !e.err.empty()) out.fault += "\n  stderr: " + e.err.substr(0, 600);
+    if (s.keep) {
+        const fs::path kept = fs::temp_directory_path() / ("korvel-soak-" + std::to_string(seed));
+        fs::remove_all(kept);
+        fs::create_directories(kept);
+        for (const auto& entry : fs::directory_iterator(box.dir()))
+            if (!entry.is_fifo())
+                fs::copy(entry.path(), kept / entry.path().filename(),
+                         fs::copy_options::recursive | fs::copy_options::copy_symlinks);
+        std::ofstream(kept / "stderr.txt", std::ios::binary) << e.err;
+        std::string command = "cd " + kept.string() + " && " + s.bin;
+        for (std::size_t i = 1; i < spec.argv.size(); ++i) command += " '" + spec.argv[i] + "'";
+        std::printf("seed %llu kept in %s\n  rerun on the files as the run left them: %s\n",
+                    static_cast<unsigned long long>(seed), kept.c_str(), command.c_str());
+        out.dir = kept;
+    }
+    return out;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+    Settings s;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        std::string v;
+        if (option(arg, "first", v)) s.first = std::stoull(v);
+        else if (option(arg, "count", v)) s.count = std::stoull(v);
+        else if (option(arg, "seed", v)) s.first = std::stoull(v), s.count = 1;
+        else if (option(arg, "seeds", v))
+            for (std::size_t at = 0; at < v.size();) {
+                std::size_t used = 0;
+                s.seeds.push_back(std::stoull(v.substr(at), &used));
+                at += used + 1;
+            }
+        else if (option(arg, "jobs", v)) s.jobs = std::max(1, std::stoi(v));
+        else if (option(arg, "timeout", v)) s.timeout_s = std::stoi(v);
+        else if (option(arg, "bin", v)) s.bin = v;
+        else if (arg == "--keep") s.keep = true;
+        else {
+            std::fprintf(stderr,
+                         "usage: korvel_soak [--first=N --count=N | --seed=N] [--jobs=N] [--timeout=S] "
+                         "[--bin=PATH] [--keep]\n");
+            return 2;
+        }
+    }
+    if (!s.seeds.empty()) s.count = s.seeds.size();
+    const auto started = std::chrono::steady_clock::now();
+    std::atomic<std::uint64_t> next{0};
+    std::mutex mutex;
+    std::map<int, int> exits;
+    int failed = 0;
+    auto worker = [&] {
+        for (std::uint64_t k; (k = next++) < s.count;) {
+            const std::uint64_t seed = s.seeds.empty() ? s.first + k : s.seeds[k];
+            const Outcome o = run_seed(s, seed);
+            const std::lock_guard<std::mutex> lock(mutex);
+            ++exits[o.code];
+            if (o.fault.empty()) continue;
+            ++failed;
+            std::printf("seed %llu FAILED: %s\n  replay: tools/soak.sh --seed %llu\n",
+                        static_cast<unsigned long long>(seed), o.fault.c_str(),
+                        static_cast<unsigned long long>(seed));
+            std::fflush(stdout);
+        }
+    };
+    std::vector<std::thread> threads;
+    for (int j = 0; j < s.jobs; ++j) threads.emplace_back(worker);
+    for (std::thread& t : threads) t.join();
+    const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    if (!s.seeds.empty()) std::printf("soak: the listed seeds, ");
+    else
+        std::printf("soak: seeds %llu..%llu, ", static_cast<unsigned long long>(s.first),
+                    static_cast<unsigned long long>(s.first + s.count - 1));
+    std::printf("%llu runs in %.1f s, %d failed; exit codes:", static_cast<unsigned long long>(s.count),
+                seconds, failed);
+    for (const auto& [code, n] : exits) std::printf(" %d×%d", code, n);
+    std::printf("\n");
+    return failed ? 1 : 0;
+}

@@ -1,0 +1,82 @@
+// The platform's file pieces that the save and load dialogs stand on: temporary files that never reuse
+// a name, and names matched ignoring letter case.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <random>
+#include <set>
+#include <sstream>
+
+#include "platform/files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+
+class Folder : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir_ = fs::temp_directory_path() / ("korvel-files-" + std::to_string(std::random_device{}()));
+        fs::create_directories(dir_ / "sub");
+    }
+    void TearDown() override { fs::remove_all(dir_); }
+    std::string at(const std::string& name) const { return (dir_ / name).string(); }
+    void write(const std::string& name, const std::string& bytes) const {
+        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+    }
+    std::string read(const std::string& name) const {
+        std::ifstream in(dir_ / name, std::ios::binary);
+        std::ostringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    fs::path dir_;
+};
+
+TEST_F(Folder, TemporaryFilesAreNewFilesBesideTheirTargetNeverAnEarlierOne) {
+    write("sub/target", "kept");
+    std::set<std::string> names;
+    platform::OutputFile files[20];
+    for (platform::OutputFile& f : files) {
+        std::string temp;
+        ASSERT_EQ(f.create_temporary_beside(at("sub/target"), temp), 0);
+        EXPECT_EQ(fs::path(temp).parent_path(), dir_ / "sub");
+        EXPECT_TRUE(names.insert(temp).second) << temp;
+        EXPECT_EQ(f.write("x"), 0);
+    }
+    for (const std::string& n : names) EXPECT_EQ(std::ifstream(n).rdbuf()->sgetc(), 'x');
+    EXPECT_EQ(read("sub/target"), "kept");
+    std::string temp;
+    platform::OutputFile nowhere;
+    EXPECT_EQ(nowhere.create_temporary_beside(at("missing/target"), temp), ENOENT);
+}
+
+TEST_F(Folder, ANameStandsForTheOneEntryThatMatchesItIgnoringCase) {
+    struct Case {
+        std::vector<std::string> entries;
+        std::string asked;
+        std::string found;  // "" for none
+    };
+    const Case cases[] = {
+        {{"POZ"}, "poz", "POZ"},
+        {{"čťŘĚŽŮ"}, "ČŤřěžů", "čťŘĚŽŮ"},
+        {{"ĹĽŔ"}, "ĺľŕ", "ĹĽŔ"},  // capitals on odd code points
+        {{"ÁÉÍÓÚÝÄÖÜÔ"}, "áéíóúýäöüô", "ÁÉÍÓÚÝÄÖÜÔ"},
+        {{"POZ", "poZ"}, "Poz", ""},
+        {{"POZ1"}, "poz", ""},
+        {{"Š"}, "s", ""},                        // a letter with a mark is not the plain one
+        {{"\xff\xfe"}, "\xff\xfe", "\xff\xfe"},  // bytes that are no UTF-8 match only themselves
+        {{"\xff"}, "\xfe", ""},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir_ / "sub");
+        fs::create_directories(dir_ / "sub");
+        for (const std::string& e : c.entries) write("sub/" + e, "");
+        EXPECT_EQ(platform::only_match_ignoring_case(at("sub/" + c.asked)),
+                  c.found.empty() ? "" : at("sub/" + c.found))
+            << c.asked;
+    }
+}
+
+}  // namespace
