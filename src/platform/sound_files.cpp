@@ -7,6 +7,9 @@ namespace platform {
 
 namespace {
 
+// As many samples as the largest sound file read (64 MiB) can hold as 16-bit data.
+constexpr std::size_t kMaxClipSamples = std::size_t{32} << 20;
+
 std::uint32_t le16(std::string_view b, std::size_t at) {
     return static_cast<std::uint8_t>(b[at]) | (static_cast<std::uint8_t>(b[at + 1]) << 8);
 }
@@ -85,7 +88,10 @@ std::optional<SoundClip> decode_voc(std::string_view b) {
         } else if (type == 2) {  // continuation
             append_u8(clip, b.substr(body, len), 1);
         } else if (type == 3 && len >= 3) {  // silence
+            // Seven bytes ask for up to 65 536 samples: bound the whole clip as a file's size bounds
+            // the sound data, or a small file could ask for more memory than the machine has.
             const std::size_t n = le16(b, body) + 1;
+            if (clip.samples.size() + n > kMaxClipSamples) return std::nullopt;
             clip.samples.insert(clip.samples.end(), n, 0);
         } else if (type == 9 && len >= 12) {  // new-style sound data
             clip.rate = static_cast<int>(le32(b, body));

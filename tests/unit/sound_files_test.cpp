@@ -65,3 +65,17 @@ TEST(SoundFiles, AFormatChunkAfterTheDataCannotChangeItsRate) {
     ASSERT_TRUE(w);
     EXPECT_EQ(w->rate, 11025);
 }
+
+TEST(SoundFiles, SilenceBlocksCannotAskForMoreThanAFileCouldHold) {
+    // Seven bytes of a silence block stand for 65 536 samples; 600 of them would be 39 million.
+    std::string voc = "Creative Voice File\x1a" + le16(26) + le16(0x010A) + le16(0x1129);
+    voc += std::string{1, 3, 0, 0} + std::string{char(156), 0} + std::string("\x80", 1);
+    std::string silence = std::string{3, 3, 0, 0} + le16(0xFFFF) + std::string(1, char(156));
+    std::string small = voc, huge = voc;
+    for (int i = 0; i < 10; ++i) small += silence;
+    for (int i = 0; i < 600; ++i) huge += silence;
+    const auto s = platform::decode_sound("uvod.voc", small + std::string(1, 0));
+    ASSERT_TRUE(s);
+    EXPECT_EQ(s->samples.size(), 1u + 10u * 65536u);
+    EXPECT_FALSE(platform::decode_sound("uvod.voc", huge + std::string(1, 0)));
+}
