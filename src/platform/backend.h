@@ -38,6 +38,8 @@ public:
     virtual void speaker(int frequency) = 0;  // 0 silences it
     virtual bool audio_available() = 0;
     virtual void play(Machine& m, const SoundClip& clip) = 0;  // returns when the clip has played
+    // The program ends with `code`; a backend that cannot unwind to main (the browser's) ends it here.
+    virtual void program_ends(int /*code*/) {}
 };
 
 }  // namespace platform

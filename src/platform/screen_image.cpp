@@ -1,6 +1,8 @@
 #include "platform/screen_image.h"
 
+#ifndef __EMSCRIPTEN__
 #include <png.h>
+#endif
 
 #include <cstdio>
 
@@ -51,6 +53,9 @@ void compose_screen(Machine& m, ScreenImage& out) {
     if (m.mouse().pointer_visible()) overlay_pointer(m.mouse(), out);
 }
 
+#ifdef __EMSCRIPTEN__
+bool write_png(const std::string&, const ScreenImage&) { return false; }  // the browser build has no libpng
+#else
 bool write_png(const std::string& path, const ScreenImage& image) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
@@ -79,5 +84,6 @@ bool write_png(const std::string& path, const ScreenImage& image) {
     png_destroy_write_struct(&png, &info);
     return std::fclose(f) == 0;
 }
+#endif
 
 }  // namespace platform
