@@ -16,9 +16,10 @@ namespace {
 
 // clang-format off
 // What the page queued: 0 nothing, 1 a key (code and key in `text`, modifiers in ints[0]),
-// 2 a pointer move, 3 a button down, 4 a button up (x, y, button in ints).
-EM_JS(int, web_take_event, (int* ints, char* text, int text_size), {
-    return Module.korvelWeb.takeEvent(ints, text, text_size);
+// 2 a pointer move, 3 a button down, 4 a button up (x, y, button in ints). With `hold_buttons` only keys
+// are taken; pointer events stay queued.
+EM_JS(int, web_take_event, (int* ints, char* text, int text_size, bool hold_buttons), {
+    return Module.korvelWeb.takeEvent(ints, text, text_size, hold_buttons);
 });
 // Resolves after `ms` or at once when an event arrives.
 EM_ASYNC_JS(void, web_wait, (int ms), {
@@ -87,6 +88,9 @@ private:
     bool pointer_hidden_ = false;
     double last_present_ = -1e9;
     double last_return_ = 0;
+    // A button change waits for the program's next mouse poll before the next one is given: a quick
+    // click (down and up in one burst of events) is never lost between two polls.
+    bool button_unseen_ = false;
     static constexpr int kIdleWaitMs = 100;
 };
 
@@ -104,7 +108,7 @@ void WebBackend::drain(Machine& m) {
     int ints[3] = {};
     char text[96];
     for (;;) {
-        const int type = web_take_event(ints, text, sizeof text);
+        const int type = web_take_event(ints, text, sizeof text, button_unseen_);
         if (type == 0) return;
         MouseDriver& mouse = m.mouse();
         if (type == 1) {
@@ -121,6 +125,7 @@ void WebBackend::drain(Machine& m) {
         mouse.move_to(ints[0], ints[1]);
         if (type == 2) continue;
         const bool down = type == 3;
+        button_unseen_ = true;
         if (ints[2] == 0) mouse.left = down;
         else if (ints[2] == 1) mouse.middle = down;
         else if (ints[2] == 2) mouse.right = down;
@@ -166,7 +171,10 @@ bool WebBackend::present(Machine& m) {
 void WebBackend::look(Machine& m, Look kind) {
     drain(m);
     switch (kind) {
-    case Look::mouse_poll: present(m); break;
+    case Look::mouse_poll:
+        present(m);
+        button_unseen_ = false;
+        break;
     case Look::key_test:
         // The place loop tests the keyboard again and again: it sleeps in the wait instead of spinning.
         // A test after a pause of its own (a blinking prompt) only looks.

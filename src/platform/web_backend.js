@@ -184,9 +184,11 @@ Module.korvelWeb = (() => {
     };
 
     // ---- Called by the program.
-    web.takeEvent = (ints, text, size) => {
-        const e = events.shift();
-        if (!e) return 0;
+    web.takeEvent = (ints, text, size, holdButtons) => {
+        // Held: keys still pass, the pointer waits behind its button.
+        const i = holdButtons ? events.findIndex((e) => e.type === 1) : 0;
+        if (i < 0 || i >= events.length) return 0;
+        const e = events.splice(i, 1)[0];
         if (e.type === 1) {
             HEAP32[ints >> 2] = e.mods;
             stringToUTF8(e.code, text, 32);
@@ -215,6 +217,7 @@ Module.korvelWeb = (() => {
         if (!web.firstFrameAt) web.firstFrameAt = performance.now();
     };
     web.looked = () => { ++web.quietLooks; };
+    web.pending = () => events.length;
     web.hideSystemPointer = (hidden) => { canvas.style.cursor = hidden ? 'none' : ''; };
     web.audioAvailable = () => !!(window.AudioContext || window.webkitAudioContext);
     web.speaker = (frequency) => {
