@@ -22,7 +22,8 @@ function korvelPage(script, endedText) {
         canvas,
         onExit: (code) => ended(endedText + ' (kód ' + code + ').'),
         onAbort: () => ended(endedText + ' chybou.'),
-        print: (text) => console.log(text),
+        // The text screen's lines, without the colour codes a terminal would get.
+        print: (text) => console.log(text.replace(/\x1b\[[0-9;]*m/g, '')),
         printErr: (text) => console.warn(text),
     };
 

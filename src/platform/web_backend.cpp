@@ -91,7 +91,7 @@ private:
     // A button change waits for the program's next mouse poll before the next one is given: a quick
     // click (down and up in one burst of events) is never lost between two polls.
     bool button_unseen_ = false;
-    static constexpr int kIdleWaitMs = 100;
+    static constexpr int kIdleWaitMs = 250;
 };
 
 WallClock WebBackend::wall_clock() {

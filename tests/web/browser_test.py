@@ -199,6 +199,14 @@ def cpu_seconds(pids):
     return total / os.sysconf('SC_CLK_TCK')
 
 
+def cpu_share(service, seconds):
+    """Chromium's CPU time over the next `seconds`, in per cent of one core."""
+    pids = chromium_processes(service.process.pid)
+    before, t0 = cpu_seconds(pids), time.time()
+    time.sleep(seconds)
+    return (cpu_seconds(pids) - before) / (time.time() - t0) * 100
+
+
 def main():
     work = tempfile.mkdtemp(prefix='korvel-web-')
     downloads = os.path.join(work, 'downloads')
@@ -253,13 +261,8 @@ def main():
                     check(settled, 'the program settles at "%s"' % stop)
                     compare(d, stop, shots[stop])
                 if stop == 'walk':
-                    pids, shares = chromium_processes(service.process.pid), []
-                    for _ in range(5):
-                        before, t0 = cpu_seconds(pids), time.time()
-                        time.sleep(1)
-                        shares.append((cpu_seconds(pids) - before) / (time.time() - t0) * 100)
-                    print('figure  idle tab at a place: median %.2f %% of a core, seconds %s (Chromium, all '
-                          'processes)' % (sorted(shares)[2], ' '.join('%.1f' % x for x in shares)))
+                    print('figure  idle tab at a place: %.2f %% of a core (Chromium, all processes)' %
+                          cpu_share(service, 5))
         end = time.time() + 10
         while not os.path.exists(os.path.join(downloads, 'trasa.prn')) and time.time() < end:
             time.sleep(0.1)
@@ -285,6 +288,8 @@ def main():
             f.write('key Enter\nshot map.png\n')
         subprocess.run([NATIVE_MAP, '--script=play.txt'], cwd=map_dir, stdout=subprocess.DEVNULL, timeout=60)
         compare(d, 'map', read_palette_png(os.path.join(map_dir, 'map.png')))
+        d.get('about:blank')
+        print('figure  an empty tab, for comparison: %.2f %% of a core' % cpu_share(service, 3))
     finally:
         d.quit()
         server.shutdown()
