@@ -12,6 +12,7 @@ import functools
 import http.server
 import os
 import shutil
+import struct
 import subprocess
 import sys
 import tempfile
@@ -97,10 +98,26 @@ def read_palette_png(path):
     return bytes(out)
 
 
+def sound_files():
+    """The nine sound files, small and valid, by name."""
+    data = bytes([128]) * 16
+    wav = (b'RIFF' + struct.pack('<I', 36 + len(data)) + b'WAVEfmt ' +
+           struct.pack('<IHHIIHH', 16, 1, 1, 11025, 11025, 1, 8) + b'data' + struct.pack('<I', len(data)) + data)
+    voc = b'Creative Voice File\x1a' + struct.pack('<HHH', 26, 0x010A, 0x1129) + bytes([1, 18, 0, 0, 165, 0]) + data + b'\0'
+    files = {n: wav for n in ('silnice.wav', 'wenby.wav', 'kasel.wav', 'ptaci.wav', 'ding.wav')}
+    files.update({n: data for n in ('trh.snd', 'vystrel.snd', 'vybuch.snd')}, **{'uvod.voc': voc})
+    return files
+
+
 def native_play(folder, clock):
-    """Runs both sittings natively in one folder; returns the shots by stop name and the printout."""
+    """Runs both sittings natively in one folder, the sound files put in between; returns the shots by
+    stop name and the printout."""
     shots = {}
     for n, sitting in enumerate((FIRST, SECOND)):
+        if n == 1:
+            for name, data in sound_files().items():
+                with open(os.path.join(folder, name), 'wb') as f:
+                    f.write(data)
         lines = []
         for keys, stop in sitting:
             # A click's shot comes once the move it starts is over, where the browser settles too.
@@ -126,6 +143,14 @@ for (let i = 0; i < d.length; i += 4) {
     s += String.fromCharCode(k === undefined ? 255 : k);
 }
 return btoa(s);
+"""
+
+
+DROP = """
+const dt = new DataTransfer();
+for (const [name, b64] of arguments[0])
+    dt.items.add(new File([Uint8Array.from(atob(b64), (c) => c.charCodeAt(0))], name));
+document.querySelector('main').dispatchEvent(new DragEvent('drop', {dataTransfer: dt, bubbles: true, cancelable: true}));
 """
 
 
@@ -247,13 +272,17 @@ def main():
 
         for n, sitting in enumerate((FIRST, SECOND)):
             if n == 1:
+                d.execute_script(DROP, [[k, base64.b64encode(v).decode()] for k, v in sound_files().items()])
                 end = time.time() + 10
-                while d.execute_script('return Module.korvelWeb.syncPending()') and time.time() < end:
+                while time.time() < end and (
+                        d.execute_script('return Module.korvelWeb.syncPending()') or
+                        not d.execute_script('return document.getElementById("note").textContent')):
                     time.sleep(0.05)
                 d.refresh()
                 check(settle(d), 'the reloaded page waits at the intro')
                 files = d.execute_script('return Module.FS.readdir(".")')
                 check('s' in files and 'korvel.cfg' in files, 'the save and the move log survive the reload')
+                check(all(f in files for f in sound_files()), 'the dropped sound files are in the game\'s folder')
             for keys, stop in sitting:
                 press(d, keys)
                 settled = settle(d)
