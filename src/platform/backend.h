@@ -39,7 +39,7 @@ public:
     virtual bool audio_available() = 0;
     virtual void play(Machine& m, const SoundClip& clip) = 0;  // returns when the clip has played
     // The program ends with `code`; a backend that cannot unwind to main (the browser's) ends it here.
-    virtual void program_ends(int /*code*/) {}
+    virtual void program_ends(Machine& /*m*/, int /*code*/) {}
 };
 
 }  // namespace platform

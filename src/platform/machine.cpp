@@ -157,7 +157,7 @@ void Machine::exit(int code) {
     nosound();
     transcript_.exit(code);
     console_.finish_output();
-    backend_->program_ends(code);
+    backend_->program_ends(*this, code);
     throw ProgramExit{code};
 }
 

@@ -70,13 +70,17 @@ public:
     void speaker(int frequency) override { web_speaker(frequency); }
     bool audio_available() override { return web_audio_available(); }
     void play(Machine& m, const SoundClip& clip) override;
-    // After a wait main's return reaches no one: the runtime is ended here, and the page told the code.
-    void program_ends(int code) override { emscripten_force_exit(code); }
+    // After a wait main's return reaches no one: the runtime is ended here, and the page told the code,
+    // with the last screen (a fatal error's message) shown.
+    void program_ends(Machine& m, int code) override {
+        present(m, true);
+        emscripten_force_exit(code);
+    }
 
 private:
     void drain(Machine& m);
     void wait_event(Machine& m, int timeout_ms);
-    bool present(Machine& m);  // false when a changed screen waits for its frame
+    bool present(Machine& m, bool force = false);  // false when a changed screen waits for its frame
 
     ScreenImage image_{};
     std::array<std::uint32_t, kScreenWidth * kScreenHeight> rgba_{};
@@ -139,7 +143,7 @@ void WebBackend::wait_event(Machine& m, int timeout_ms) {
     drain(m);
 }
 
-bool WebBackend::present(Machine& m) {
+bool WebBackend::present(Machine& m, bool force) {
     const MouseDriver& mouse = m.mouse();
     if (mouse.started != pointer_hidden_) {
         web_pointer_hidden(mouse.started);
@@ -154,7 +158,7 @@ bool WebBackend::present(Machine& m) {
                          (pointer && (mouse.x != shown_pointer_x_ || mouse.y != shown_pointer_y_));
     if (!changed) return true;
     const double now = emscripten_get_now();
-    if (now - last_present_ < 15) return false;  // at most once a display frame
+    if (!force && now - last_present_ < 15) return false;  // at most once a display frame
     last_present_ = now;
     compose_screen(m, image_);
     for (std::size_t i = 0; i < image_.size(); ++i) rgba_[i] = kRgba[image_[i] & 0x0F];

@@ -305,6 +305,28 @@ def main():
             time.sleep(0.05)
         check(text == 'Hra skončila (kód 1).', 'the page shows the end: ' + repr(text))
 
+        # A fatal file error (the move log a folder) ends the program on the text screen: the message
+        # stays shown and the page gives the error number as the code.
+        d.refresh()
+        settle(d)
+        d.execute_script('Module.FS.mkdir("korvel.cfg"); window.synced = false;'
+                         'Module.FS.syncfs(false, () => { window.synced = true; });')
+        end = time.time() + 10
+        while not d.execute_script('return window.synced') and time.time() < end:
+            time.sleep(0.05)
+        d.refresh()
+        settle(d)
+        press(d, ['Enter'])
+        end, text = time.time() + 10, ''
+        while time.time() < end and not text:
+            text = d.execute_script('return document.getElementById("end-text").textContent')
+            time.sleep(0.05)
+        screen = base64.b64decode(d.execute_script(READ_CANVAS, VGA))
+        message_line = screen[8 * 16 * 640:9 * 16 * 640]  # the ninth line of the text screen
+        check(text.startswith('Hra skončila (kód ') and text not in ('Hra skončila (kód 0).', 'Hra skončila (kód 1).'),
+              'a fatal error\'s end shows its code: ' + repr(text))
+        check(screen[100 * 640 + 150] == 0 and any(message_line), 'the fatal error\'s message stays on the screen')
+
         # The viewer's page, reached by the game page's link.
         d.get(site + 'index.html')
         d.find_element('link text', 'Mapa města').click()
