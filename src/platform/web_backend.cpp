@@ -84,11 +84,7 @@ private:
 
     ScreenImage image_{};
     std::array<std::uint32_t, kScreenWidth * kScreenHeight> rgba_{};
-    std::uint64_t shown_generation_ = ~0ull;
-    std::uint64_t shown_console_ = ~0ull;
-    bool shown_graphics_ = false;
-    bool shown_pointer_ = false;
-    int shown_pointer_x_ = -1, shown_pointer_y_ = -1;
+    ShownScreen shown_;
     bool pointer_hidden_ = false;
     double last_present_ = -1e9;
     double last_return_ = 0;
@@ -149,26 +145,14 @@ bool WebBackend::present(Machine& m, bool force) {
         web_pointer_hidden(mouse.started);
         pointer_hidden_ = mouse.started;
     }
-    const bool graphics = m.in_graphics_mode();
-    const bool pointer = mouse.pointer_visible();
-    const bool changed = graphics != shown_graphics_ ||
-                         (graphics ? m.framebuffer().generation != shown_generation_
-                                   : m.console().generation() != shown_console_) ||
-                         pointer != shown_pointer_ ||
-                         (pointer && (mouse.x != shown_pointer_x_ || mouse.y != shown_pointer_y_));
-    if (!changed) return true;
+    if (!shown_.differs_from(m)) return true;
     const double now = emscripten_get_now();
     if (!force && now - last_present_ < 15) return false;  // at most once a display frame
     last_present_ = now;
     compose_screen(m, image_);
     for (std::size_t i = 0; i < image_.size(); ++i) rgba_[i] = kRgba[image_[i] & 0x0F];
     web_present(reinterpret_cast<const std::uint8_t*>(rgba_.data()));
-    shown_graphics_ = graphics;
-    shown_generation_ = m.framebuffer().generation;
-    shown_console_ = m.console().generation();
-    shown_pointer_ = pointer;
-    shown_pointer_x_ = mouse.x;
-    shown_pointer_y_ = mouse.y;
+    shown_.record(m);
     return true;
 }
 
