@@ -41,6 +41,14 @@ Module.korvelWeb = (() => {
 
     function keyDown(e) {
         resumeAudio();
+        if (e.altKey && (e.code === 'Enter' || e.code === 'NumpadEnter')) {  // the page's, never the game's
+            e.preventDefault();
+            if (!e.repeat) {
+                if (document.fullscreenElement) document.exitFullscreen();
+                else canvas.parentElement.requestFullscreen();
+            }
+            return;
+        }
         const shortcut = (e.ctrlKey || e.metaKey) && !e.altKey && e.key.length === 1;
         const passes = shortcut || e.key === 'Dead' ||
                        ['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'CapsLock'].includes(e.key);
