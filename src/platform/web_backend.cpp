@@ -15,11 +15,11 @@ namespace platform {
 namespace {
 
 // clang-format off
-// What the page queued: 0 nothing, 1 a key (code and key in `text`, modifiers in ints[0]),
+// What the page queued: 0 nothing, 1 a key (event.code and event.key, modifiers in ints[0]),
 // 2 a pointer move, 3 a button down, 4 a button up (x, y, button in ints). With `hold_buttons` only keys
 // are taken; pointer events stay queued.
-EM_JS(int, web_take_event, (int* ints, char* text, int text_size, bool hold_buttons), {
-    return Module.korvelWeb.takeEvent(ints, text, text_size, hold_buttons);
+EM_JS(int, web_take_event, (int* ints, char* code, int code_size, char* key, int key_size, bool hold_buttons), {
+    return Module.korvelWeb.takeEvent(ints, code, code_size, key, key_size, hold_buttons);
 });
 // Resolves after `ms` or at once when an event arrives.
 EM_ASYNC_JS(void, web_wait, (int ms), {
@@ -106,15 +106,15 @@ WallClock WebBackend::wall_clock() {
 
 void WebBackend::drain(Machine& m) {
     int ints[3] = {};
-    char text[96];
+    char code[32], key[64];
     for (;;) {
-        const int type = web_take_event(ints, text, sizeof text, button_unseen_);
+        const int type = web_take_event(ints, code, sizeof code, key, sizeof key, button_unseen_);
         if (type == 0) return;
         MouseDriver& mouse = m.mouse();
         if (type == 1) {
             BrowserKey k;
-            k.code = text;  // code in text[0..31], key from text[32]
-            k.key = text + 32;
+            k.code = code;
+            k.key = key;
             k.ctrl = ints[0] & 1;
             k.alt = ints[0] & 2;
             k.meta = ints[0] & 4;

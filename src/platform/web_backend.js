@@ -192,15 +192,15 @@ Module.korvelWeb = (() => {
     };
 
     // ---- Called by the program.
-    web.takeEvent = (ints, text, size, holdButtons) => {
+    web.takeEvent = (ints, code, codeSize, key, keySize, holdButtons) => {
         // Held: keys still pass, the pointer waits behind its button.
         const i = holdButtons ? events.findIndex((e) => e.type === 1) : 0;
         if (i < 0 || i >= events.length) return 0;
         const e = events.splice(i, 1)[0];
         if (e.type === 1) {
             HEAP32[ints >> 2] = e.mods;
-            stringToUTF8(e.code, text, 32);
-            stringToUTF8(e.key, text + 32, size - 32);
+            stringToUTF8(e.code, code, codeSize);
+            stringToUTF8(e.key, key, keySize);
         } else {
             HEAP32[ints >> 2] = e.x;
             HEAP32[(ints >> 2) + 1] = e.y;
