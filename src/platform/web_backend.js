@@ -11,7 +11,6 @@ Module.korvelWeb = (() => {
     const web = {
         firstFrameAt: 0,  // performance.now() of the first frame shown
         quietLooks: 0,    // looks for input that found nothing with the screen up to date
-        downloads: 0,     // printouts offered
     };
 
     function push(e) {
@@ -131,7 +130,7 @@ Module.korvelWeb = (() => {
         clearTimeout(printTimer);
         printTimer = setTimeout(() => {
             const bytes = FS.readFile(kPrintout);
-            FS.writeFile(kPrintout, new Uint8Array(0));
+            FS.truncate(kPrintout, 0);
             if (bytes.length === 0) return;
             const a = document.createElement('a');
             a.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
@@ -139,7 +138,6 @@ Module.korvelWeb = (() => {
             document.body.appendChild(a);
             a.click();
             a.remove();
-            ++web.downloads;
             setTimeout(() => URL.revokeObjectURL(a.href), 60000);
         }, 300);
     }
