@@ -40,6 +40,8 @@ public:
     virtual bool audio_available() = 0;
     virtual void play(Machine& m, const SoundClip& clip) = 0;  // returns when the clip has played
     virtual void notice(std::string_view) {}                   // a line shown beside the screen for a while
+    // The program ends with `code`; a backend that cannot unwind to main (the browser's) ends it here.
+    virtual void program_ends(Machine& /*m*/, int /*code*/) {}
 };
 
 }  // namespace platform

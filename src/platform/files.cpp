@@ -2,7 +2,6 @@
 
 #include <dirent.h>
 #include <fcntl.h>
-#include <sys/random.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -132,8 +131,7 @@ int OutputFile::create_temporary_beside(const std::string& name, std::string& te
     const std::string dir = directory_part(name);
     for (int attempt = 0; attempt < 100; ++attempt) {
         std::uint64_t r = 0;
-        if (getrandom(&r, sizeof r, 0) != sizeof r)
-            r = static_cast<std::uint64_t>(::getpid()) * 7919 + attempt;
+        if (getentropy(&r, sizeof r) != 0) r = static_cast<std::uint64_t>(::getpid()) * 7919 + attempt;
         std::string candidate = dir + ".korvel-";
         for (int k = 0; k < 10; ++k, r /= 36) candidate += "0123456789abcdefghijklmnopqrstuvwxyz"[r % 36];
         candidate += ".tmp";

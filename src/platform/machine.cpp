@@ -166,6 +166,7 @@ void Machine::exit(int code) {
     transcript_.exit(code);
     transcript_.flush();
     console_.finish_output();
+    backend_->program_ends(*this, code);
     throw ProgramExit{code};
 }
 

@@ -149,6 +149,11 @@ int Printer::open() {
 }
 
 int Printer::spawn(const char* program, const char* const* argv) {
+#ifdef __EMSCRIPTEN__
+    // A page has no processes to pipe into: such a printer is never ready.
+    (void)program, (void)argv;
+    return ENOSYS;
+#else
     // The child reads the pipe, has SIGPIPE back as usual and its own process group, so that a
     // command given up on is stopped with everything it started.
     std::signal(SIGPIPE, SIG_IGN);
@@ -178,6 +183,7 @@ int Printer::spawn(const char* program, const char* const* argv) {
     fd_ = pipe_ends[1];
     child_ = pid;
     return 0;
+#endif
 }
 
 void Printer::wait_writable(int fd, int ms) {

@@ -1,6 +1,8 @@
 #include "platform/screen_image.h"
 
+#ifndef __EMSCRIPTEN__
 #include <png.h>
+#endif
 
 #include <cstdio>
 
@@ -51,6 +53,25 @@ void compose_screen(Machine& m, ScreenImage& out) {
     if (m.mouse().pointer_visible()) overlay_pointer(m.mouse(), out);
 }
 
+bool ShownScreen::differs_from(Machine& m) const {
+    const bool g = m.in_graphics_mode();
+    const MouseDriver& mouse = m.mouse();
+    const bool p = mouse.pointer_visible();
+    return g != graphics || (g ? m.framebuffer().generation : m.console().generation()) != generation ||
+           p != pointer || (p && (mouse.x != pointer_x || mouse.y != pointer_y));
+}
+
+void ShownScreen::record(Machine& m) {
+    graphics = m.in_graphics_mode();
+    generation = graphics ? m.framebuffer().generation : m.console().generation();
+    pointer = m.mouse().pointer_visible();
+    pointer_x = m.mouse().x;
+    pointer_y = m.mouse().y;
+}
+
+#ifdef __EMSCRIPTEN__
+bool write_png(const std::string&, const ScreenImage&) { return false; }  // the browser build has no libpng
+#else
 bool write_png(const std::string& path, const ScreenImage& image) {
     std::FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
@@ -79,5 +100,6 @@ bool write_png(const std::string& path, const ScreenImage& image) {
     png_destroy_write_struct(&png, &info);
     return std::fclose(f) == 0;
 }
+#endif
 
 }  // namespace platform

@@ -1,0 +1,18 @@
+#!/bin/sh
+# Builds the game and the viewer for a web browser into build-web/ (index.html, citymap.html and their
+# .js and .wasm files: all a static host needs), then serves that folder on 127.0.0.1 and prints the
+# address. --build-only only builds. Needs Debian's emscripten; PORT sets the port (default 8000).
+set -eu
+cd "$(dirname "$0")/.."
+root=$(pwd)
+out="$root/build-web"
+export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+if [ ! -f "$out/cmake/CMakeCache.txt" ]; then
+  emcmake cmake -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE=MinSizeRel -DKORVEL_WEB_DIR="$out" >/dev/null
+fi
+cmake --build "$out/cmake" -j "${KORVEL_JOBS:-4}"
+[ "${1:-}" = "--build-only" ] && exit 0
+port=${PORT:-8000}
+echo "korvel: http://127.0.0.1:$port/index.html (the viewer: http://127.0.0.1:$port/citymap.html)"
+cd "$out"
+exec python3 -m http.server "$port" --bind 127.0.0.1
