@@ -7,8 +7,12 @@ cd "$(dirname "$0")/.."
 root=$(pwd)
 out="$root/build-web"
 export NODE_PATH="${NODE_PATH:-/usr/share/nodejs}"
+# The sound set is synthesized by a native program: build just that, then pack its output with the game.
+cmake -S . -B "$out/cmake-host" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$out/cmake-host" --target sounds -j "${KORVEL_JOBS:-4}" >/dev/null
 if [ ! -f "$out/cmake/CMakeCache.txt" ]; then
-  emcmake cmake -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE=MinSizeRel -DKORVEL_WEB_DIR="$out" >/dev/null
+  emcmake cmake -S . -B "$out/cmake" -DCMAKE_BUILD_TYPE=MinSizeRel -DKORVEL_WEB_DIR="$out" \
+    -DKORVEL_WEB_SOUNDS="$out/cmake-host/sounds" >/dev/null
 fi
 cmake --build "$out/cmake" -j "${KORVEL_JOBS:-4}"
 [ "${1:-}" = "--build-only" ] && exit 0

@@ -20,3 +20,10 @@ foreach(f ${WEB_PAGE_FILES})
   list(APPEND copied "${KORVEL_WEB_DIR}/${f}")
 endforeach()
 add_custom_target(web_pages ALL DEPENDS ${copied})
+
+# The sound set the native build synthesizes (tools/web.sh makes it first), packed into korvel.data and
+# found at /sounds when the game's folder holds no sound files of the player's.
+set(KORVEL_WEB_SOUNDS "" CACHE PATH "The folder of the generated sound set to ship with the game's page")
+if(KORVEL_WEB_SOUNDS)
+  target_link_options(korvel PRIVATE "SHELL:--preload-file ${KORVEL_WEB_SOUNDS}@/sounds")
+endif()

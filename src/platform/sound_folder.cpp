@@ -10,6 +10,9 @@
 namespace platform {
 
 std::string installed_sound_folder() {
+#ifdef __EMSCRIPTEN__
+    return "/sounds";  // the page's own set, packed beside the program (see web/web.cmake)
+#endif
     char path[4096];
     const ssize_t n = readlink("/proc/self/exe", path, sizeof path - 1);
     if (n <= 0) return {};

@@ -261,6 +261,8 @@ def main():
         d.get(site + 'index.html?args=/M+/B')
         check(settle(d), 'the intro waits for its key')
         first = d.execute_script('return Module.korvelWeb.firstFrameAt')
+        shipped = d.execute_script('return Module.FS.readdir("/sounds")')
+        check(all(f in shipped for f in sound_files()), 'the page ships the generated sound set')
         print('figure  first frame %.0f ms after the page began to load' % first)
         # The main screen shows the date: the native run gets the browser's.
         clock = d.execute_script(
