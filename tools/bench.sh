@@ -21,10 +21,8 @@ echo "Headless:"
 moves_dir=$(mktemp -d)
 $runs moves 5 "$build/korvel" "$moves_dir"
 rm -rf "$moves_dir"
-# The headless memory of a long script is measured by tools/bench_script_memory.sh where it exists.
-if [ -f "$root/tools/bench_script_memory.sh" ]; then
-    sh "$root/tools/bench_script_memory.sh" "$build/korvel"
-fi
+# The headless memory of a long script and the transcript's share of a run.
+sh "$root/tools/bench_script_io.sh" "$build" 11
 
 echo "Window start to the first frame and exit ($rounds rounds; Xvfb, software renderer, dummy audio):"
 . "$root/tests/smoke/xvfb_session.sh"  # sets DISPLAY and SDL_AUDIODRIVER=dummy; cleans up on exit

@@ -13,6 +13,7 @@
 #include <csignal>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <ctime>
 #include <filesystem>
 #include <utility>
@@ -63,9 +64,11 @@ std::string route_file_name(int attempt) {
     localtime_r(&now, &local);
     char name[64];
     std::strftime(name, sizeof name, "trasa-%Y%m%d-%H%M%S", &local);
-    std::string s = name;
-    if (attempt > 0) s += "-" + std::to_string(attempt + 1);
-    return s + ".pdf";
+    if (attempt > 0) {
+        const std::size_t n = std::strlen(name);
+        std::snprintf(name + n, sizeof name - n, "-%d", attempt + 1);
+    }
+    return std::string(name) + ".pdf";
 }
 
 }  // namespace
