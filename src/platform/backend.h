@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/machine.h"
+#include "platform/speech.h"
 
 namespace platform {
 
@@ -40,6 +41,7 @@ public:
     virtual bool audio_available() = 0;
     virtual void play(Machine& m, const SoundClip& clip) = 0;  // returns when the clip has played
     virtual void notice(std::string_view) {}                   // a line shown beside the screen for a while
+    virtual void set_voice(Voice*) {}  // speech mixed into the audio output; null stops it
 };
 
 }  // namespace platform

@@ -18,7 +18,9 @@ struct RunOptions {
     std::optional<std::string> script;
     std::optional<std::string> clock;  // YYYY-MM-DDTHH:MM:SS[.cc]
     Adapter adapter = Adapter::vga;
-    std::vector<std::string> parameters;  // what is left for the program, in order
+    bool speech = false;                    // --speech, or --speech-wav
+    std::optional<std::string> speech_wav;  // the speech of the whole run, as a WAV file
+    std::vector<std::string> parameters;    // what is left for the program, in order
 };
 
 struct ParsedCommandLine {

@@ -80,6 +80,7 @@ public:
     bool audio_available() override { return audio_ != 0; }
     void play(Machine& m, const SoundClip& clip) override;
     void notice(std::string_view text) override;
+    void set_voice(Voice* voice) override;
 
 private:
     static void audio_callback(void* self, Uint8* stream, int len);
@@ -101,6 +102,7 @@ private:
     double tone_phase_ = 0;
     std::vector<std::int16_t> clip_;
     std::size_t clip_pos_ = 0;
+    Voice* voice_ = nullptr;
     // presentation
     ScreenImage image_{};
     std::uint64_t shown_generation_ = ~0ull;
@@ -206,6 +208,14 @@ void SdlBackend::mix(std::int16_t* out, int n) {
         }
         out[i] = static_cast<std::int16_t>(std::clamp(v, -32768, 32767));
     }
+    if (voice_) voice_->mix(out, n, audio_rate_);
+}
+
+void SdlBackend::set_voice(Voice* voice) {
+    if (!audio_) return;
+    SDL_LockAudioDevice(audio_);
+    voice_ = voice;
+    SDL_UnlockAudioDevice(audio_);
 }
 
 void SdlBackend::speaker(int frequency) {

@@ -67,6 +67,8 @@ void Transcript::tone(int frequency, long ms) {
     line("tone " + std::to_string(frequency) + " " + std::to_string(ms));
 }
 
+void Transcript::say(std::string_view kam) { line("say " + quote(kam)); }
+
 void Transcript::exit(int code) { line("exit " + std::to_string(code)); }
 
 }  // namespace platform

@@ -1,5 +1,5 @@
 // The transcript: one line per event the game shows or sounds (mode changes, texts in graphics mode,
-// sound cues, speaker tones, the exit), written as the program runs, for screen readers and tests.
+// sound cues, speaker tones, the spoken utterances, the exit), written as the program runs, for screen readers and tests.
 #pragma once
 
 #include <cstdio>
@@ -23,6 +23,7 @@ public:
     void cue(std::string_view file_name);
     void tone(int frequency, long ms);
     void exit(int code);
+    void say(std::string_view kam);  // an utterance of the speech (--speech)
 
     // The quoted form of a Kamenický string: UTF-8, with " and \ escaped and control codes as \xNN.
     static std::string quote(std::string_view kam);
