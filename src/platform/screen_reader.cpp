@@ -49,11 +49,10 @@ void ScreenReader::text(int x, int y, const Style& style, std::string_view kam) 
     const bool overlay = std::any_of(screen_.begin(), screen_.end(), [&](const Entry& e) {
         return e.x == x && e.y == y && !e.overlay && !(e.style == style);
     });
-    std::erase_if(screen_, [&](const Entry& e) {
-        return e.x == x && e.y == y && e.style == style && e.overlay == overlay;
-    });
+    // Text is drawn without erasing what lies under it: a text drawn on another (the money after the
+    // cash row) joins it on the screen.
     Entry entry{x, y, style, std::string(kam), overlay};
-    screen_.push_back(entry);
+    if (std::find(screen_.begin(), screen_.end(), entry) == screen_.end()) screen_.push_back(entry);
     int region = -1;
     for (auto it = region_order_.rbegin(); it != region_order_.rend(); ++it) {
         if (regions_[static_cast<std::size_t>(*it)].contains(x, y)) {
@@ -76,26 +75,12 @@ void ScreenReader::cleared(int x1, int y1, int x2, int y2) {
 
 void ScreenReader::forget() {
     screen_.clear();
+    heard_.clear();  // what the old screen said counts for nothing on the new one
     cleared(-100000, -100000, 100000, 100000);
 }
 
 bool ScreenReader::heard_has(const Entry& e) const {
     return std::find(heard_.begin(), heard_.end(), e) != heard_.end();
-}
-
-// Whether an area cleared in this update shows other texts now than at the last look (selection frames
-// aside): an area drawn again as it was says nothing.
-bool ScreenReader::region_changed(const Rect& r) const {
-    auto inside = [&](const std::vector<Entry>& entries) {
-        std::vector<std::tuple<int, int, int, int, int, int, int, std::string>> out;
-        for (const Entry& e : entries)
-            if (!e.overlay && r.contains(e.x, e.y))
-                out.emplace_back(e.y, e.x, e.style.font, e.style.size, e.style.colour, e.style.h, e.style.v,
-                                 e.text);
-        std::sort(out.begin(), out.end());
-        return out;
-    };
-    return inside(heard_) != inside(screen_);
 }
 
 std::string ScreenReader::end_update() {
@@ -112,6 +97,8 @@ std::string ScreenReader::end_update() {
     std::vector<Block> blocks;
     for (const Drawn& d : drawn_) {
         const Entry& e = d.entry;
+        // Only what the screen shows as the program waits is read: a button's pressed look is gone by then.
+        if (std::find(screen_.begin(), screen_.end(), e) == screen_.end()) continue;
         if (blocks.empty() || blocks.back().region != d.region || blocks.back().overlay || e.overlay ||
             !(blocks.back().style == e.style))
             blocks.push_back({d.region, e.overlay, e.style, {}});
@@ -119,18 +106,14 @@ std::string ScreenReader::end_update() {
         if (std::find(b.entries.begin(), b.entries.end(), e) == b.entries.end()) b.entries.push_back(e);
         if (!heard_has(e)) b.has_new = true;
     }
-    // An area that changed is read from its first block with a new text to its end (all of it when only
-    // texts went away); an unchanged area is silent; a text outside any cleared area, or a selection
-    // frame, is read when it is new.
+    // An area cleared in this update is read from its first block with a new text to its end (the
+    // items listed under a new description with it); an area drawn again as it was, or with texts only
+    // gone, says nothing. A text outside any cleared area, or a selection frame, is read when it is new.
     for (std::size_t r = 0; r < regions_.size(); ++r) {
-        if (!region_changed(regions_[r])) continue;
         const int region = static_cast<int>(r);
         auto first = std::find_if(blocks.begin(), blocks.end(), [&](const Block& b) {
             return b.region == region && !b.overlay && b.has_new;
         });
-        if (first == blocks.end())
-            first = std::find_if(blocks.begin(), blocks.end(),
-                                 [&](const Block& b) { return b.region == region && !b.overlay; });
         for (auto it = first; it != blocks.end(); ++it)
             if (it->region == region && !it->overlay) it->speak = true;
     }

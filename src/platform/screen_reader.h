@@ -48,7 +48,6 @@ private:
 
     bool is_letter_overlay(int x, int y, std::string_view kam) const;
     bool heard_has(const Entry& e) const;
-    bool region_changed(const Rect& r) const;
 
     std::vector<Entry> screen_;      // now
     std::vector<Entry> heard_;       // at the last look
