@@ -103,7 +103,10 @@ bool SynthVoice::initialise() {
                      program_.c_str(), kVoiceName);
         return false;
     }
-    rate_ = rate;
+    {
+        std::lock_guard lock(mutex_);  // the audio callback reads the rate
+        rate_ = rate;
+    }
     ready_ = true;
     espeak_SetSynthCallback(&SynthVoice::synth_callback);
     return true;

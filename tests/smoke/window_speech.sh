@@ -7,6 +7,9 @@ bin=${1:?path of korvel}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xvfb_session.sh"
 cd "$work_dir"
+# In a sanitizer build the desktop's libraries (D-Bus) leave allocations at exit that would turn exit
+# code 1 into another and fill standard error; the headless tests check the game's own memory.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 
 # play DRIVER [OPTION]: the intro key, F6, a step south, the quit; each answered within seconds.
 play() {
