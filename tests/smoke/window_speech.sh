@@ -4,6 +4,7 @@
 # the game goes on silent.
 set -u
 bin=${1:?path of korvel}
+voice=${2:-ON}  # OFF: a build without the synthesizer, which says so once and still writes the say lines
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xvfb_session.sh"
 cd "$work_dir"
@@ -39,6 +40,12 @@ play() {
 }
 
 play dummy --speech-wav=w.wav
+if [ "$voice" = OFF ]; then
+    [ "$(wc -l <err.txt)" -eq 1 ] && grep -q "this build has no synthesizer" err.txt ||
+        { echo "a build without the synthesizer, but not one line saying so:"; cat err.txt; exit 1; }
+    echo "window speech test passed (no synthesizer in this build)"
+    exit 0
+fi
 [ ! -s err.txt ] || { echo "speech complained with an audio output:"; cat err.txt; exit 1; }
 # The voice was made on its thread as the game went on: seconds of it (22 050 samples of 2 bytes each).
 [ "$(wc -c <w.wav)" -gt 200000 ] || { echo "too little speech in w.wav"; ls -l w.wav; exit 1; }
