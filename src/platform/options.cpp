@@ -137,14 +137,14 @@ std::string usage_text(const std::string& program) {
            "                         trasa-YYYYMMDD-HHMMSS.pdf here; none when headless)\n"
            "  --transcript=FILE      write every text, tone and sound cue to FILE as the program runs\n"
            "  --script=FILE          run headless, taking input from the script FILE\n"
-           "  --speech               read the screen aloud in Czech; F5 repeats, F6 says the ways\n"
-           "                         and actions here, F7 what you carry\n"
-           "  --speech-wav=FILE      --speech, and write all the speech of the run to FILE (WAV)\n"
            "  --clock=YYYY-MM-DDTHH:MM:SS[.cc]\n"
            "                         headless only: start of the virtual clock\n"
            "                         (default 1993-12-21T10:00:00.00)\n"
            "  --adapter=vga|ega|mcga|cga|none\n"
-           "                         headless only: the display adapter reported (default vga)\n" +
+           "                         headless only: the display adapter reported (default vga)\n"
+           "  --speech               read the screen aloud in Czech; F5 repeats, F6 says the ways\n"
+           "                         and actions here, F7 what you carry\n"
+           "  --speech-wav=FILE      --speech, and write all the speech of the run to FILE (WAV)\n" +
            std::string(
                program == "korvel"
                    ? "\nGame parameters (any of the first four): /M mouse, /B skip the opening screens,\n"
