@@ -212,10 +212,9 @@ void SdlBackend::mix(std::int16_t* out, int n) {
 }
 
 void SdlBackend::set_voice(Voice* voice) {
-    if (!audio_) return;
-    SDL_LockAudioDevice(audio_);
+    if (audio_) SDL_LockAudioDevice(audio_);  // the callback may be mixing the voice right now
     voice_ = voice;
-    SDL_UnlockAudioDevice(audio_);
+    if (audio_) SDL_UnlockAudioDevice(audio_);
 }
 
 void SdlBackend::speaker(int frequency) {
