@@ -1,5 +1,5 @@
-// The long options both programs take (window, printer, transcript, headless script run), parsed out
-// of the command line before the DOS-style parameters the game looks at.
+// The long options both programs take (window, printer, transcript, headless script run, speech),
+// parsed out of the command line before the DOS-style parameters the game looks at.
 #pragma once
 
 #include <optional>

@@ -132,12 +132,12 @@ std::string ScreenReader::end_update() {
             continue;  // drawn twice in one update, said once
         spoken.push_back(&b);
         // Letters drawn one at a time along a line make one word (digits in a row stay numbers).
+        auto letter = [](const Entry& x) {
+            return x.text.size() == 1 && (x.text[0] < '0' || x.text[0] > '9');
+        };
         std::string raw;
         for (std::size_t i = 0; i < b.entries.size(); ++i) {
             const Entry& e = b.entries[i];
-            auto letter = [](const Entry& x) {
-                return x.text.size() == 1 && (x.text[0] < '0' || x.text[0] > '9');
-            };
             const bool letters = i > 0 && letter(e) && letter(b.entries[i - 1]) && b.entries[i - 1].y == e.y;
             if (i > 0 && !letters) raw += ' ';
             raw += e.text;
