@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "platform/machine.h"
+#include "platform/speech.h"
 
 namespace platform {
 
@@ -42,6 +43,7 @@ public:
     virtual void notice(std::string_view) {}                   // a line shown beside the screen for a while
     // The program ends with `code`; a backend that cannot unwind to main (the browser's) ends it here.
     virtual void program_ends(Machine& /*m*/, int /*code*/) {}
+    virtual void set_voice(Voice*) {}  // speech mixed into the audio output; null stops it
 };
 
 }  // namespace platform

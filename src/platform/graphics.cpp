@@ -176,6 +176,7 @@ void Graphics::bar(int x1, int y1, int x2, int y2) {
                                                                                          : bk_colour_);
         for (int x = x1; x <= x2; ++x) row[x] = cells[x & 7];
     }
+    if (observer_ && y1 <= y2) observer_->area_cleared(x1, y1, x2, y2);
 }
 
 void Graphics::plot_circle_points(int cx, int cy, int radius, int start_angle, int end_angle, bool whole) {
@@ -233,6 +234,7 @@ void Graphics::arc(int x, int y, int start_angle, int end_angle, int radius) {
 void Graphics::clear_device() {
     fb_.px.fill(static_cast<std::uint8_t>(bk_colour_));
     ++fb_.generation;
+    if (observer_) observer_->area_cleared(0, 0, kScreenWidth - 1, kScreenHeight - 1);
 }
 
 void Graphics::set_text_style(int font, int direction, int size) {

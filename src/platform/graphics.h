@@ -27,10 +27,13 @@ struct TextStyle {
     int size = 1;
 };
 
-// Told of every text drawn, with the point, style, colour and justification asked for.
+// Told of every text drawn, with the point, style, colour and justification asked for, and of every
+// area filled over.
 struct TextObserver {
     virtual void text_drawn(int x, int y, const TextStyle& style, int colour, HJustify h, VJustify v,
                             std::string_view kam) = 0;
+    // An area filled over (a bar, the cleared screen), in screen pixels, corners inclusive.
+    virtual void area_cleared(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/) {}
 
 protected:
     ~TextObserver() = default;

@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/backend.h"
+#include "platform/narrator.h"
 #include "platform/printer.h"
 #include "platform/sound_files.h"
 
@@ -22,12 +23,38 @@ Machine::Machine(std::unique_ptr<Backend> backend, std::unique_ptr<Printer> prin
     graphics_.set_observer(this);
 }
 
-Machine::~Machine() = default;
+Machine::~Machine() {
+    if (narrator_) backend_->set_voice(nullptr);  // the audio callback lets go of the voice first
+}
+
+void Machine::enable_speech(std::unique_ptr<Narrator> narrator) {
+    narrator_ = std::move(narrator);
+    if (narrator_->voice()) backend_->set_voice(narrator_->voice());
+}
+
+void Machine::set_describer(Describer* describer) {
+    if (narrator_) narrator_->set_describer(describer);
+}
 
 void Machine::text_drawn(int x, int y, const TextStyle& style, int colour, HJustify h, VJustify v,
                          std::string_view kam) {
-    if (graphics_mode_)
-        transcript_.text(x, y, style.font, style.size, colour, static_cast<int>(h), static_cast<int>(v), kam);
+    if (!graphics_mode_) return;
+    transcript_.text(x, y, style.font, style.size, colour, static_cast<int>(h), static_cast<int>(v), kam);
+    if (narrator_)
+        narrator_->reader().text(
+            x, y, {style.font, style.size, colour, static_cast<int>(h), static_cast<int>(v)}, kam);
+}
+
+void Machine::area_cleared(int x1, int y1, int x2, int y2) {
+    if (narrator_ && graphics_mode_) narrator_->reader().cleared(x1, y1, x2, y2);
+}
+
+void Machine::look(Look kind) {
+    if (narrator_) narrator_->before_look();
+    transcript_.flush();  // a reader following the transcript has the screen's texts before the wait
+    const std::size_t before = keys_.size();
+    backend_->look(*this, kind);
+    if (narrator_) narrator_->after_look(keys_, before);
 }
 
 Adapter Machine::detect_adapter() { return backend_->adapter(); }
@@ -39,6 +66,7 @@ bool Machine::set_graphics_mode() {
     framebuffer_.px.fill(0);
     ++framebuffer_.generation;
     transcript_.mode(true);
+    if (narrator_) narrator_->reader().forget();
     return true;
 }
 
@@ -47,17 +75,16 @@ void Machine::set_text_mode() {
     graphics_mode_ = false;
     backend_->close_graphics();
     transcript_.mode(false);
+    if (narrator_) narrator_->reader().forget();
 }
 
 bool Machine::key_pressed() {
-    transcript_.flush();
-    backend_->look(*this, Look::key_test);
+    look(Look::key_test);
     return !keys_.empty();
 }
 
 std::uint8_t Machine::read_key() {
-    transcript_.flush();
-    while (keys_.empty()) backend_->look(*this, Look::key_read);
+    while (keys_.empty()) look(Look::key_read);
     const std::uint8_t code = keys_.front();
     keys_.pop_front();
     return code;
@@ -81,8 +108,7 @@ void Machine::mouse_show() {
 void Machine::mouse_hide() { --mouse_.visibility; }
 
 MouseState Machine::mouse_poll() {
-    transcript_.flush();
-    backend_->look(*this, Look::mouse_poll);
+    look(Look::mouse_poll);
     return MouseState{mouse_.x, mouse_.y, mouse_.left, mouse_.right, mouse_.middle};
 }
 

@@ -19,6 +19,8 @@
 namespace platform {
 
 class Backend;
+class Describer;
+class Narrator;
 class Printer;
 
 // Thrown to end the program with an exit code; the program's main catches it.
@@ -115,6 +117,10 @@ public:
 
     Printer& printer() { return *printer_; }
 
+    // Speech (--speech): the machine says each screen update; the game tells what F6 and F7 ask for.
+    void enable_speech(std::unique_ptr<Narrator> narrator);
+    void set_describer(Describer* describer);  // null withdraws it
+
     [[noreturn]] void exit(int code);
     // The fatal I/O error report: text mode, one line naming the operation, the file and the system's
     // message, the error number as exit code.
@@ -129,6 +135,8 @@ public:
 private:
     void text_drawn(int x, int y, const TextStyle& style, int colour, HJustify h, VJustify v,
                     std::string_view kam) override;
+    void area_cleared(int x1, int y1, int x2, int y2) override;
+    void look(Look kind);  // the backend's look, with the speech around it
 
     Framebuffer framebuffer_;
     Graphics graphics_{framebuffer_};
@@ -143,6 +151,7 @@ private:
     std::int64_t tone_started_ms_ = 0;
     std::uint64_t random_state_ = 1;
     std::string sound_folder_;
+    std::unique_ptr<Narrator> narrator_;
 };
 
 }  // namespace platform

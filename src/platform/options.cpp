@@ -104,6 +104,12 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
             else if (value == "none") r.options.adapter = Adapter::none;
             else return fail("--adapter needs one of vga, ega, mcga, cga, none");
             adapter_given = true;
+        } else if (name == "--speech" && !has_value) {
+            r.options.speech = true;
+        } else if (name == "--speech-wav") {
+            if (needs_value()) return fail("--speech-wav needs a file name");
+            r.options.speech = true;
+            r.options.speech_wav = value;
         } else {
             return fail("unknown option " + name);
         }
@@ -135,7 +141,10 @@ std::string usage_text(const std::string& program) {
            "                         headless only: start of the virtual clock\n"
            "                         (default 1993-12-21T10:00:00.00)\n"
            "  --adapter=vga|ega|mcga|cga|none\n"
-           "                         headless only: the display adapter reported (default vga)\n" +
+           "                         headless only: the display adapter reported (default vga)\n"
+           "  --speech               read the screen aloud in Czech; F5 repeats, F6 says the ways\n"
+           "                         and actions here, F7 what you carry\n"
+           "  --speech-wav=FILE      --speech, and write all the speech of the run to FILE (WAV)\n" +
            std::string(
                program == "korvel"
                    ? "\nGame parameters (any of the first four): /M mouse, /B skip the opening screens,\n"

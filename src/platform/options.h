@@ -1,5 +1,5 @@
-// The long options both programs take (window, printer, transcript, headless script run), parsed out
-// of the command line before the DOS-style parameters the game looks at.
+// The long options both programs take (window, printer, transcript, headless script run, speech),
+// parsed out of the command line before the DOS-style parameters the game looks at.
 #pragma once
 
 #include <optional>
@@ -18,7 +18,9 @@ struct RunOptions {
     std::optional<std::string> script;
     std::optional<std::string> clock;  // YYYY-MM-DDTHH:MM:SS[.cc]
     Adapter adapter = Adapter::vga;
-    std::vector<std::string> parameters;  // what is left for the program, in order
+    bool speech = false;                    // --speech, or --speech-wav
+    std::optional<std::string> speech_wav;  // the speech of the whole run, as a WAV file
+    std::vector<std::string> parameters;    // what is left for the program, in order
 };
 
 struct ParsedCommandLine {

@@ -5,6 +5,7 @@
 
 #include "platform/backend.h"
 #include "platform/headless_backend.h"
+#include "platform/narrator.h"
 #include "platform/options.h"
 #include "platform/printer.h"
 #include "platform/script.h"
@@ -57,6 +58,15 @@ int run_program(int argc, char** argv, const std::string& program, const Program
     if (!o.script) {  // a printer that makes the game wait keeps the window alive
         machine.printer().set_hooks({[&machine](int ms) { machine.backend().pause(machine, ms); },
                                      [&machine](std::string_view text) { machine.backend().notice(text); }});
+    }
+    if (o.speech) {
+        // Heard in a window; headless, the utterances go to the transcript and, if asked, to the WAV.
+        const bool live = !o.script;
+        // Without an audio output the window's one line already says the game runs without sound.
+        std::unique_ptr<Voice> voice;
+        if ((live && machine.audio_available()) || o.speech_wav)
+            voice = Voice::open(live, o.speech_wav, program);
+        machine.enable_speech(std::make_unique<Narrator>(machine.transcript(), std::move(voice)));
     }
     try {
         body(machine, o.parameters);

@@ -98,6 +98,7 @@ public:
     bool audio_available() override { return open_audio(); }
     void play(Machine& m, const SoundClip& clip) override;
     void notice(std::string_view text) override;
+    void set_voice(Voice* voice) override;
 
 private:
     bool open_audio();  // on first use, so start-up never waits for the sound device
@@ -137,6 +138,7 @@ private:
     double tone_phase_ = 0;
     std::vector<std::int16_t> clip_;
     std::size_t clip_pos_ = 0;
+    Voice* voice_ = nullptr;
     // presentation
     ScreenImage image_{};
     std::uint64_t shown_generation_ = ~0ull;
@@ -272,6 +274,13 @@ void SdlBackend::mix(std::int16_t* out, int n) {
         }
         out[i] = static_cast<std::int16_t>(std::clamp(v, -32768, 32767));
     }
+    if (voice_) voice_->mix(out, n, audio_rate_);
+}
+
+void SdlBackend::set_voice(Voice* voice) {
+    if (audio_) SDL_LockAudioDevice(audio_);  // the callback may be mixing the voice right now
+    voice_ = voice;
+    if (audio_) SDL_UnlockAudioDevice(audio_);
 }
 
 void SdlBackend::speaker(int frequency) {

@@ -129,4 +129,11 @@ void Transcript::exit(int code) {
     end_line();
 }
 
+void Transcript::say(std::string_view kam) {
+    if (!file_) return;
+    buffer_ += "say ";
+    append_quoted(buffer_, kam);
+    end_line();
+}
+
 }  // namespace platform

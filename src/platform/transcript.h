@@ -1,5 +1,5 @@
 // The transcript: one line per event the game shows or sounds (mode changes, texts in graphics mode,
-// sound cues, speaker tones, the exit), written as the program runs, for screen readers and tests.
+// sound cues, speaker tones, the spoken utterances, the exit), written as the program runs, for screen readers and tests.
 #pragma once
 
 #include <cstdio>
@@ -27,6 +27,7 @@ public:
     // or pauses, and at the end, so a reader following the file has every text of a screen before the
     // program waits there.
     void flush();
+    void say(std::string_view kam);  // an utterance of the speech (--speech)
 
     // The quoted form of a Kamenický string: UTF-8, with " and \ escaped and control codes as \xNN.
     static std::string quote(std::string_view kam);

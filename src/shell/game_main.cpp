@@ -13,6 +13,7 @@
 #include "shell/options.h"
 #include "shell/place_loop.h"
 #include "shell/sound_check.h"
+#include "shell/spoken_help.h"
 #include "world/place_table.h"
 
 namespace shell {
@@ -61,7 +62,8 @@ void main_loop(game::Game& game) {
 }
 
 void run_game(platform::Machine& m, const std::vector<std::string>& parameters) {
-    game::Game game(m);  // one record for this run, owned by it
+    game::Game game(m);            // one record for this run, owned by it
+    SpokenHelp spoken_help(game);  // what F6 and F7 tell, with --speech
     screen::text_intro(m, screen::kGameStartup);
     screen::graphics_startup(m, screen::kGameStartup);
     sound_check(game, platform::installed_sound_folder());

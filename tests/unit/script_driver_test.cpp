@@ -261,12 +261,15 @@ TEST(ScriptParser, AnErrorShowsAtMostEightyCharactersWithControlCodesEscaped) {
 
 TEST(CommandLine, LongOptionsComeOutFirstAndTheRestStaysInOrder) {
     const auto r = platform::parse_command_line({"/M", "--script=s.txt", "/B", "--adapter=ega",
-                                                 "--clock=1993-03-05T09:05:03", "x", "--transcript=t"});
+                                                 "--clock=1993-03-05T09:05:03", "x", "--transcript=t",
+                                                 "--speech-wav=w.wav"});
     ASSERT_EQ(r.action, platform::ParsedCommandLine::Action::run);
     EXPECT_EQ(r.options.parameters, (std::vector<std::string>{"/M", "/B", "x"}));
     EXPECT_EQ(r.options.adapter, platform::Adapter::ega);
     EXPECT_EQ(*r.options.script, "s.txt");
     EXPECT_EQ(*r.options.transcript, "t");
+    EXPECT_TRUE(r.options.speech);  // the WAV of the speech needs the speech
+    EXPECT_EQ(*r.options.speech_wav, "w.wav");
 }
 
 TEST(CommandLine, BadOptionsAreErrors) {
@@ -278,6 +281,8 @@ TEST(CommandLine, BadOptionsAreErrors) {
                                                  {"--clock=1993-12-21 10:00"},
                                                  {"--printer="},
                                                  {"--printer=pdf:"},
+                                                 {"--speech=yes"},
+                                                 {"--speech-wav="},
                                                  {"--clock=1993-12-21T10:00:00"} /* headless only */}) {
         EXPECT_EQ(platform::parse_command_line(args).action, platform::ParsedCommandLine::Action::error)
             << args[0];

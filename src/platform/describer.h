@@ -1,0 +1,19 @@
+// What the game tells the speech on request (--speech): the platform asks, the game knows. The game
+// registers one with Machine::set_describer while it runs.
+#pragma once
+
+#include <string>
+
+namespace platform {
+
+// What the game tells on request, in Kamenický; an empty text says nothing.
+class Describer {
+public:
+    virtual std::string ways_and_actions() = 0;  // F6
+    virtual std::string carried() = 0;           // F7
+
+protected:
+    ~Describer() = default;
+};
+
+}  // namespace platform

@@ -1,0 +1,59 @@
+// What a screen reader says: the texts of one screen update (everything drawn between two looks for
+// input) turned into one utterance of what is new on the screen. It keeps a model of the texts the
+// screen shows, as they were at the last look, and of the areas cleared since.
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace platform {
+
+class ScreenReader {
+public:
+    struct Style {
+        int font = 0, size = 0, colour = 0, h = 0, v = 0;
+        bool operator==(const Style&) const = default;
+    };
+
+    // A text drawn (Kamenický), with its point and style.
+    void text(int x, int y, const Style& style, std::string_view kam);
+    // An area filled over: the texts whose point lies in it are gone.
+    void cleared(int x1, int y1, int x2, int y2);
+    // The whole screen is gone (a mode change).
+    void forget();
+    // The update ends: the utterance of what it made new (Kamenický), empty when nothing.
+    std::string end_update();
+
+    // A text as spoken: without the codes below 32 and 127 (frames, arrows), spaces run together.
+    static std::string spoken_form(std::string_view kam);
+
+private:
+    struct Entry {
+        int x, y;
+        Style style;
+        std::string text;  // as drawn
+        bool overlay;      // drawn over another text at its point (a selection frame)
+        bool operator==(const Entry&) const = default;
+    };
+    struct Rect {
+        int x1, y1, x2, y2;
+        bool contains(int x, int y) const { return x1 <= x && x <= x2 && y1 <= y && y <= y2; }
+        bool operator==(const Rect&) const = default;
+    };
+    struct Drawn {
+        Entry entry;
+        int region;  // the area cleared last before it was drawn that holds its point; -1 for none
+    };
+
+    bool is_letter_overlay(int x, int y, std::string_view kam) const;
+    bool heard_has(const Entry& e) const;
+
+    std::vector<Entry> screen_;      // now
+    std::vector<Entry> heard_;       // at the last look
+    std::vector<Rect> regions_;      // cleared in this update, each once
+    std::vector<int> region_order_;  // the indices of regions_, most recently cleared last
+    std::vector<Drawn> drawn_;       // this update, in drawing order
+};
+
+}  // namespace platform

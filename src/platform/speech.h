@@ -1,0 +1,34 @@
+// The voice: Czech speech from the embedded synthesizer. In a window it is made on a thread of its own
+// and mixed into the audio output as it comes; in a headless run it is made at once. Either way all of
+// it can be kept and written to a WAV file when the program ends.
+#pragma once
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace platform {
+
+class Voice {
+public:
+    // live: synthesis off the caller's thread, heard through mix(); otherwise synchronous, only for the
+    // WAV file. Returns null, after one line on standard error, when speech cannot start.
+    static std::unique_ptr<Voice> open(bool live, std::optional<std::string> wav_file,
+                                       const std::string& program);
+    virtual ~Voice() = default;
+
+    // Says a text (UTF-8), cutting off what is being said.
+    virtual void speak(std::string_view utf8) = 0;
+    // Stops what is being said.
+    virtual void cut() = 0;
+    // Adds what is to be heard next to n samples at `rate` Hz (called from the audio callback).
+    virtual void mix(std::int16_t* out, int n, int rate) = 0;
+};
+
+// The text as the synthesizer is given it: a comma between digits (a position, 16,5,1) is read as a
+// pause, not as a decimal comma.
+std::string synthesizer_text(std::string_view utf8);
+
+}  // namespace platform

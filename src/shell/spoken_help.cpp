@@ -1,0 +1,105 @@
+#include "shell/spoken_help.h"
+
+#include <array>
+#include <cstdlib>
+#include <string_view>
+#include <vector>
+
+#include "items/item_table.h"
+#include "platform/kamenicky.h"
+#include "screen/layout.h"
+#include "shell/handlers.h"
+#include "world/place_table.h"
+
+namespace shell {
+
+using namespace platform::literals;
+using screen::Button;
+
+namespace {
+
+// What each button lets the player do, as F6 says it; the function keys are not told.
+struct ButtonPhrase {
+    Button button;
+    bool way;  // a way to go; otherwise an action
+    std::string_view phrase;
+};
+
+// clang-format off
+constexpr std::array<ButtonPhrase, screen::kButtonCount> kPhrases = {{
+    {Button::hint, false, {}},             {Button::save, false, {}},
+    {Button::load, false, {}},             {Button::print, false, {}},
+    {Button::quit, false, {}},             {Button::west, true, "na západ"_k},
+    {Button::south, true, "na jih"},       {Button::east, true, "na východ"_k},
+    {Button::north, true, "na sever"},     {Button::up, true, "nahoru"},
+    {Button::down, true, "dolů"_k},        {Button::drop, false, "položit"_k},
+    {Button::take, false, "vzít"_k},       {Button::use, false, "použít"_k},
+    {Button::examine, false, "prozkoumat"}, {Button::attack, false, "zaútočit"_k},
+}};
+// clang-format on
+
+constexpr bool phrases_in_enum_order() {
+    for (std::size_t i = 0; i < kPhrases.size(); ++i)
+        if (static_cast<std::size_t>(kPhrases[i].button) != i) return false;
+    return true;
+}
+static_assert(phrases_in_enum_order(), "kPhrases is indexed by Button");
+
+// "a", "a a b", "a, b a c".
+std::string listing(const std::vector<std::string_view>& words) {
+    std::string out;
+    for (std::size_t i = 0; i < words.size(); ++i) {
+        if (i > 0) out += i + 1 == words.size() ? " a " : ", ";
+        out += words[i];
+    }
+    return out;
+}
+
+std::string dollars(std::int32_t amount) {
+    const long n = std::labs(static_cast<long>(amount));
+    const char* word = n == 1 ? "dolar" : (n >= 2 && n <= 4 ? "dolary" : nullptr);
+    return std::to_string(amount) + " " + (word ? std::string(word) : std::string("dolarů"_k));
+}
+
+}  // namespace
+
+SpokenHelp::SpokenHelp(game::Game& game) : game_(game) { game_.m.set_describer(this); }
+
+SpokenHelp::~SpokenHelp() { game_.m.set_describer(nullptr); }
+
+std::string SpokenHelp::ways_and_actions() {
+    const game::Position& p = game_.s.position;
+    const world::Place* place = world::find_place(p.x, p.y, p.z);
+    if (!place) return {};
+    // The live buttons, in the order of the place's lists, each once (a looping place's stay variants
+    // press the same buttons as the plain ways).
+    std::vector<std::string_view> ways, actions;
+    std::array<bool, screen::kButtonCount> told{};
+    for (const auto* list : {&place->arrow_list, &place->letter_list}) {
+        for (const world::ListEntry& entry : *list) {
+            if (!world::entry_active(*place, entry, game_.s.world, game_.s.items)) continue;
+            const auto b = static_cast<std::size_t>(button_of(entry.handler).button);
+            if (told[b] || kPhrases[b].phrase.empty()) continue;
+            told[b] = true;
+            (kPhrases[b].way ? ways : actions).push_back(kPhrases[b].phrase);
+        }
+    }
+    std::string out = ways.empty() ? std::string("Odsud nevede žádná cesta."_k)
+                                   : std::string("Můžeš jít "_k) + listing(ways) + ".";
+    if (!actions.empty()) out += std::string(" Můžeš "_k) + listing(actions) + ".";
+    return out;
+}
+
+std::string SpokenHelp::carried() {
+    std::vector<std::string_view> labels;
+    for (const items::ItemInfo& i : items::kItemTable)
+        if (game_.s.items.is_carried(i.item)) labels.push_back(i.label);
+    std::string out =
+        labels.empty() ? std::string("Nic neneseš."_k) : std::string("Neseš: "_k) + listing(labels) + ".";
+    // The money is shown with the cash, and only while it is carried.
+    if (game_.s.items.is_carried(game::Item::cash))
+        out += std::string(" Máš "_k) + dollars(game_.s.world.money) + ".";
+    return out;
+}
+
+}  // namespace shell
