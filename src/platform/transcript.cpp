@@ -17,23 +17,30 @@ void append_number(std::string& out, long v) {
     out.append(digits, end);
 }
 
+bool plain(std::uint8_t b) { return b >= 32 && b < 127 && b != '"' && b != '\\'; }
+
 void append_quoted(std::string& out, std::string_view kam) {
     static const char* hex = "0123456789abcdef";
     out += '"';
-    for (char ch : kam) {
-        const auto b = static_cast<std::uint8_t>(ch);
+    std::size_t i = 0;
+    while (i < kam.size()) {
+        // Most of a text is plain ASCII: append it a run at a time.
+        std::size_t run = i;
+        while (run < kam.size() && plain(static_cast<std::uint8_t>(kam[run]))) ++run;
+        out.append(kam.data() + i, run - i);
+        if (run == kam.size()) break;
+        const auto b = static_cast<std::uint8_t>(kam[run]);
         if (b == '"' || b == '\\') {
             out += '\\';
-            out += ch;
+            out += kam[run];
         } else if (b < 32 || b == 127) {
             out += "\\x";
             out += hex[b >> 4];
             out += hex[b & 15];
-        } else if (b < 128) {
-            out += ch;
         } else {
             utf8_append(out, unicode_from_kamenicky(b));
         }
+        i = run + 1;
     }
     out += '"';
 }
@@ -91,17 +98,29 @@ void Transcript::mode(bool graphics) {
 
 void Transcript::text(int x, int y, int font, int size, int colour, int h, int v, std::string_view kam) {
     if (!file_) return;
-    struct Field {
-        const char* before;
-        int value;
+    // The most frequent line: its fields are written into a small buffer and appended once.
+    char head[96];
+    char* p = head;
+    auto put = [&p](std::string_view s) {
+        for (char c : s) *p++ = c;
     };
-    buffer_ += "text";
-    for (const Field f : {Field{" ", x}, Field{" ", y}, Field{" font=", font}, Field{" size=", size},
-                          Field{" colour=", colour}, Field{" justify=", h}, Field{",", v}}) {
-        buffer_ += f.before;
-        append_number(buffer_, f.value);
-    }
-    buffer_ += ' ';
+    auto number = [&p](int n) { p = std::to_chars(p, p + 12, n).ptr; };
+    put("text ");
+    number(x);
+    put(" ");
+    number(y);
+    put(" font=");
+    number(font);
+    put(" size=");
+    number(size);
+    put(" colour=");
+    number(colour);
+    put(" justify=");
+    number(h);
+    put(",");
+    number(v);
+    put(" ");
+    buffer_.append(head, static_cast<std::size_t>(p - head));
     append_quoted(buffer_, kam);
     end_line();
 }
