@@ -39,7 +39,8 @@ public:
     virtual void speaker(int frequency) = 0;  // 0 silences it
     virtual bool audio_available() = 0;
     virtual void play(Machine& m, const SoundClip& clip) = 0;  // returns when the clip has played
-    virtual void notice(std::string_view) {}                   // a line shown beside the screen for a while
+    // A line shown beside the screen (the window title) for `ms` milliseconds.
+    virtual void notice(std::string_view, int ms = 5000) { (void)ms; }
 };
 
 }  // namespace platform

@@ -41,8 +41,7 @@ private:
     std::vector<ScriptCommand> commands_;
     std::size_t next_ = 0;
     Adapter adapter_;
-    std::int64_t start_day_ = 0;  // days since 1970-01-01 of the clock's start
-    std::int64_t start_ms_of_day_ = 0;
+    WallClock start_;          // the virtual clock's start
     std::int64_t now_ms_ = 0;  // virtual time since the start
     std::optional<std::int64_t> wait_until_;
     bool need_poll_ = false;   // a mouse line ran; the next line waits for a poll

@@ -1,10 +1,12 @@
 #include "platform/program.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 
 #include "platform/backend.h"
+#include "platform/game_folder.h"
 #include "platform/headless_backend.h"
 #include "platform/options.h"
 #include "platform/printer.h"
@@ -13,10 +15,23 @@
 
 namespace platform {
 
+namespace {
+
+// A printer target naming a file, with a relative name made absolute against the current folder.
+std::string printer_target_from_here(const std::string& target) {
+    if (target.empty() || target[0] == '|' || target == "lp") return target;
+    const bool pdf = target.rfind("pdf:", 0) == 0;
+    const std::string path = pdf ? target.substr(4) : target;
+    if (path.empty() || path[0] == '/') return target;
+    return (pdf ? "pdf:" : "") + (std::filesystem::current_path() / path).string();
+}
+
+}  // namespace
+
 int run_program(int argc, char** argv, const std::string& program, const ProgramBody& body,
                 const std::string& window_title) {
     std::vector<std::string> args(argv + 1, argv + argc);
-    const ParsedCommandLine parsed = parse_command_line(args);
+    const ParsedCommandLine parsed = parse_command_line(args, program);
     switch (parsed.action) {
     case ParsedCommandLine::Action::help: std::fputs(usage_text(program).c_str(), stdout); return 0;
     case ParsedCommandLine::Action::version: std::printf("%s\n", version_text(program).c_str()); return 0;
@@ -26,7 +41,7 @@ int run_program(int argc, char** argv, const std::string& program, const Program
         return 2;
     case ParsedCommandLine::Action::run: break;
     }
-    const RunOptions& o = parsed.options;
+    RunOptions o = parsed.options;
 
     Transcript transcript;
     if (o.transcript && !transcript.open(*o.transcript)) {
@@ -34,8 +49,7 @@ int run_program(int argc, char** argv, const std::string& program, const Program
         return 2;
     }
 
-    std::unique_ptr<Backend> backend;
-    std::unique_ptr<Printer> printer;
+    std::string script_text;
     if (o.script) {
         std::ifstream in(*o.script, std::ios::binary);
         std::ostringstream text;
@@ -44,7 +58,28 @@ int run_program(int argc, char** argv, const std::string& program, const Program
             std::fprintf(stderr, "%s: cannot read the script %s\n", program.c_str(), o.script->c_str());
             return 2;
         }
-        ParsedScript script = parse_script(text.str());
+        script_text = text.str();
+    }
+    std::FILE* record = nullptr;  // handed to the window, which closes it
+    if (o.record && !(record = std::fopen(o.record->c_str(), "w"))) {
+        std::fprintf(stderr, "%s: cannot write the record %s\n", program.c_str(), o.record->c_str());
+        return 2;
+    }
+    // The files named on the command line are opened above, from the folder the program was started
+    // in; everything the game opens afterwards lies in its own folder.
+    if (o.dir) {
+        if (o.printer) o.printer = printer_target_from_here(*o.printer);
+        if (const std::string why = enter_game_folder(*o.dir); !why.empty()) {
+            std::fprintf(stderr, "%s: cannot use the game's folder %s\n", program.c_str(), why.c_str());
+            if (record) std::fclose(record);
+            return 2;
+        }
+    }
+
+    std::unique_ptr<Backend> backend;
+    std::unique_ptr<Printer> printer;
+    if (o.script) {
+        ParsedScript script = parse_script(script_text);
         if (!script.error.empty()) {
             std::fprintf(stderr, "%s: script %s, %s\n", program.c_str(), o.script->c_str(),
                          script.error.c_str());
@@ -55,7 +90,7 @@ int run_program(int argc, char** argv, const std::string& program, const Program
         backend = std::make_unique<HeadlessBackend>(std::move(script.commands), start, o.adapter);
         printer = std::make_unique<Printer>(o.printer.value_or(""));
     } else {
-        backend = create_window_backend(o, window_title);
+        backend = create_window_backend(o, window_title, record);
         if (!backend) backend = create_terminal_backend();
         printer = o.printer ? std::make_unique<Printer>(*o.printer) : Printer::window_default();
     }

@@ -12,7 +12,10 @@
 
 #include "platform/icon.h"
 #include "platform/kamenicky.h"
+#include "platform/recorder.h"
 #include "platform/screen_image.h"
+#include "platform/screenshot.h"
+#include "platform/script.h"
 
 namespace platform {
 
@@ -63,9 +66,12 @@ int plain_control_code(SDL_Keycode key) {
     }
 }
 
-class SdlBackend final : public Backend {
+class SdlBackend final : public Backend, RecordPacer {
 public:
-    SdlBackend(const RunOptions& options, std::string title) : options_(options), title_(std::move(title)) {}
+    SdlBackend(const RunOptions& options, std::string title, std::FILE* record)
+        : options_(options), title_(std::move(title)) {
+        if (record) recorder_ = std::make_unique<Recorder>(record, local_wall_clock(), options.parameters);
+    }
     ~SdlBackend() override;
     bool start();
 
@@ -73,17 +79,24 @@ public:
     bool open_graphics() override { return true; }
     void look(Machine& m, Look kind) override;
     void pause(Machine& m, int ms) override;
-    std::int64_t ticks_ms() override { return static_cast<std::int64_t>(SDL_GetTicks64()); }
-    WallClock wall_clock() override { return local_wall_clock(); }
+    // A recorded run reads the recorder's clock, which its replay's virtual clock will match.
+    std::int64_t ticks_ms() override {
+        return recorder_ ? recorder_->now_ms() : static_cast<std::int64_t>(SDL_GetTicks64());
+    }
+    WallClock wall_clock() override { return recorder_ ? recorder_->wall_clock() : local_wall_clock(); }
     void speaker(int frequency) override;
     bool audio_available() override { return audio_ != 0; }
     void play(Machine& m, const SoundClip& clip) override;
-    void notice(std::string_view text) override;
+    void notice(std::string_view text, int ms) override;
 
 private:
     static void audio_callback(void* self, Uint8* stream, int len);
     void mix(std::int16_t* out, int n);
     void handle(Machine& m, const SDL_Event& e);
+    void take(Machine& m, const SDL_Event& e);
+    void record(Machine& m, const SDL_Event& e);
+    std::int64_t real_ms() override { return static_cast<std::int64_t>(SDL_GetTicks64() - record_start_); }
+    void wait_for_input(Machine& m, int timeout_ms) override { wait_event(m, timeout_ms); }
     void drain(Machine& m);
     void wait_event(Machine& m, int timeout_ms);
     bool present(Machine& m, bool force = false);  // false when a changed screen waits for its frame
@@ -113,6 +126,9 @@ private:
     static constexpr int kIdleWaitMs = 100;
     bool dirty_window_ = true;
     Uint64 notice_until_ = 0;  // the window title shows a notice until then
+    bool screenshot_asked_ = false;
+    std::unique_ptr<Recorder> recorder_;  // --record
+    Uint64 record_start_ = 0;
 };
 
 // The window title is UTF-8: X11 takes it as such only under a UTF-8 character type, which the C
@@ -172,6 +188,7 @@ bool SdlBackend::start() {
                                  kScreenWidth, kScreenHeight);
     if (!texture_) return false;
     SDL_StartTextInput();
+    record_start_ = SDL_GetTicks64();
 
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         SDL_AudioSpec want{}, have{};
@@ -255,6 +272,10 @@ void SdlBackend::handle(Machine& m, const SDL_Event& e) {
             }
             break;
         }
+        if (key == SDLK_F12) {  // the screenshot key: the machine's, never the program's
+            if (!e.key.repeat) screenshot_asked_ = true;
+            break;
+        }
         if (const int code = plain_control_code(key); code >= 0) {
             m.key_buffer().push_back(static_cast<std::uint8_t>(code));
         } else if (const int scan = extended_scan_code(key); scan > 0) {
@@ -284,25 +305,57 @@ void SdlBackend::handle(Machine& m, const SDL_Event& e) {
     }
 }
 
-void SdlBackend::notice(std::string_view text) {
-    SDL_SetWindowTitle(window_, ("Korvel - " + std::string(text)).c_str());
-    notice_until_ = SDL_GetTicks64() + 5000;
+void SdlBackend::take(Machine& m, const SDL_Event& e) {
+    if (recorder_) return record(m, e);
+    handle(m, e);
+    if (screenshot_asked_) {
+        screenshot_asked_ = false;
+        save_screenshot(m, wall_clock());
+    }
+}
+
+void SdlBackend::record(Machine& m, const SDL_Event& e) {
+    // The event acts on the machine as always; what it did is taken back and queued as script lines,
+    // which the recorder runs at the moments the replay will run them.
+    if (e.type == SDL_QUIT) return recorder_->queue_close();
+    std::deque<std::uint8_t>& keys = m.key_buffer();
+    const std::size_t before = keys.size();
+    const MouseDriver saved = m.mouse();
+    handle(m, e);
+    const std::string added(keys.begin() + static_cast<std::ptrdiff_t>(before), keys.end());
+    keys.resize(before);
+    const MouseDriver after = m.mouse();
+    m.mouse() = saved;
+    if (screenshot_asked_) {
+        screenshot_asked_ = false;
+        recorder_->queue_keys(key_codes("F12"));
+    }
+    recorder_->queue_keys(added);
+    if (!saved.started) return;
+    if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT)
+        recorder_->queue_click(after.x, after.y);
+    else if (after.x != saved.x || after.y != saved.y) recorder_->queue_mouse(after.x, after.y);
+}
+
+void SdlBackend::notice(std::string_view text, int ms) {
+    SDL_SetWindowTitle(window_, (title_ + " - " + std::string(text)).c_str());
+    notice_until_ = SDL_GetTicks64() + static_cast<Uint64>(ms);
 }
 
 void SdlBackend::drain(Machine& m) {
     if (notice_until_ && SDL_GetTicks64() >= notice_until_) {
-        SDL_SetWindowTitle(window_, "Korvel");
+        SDL_SetWindowTitle(window_, title_.c_str());
         notice_until_ = 0;
     }
     SDL_Event e;
-    while (SDL_PollEvent(&e)) handle(m, e);
+    while (SDL_PollEvent(&e)) take(m, e);
 }
 
 void SdlBackend::wait_event(Machine& m, int timeout_ms) {
     // A frame held back by the frame limit is shown when its time comes, not after the whole wait.
     if (!present(m)) timeout_ms = std::min(timeout_ms, 16);
     SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, std::max(1, timeout_ms))) handle(m, e);
+    if (SDL_WaitEventTimeout(&e, std::max(1, timeout_ms))) take(m, e);
     drain(m);
 }
 
@@ -357,6 +410,12 @@ bool SdlBackend::present(Machine& m, bool force) {
 
 void SdlBackend::look(Machine& m, Look kind) {
     drain(m);
+    if (recorder_) {
+        present(m);
+        recorder_->look(m, kind, *this);
+        last_return_ = SDL_GetTicks64();
+        return;
+    }
     switch (kind) {
     case Look::mouse_poll: present(m); break;
     case Look::key_test:
@@ -389,6 +448,7 @@ void SdlBackend::pause(Machine& m, int ms) {
     }
     drain(m);
     present(m);
+    if (recorder_) recorder_->paused(ms);
     last_return_ = SDL_GetTicks64();
 }
 
@@ -444,8 +504,9 @@ void TerminalBackend::look(Machine& m, Look kind) {
 
 }  // namespace
 
-std::unique_ptr<Backend> create_window_backend(const RunOptions& options, const std::string& title) {
-    auto backend = std::make_unique<SdlBackend>(options, title);
+std::unique_ptr<Backend> create_window_backend(const RunOptions& options, const std::string& title,
+                                               std::FILE* record) {
+    auto backend = std::make_unique<SdlBackend>(options, title, record);
     if (!backend->start()) return nullptr;
     return backend;
 }

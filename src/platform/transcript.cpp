@@ -67,6 +67,8 @@ void Transcript::tone(int frequency, long ms) {
     line("tone " + std::to_string(frequency) + " " + std::to_string(ms));
 }
 
+void Transcript::shot(std::string_view file_name) { line("shot " + std::string(file_name)); }
+
 void Transcript::exit(int code) { line("exit " + std::to_string(code)); }
 
 }  // namespace platform

@@ -1,5 +1,5 @@
 // The transcript: one line per event the game shows or sounds (mode changes, texts in graphics mode,
-// sound cues, speaker tones, the exit), written as the program runs, for screen readers and tests.
+// sound cues, speaker tones, screenshots, the exit), written as the program runs, for screen readers and tests.
 #pragma once
 
 #include <cstdio>
@@ -22,6 +22,7 @@ public:
     void text(int x, int y, int font, int size, int colour, int h, int v, std::string_view kam);
     void cue(std::string_view file_name);
     void tone(int frequency, long ms);
+    void shot(std::string_view file_name);  // a screenshot the player took
     void exit(int code);
 
     // The quoted form of a Kamenický string: UTF-8, with " and \ escaped and control codes as \xNN.
