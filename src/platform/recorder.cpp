@@ -11,6 +11,7 @@ namespace platform {
 namespace {
 
 constexpr std::int64_t kLongestWait = 86400000;  // the longest wait a script line takes
+constexpr int kUnwatchedLooks = 20;              // looks without a mouse poll: the mouse is not watched
 
 std::string clock_text(const WallClock& c) {
     char s[32];
@@ -83,16 +84,19 @@ bool Recorder::runnable(Look kind) const {
 }
 
 void Recorder::drop_unwatched_mouse(Look kind) {
-    // Where the program does not poll the mouse, a pointer move or click that input behind it would wait
-    // for is dropped, as is any at a key read: a replay would otherwise stall there.
+    // A mouse line at a key read would stall a replay there, so it is dropped; so is one that input
+    // behind it waits for while the program no longer polls the mouse (a dialog that reads only keys).
     if (kind == Look::mouse_poll) return;
-    while (!queue_.empty() && is_mouse(queue_.front()) && (kind == Look::key_read || queue_.size() > 1))
+    const bool unwatched = kind == Look::key_read || looks_since_poll_ > kUnwatchedLooks;
+    while (!queue_.empty() && is_mouse(queue_.front()) && unwatched &&
+           (kind == Look::key_read || queue_.size() > 1))
         queue_.pop_front();
 }
 
 void Recorder::look(Machine& m, Look kind, RecordPacer& pacer) {
     // The rules are the script driver's, step by step, with the length of each wait decided when the
     // line after it arrives.
+    looks_since_poll_ = kind == Look::mouse_poll ? 0 : looks_since_poll_ + 1;
     if (click_polled_) {
         m.mouse().left = false;
         click_down_ = click_polled_ = false;

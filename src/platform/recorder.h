@@ -60,6 +60,7 @@ private:
     bool need_poll_ = false;   // a mouse line ran; the next line waits for a poll
     bool click_down_ = false;  // a click's button is held until it has been polled
     bool click_polled_ = false;
+    int looks_since_poll_ = 0;
 };
 
 }  // namespace platform
