@@ -337,14 +337,24 @@ void SdlBackend::record(Machine& m, const SDL_Event& e) {
     else if (after.x != saved.x || after.y != saved.y) recorder_->queue_mouse(after.x, after.y);
 }
 
+bool beyond_ascii(const std::string& s) {
+    return std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+void set_title(SDL_Window* window, const std::string& title) {
+    std::optional<Utf8CharacterType> utf8;
+    if (beyond_ascii(title)) utf8.emplace();
+    SDL_SetWindowTitle(window, title.c_str());
+}
+
 void SdlBackend::notice(std::string_view text, int ms) {
-    SDL_SetWindowTitle(window_, (title_ + " - " + std::string(text)).c_str());
+    set_title(window_, title_ + " - " + std::string(text));
     notice_until_ = SDL_GetTicks64() + static_cast<Uint64>(ms);
 }
 
 void SdlBackend::drain(Machine& m) {
     if (notice_until_ && SDL_GetTicks64() >= notice_until_) {
-        SDL_SetWindowTitle(window_, title_.c_str());
+        set_title(window_, title_);
         notice_until_ = 0;
     }
     SDL_Event e;
