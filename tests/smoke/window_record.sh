@@ -9,7 +9,10 @@ here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xvfb_session.sh"
 mkdir "$work_dir/window" "$work_dir/replay"
 cd "$work_dir/window"
-"$bin" --scale=1 --record=../run.txt --transcript=../window.txt /M /B >out.txt 2>err.txt &
+# In a sanitizer build the desktop's libraries (D-Bus) leave allocations at exit that would turn the
+# window run's exit code 0 into 1; the replay checks the game's own memory.
+ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0" \
+    "$bin" --scale=1 --record=../run.txt --transcript=../window.txt /M /B >out.txt 2>err.txt &
 game_pid=$!
 win=$(game_window) || { echo "no window appeared"; cat err.txt; exit 1; }
 wait_for out.txt "Stiskem klavesy Q" 10 || { echo "no intro on standard output"; exit 1; }
