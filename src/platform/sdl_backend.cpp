@@ -163,6 +163,7 @@ bool SdlBackend::start() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    record_start_ = SDL_GetTicks64();
     int scale = options_.scale.value_or(0);
     if (scale == 0) {
         SDL_Rect usable{0, 0, 1280, 960};
@@ -188,7 +189,6 @@ bool SdlBackend::start() {
                                  kScreenWidth, kScreenHeight);
     if (!texture_) return false;
     SDL_StartTextInput();
-    record_start_ = SDL_GetTicks64();
 
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         SDL_AudioSpec want{}, have{};
