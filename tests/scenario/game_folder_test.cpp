@@ -67,6 +67,18 @@ TEST(GameFolder, TheXdgFolderIsMadeOnFirstStartAndAFolderThatCannotBeUsedIsAnErr
     EXPECT_TRUE(refused.transcript.empty());  // nothing happened
 }
 
+TEST(GameFolder, APrinterFileNamedOnTheCommandLineIsTakenFromTheStartFolder) {
+    for (const char* target : {"printout.txt", "sub/printout.txt"}) {
+        Sandbox box;
+        std::filesystem::create_directories(box.dir() / "sub");
+        const auto r = box.run(KORVEL_BIN, kWalk + "key F4\nkey a\nkey Space\n",
+                               {"--dir=game", std::string("--printer=") + target, "/B"});
+        EXPECT_EQ(r.exit_code, 0) << r.err;
+        EXPECT_NE(r.file(target).find("Korvel"), std::string::npos) << target;
+        EXPECT_FALSE(r.exists(std::string("game/") + target)) << target;
+    }
+}
+
 TEST(GameFolder, SoundFilesAreLookedForInTheGamesFolder) {
     Sandbox box;
     harness::write_sound_files(box);  // in the start folder: not the game's
