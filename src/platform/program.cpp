@@ -91,7 +91,10 @@ int run_program(int argc, char** argv, const std::string& program, const Program
         printer = std::make_unique<Printer>(o.printer.value_or(""));
     } else {
         backend = create_window_backend(o, window_title, record);
-        if (!backend) backend = create_terminal_backend();
+        if (!backend) {
+            if (o.record) std::fprintf(stderr, "%s: no window, so nothing is recorded\n", program.c_str());
+            backend = create_terminal_backend();
+        }
         printer = o.printer ? std::make_unique<Printer>(*o.printer) : Printer::window_default();
     }
 
