@@ -1,6 +1,6 @@
 #!/bin/sh
-# Builds the game and starts it in the player's folder, ${XDG_DATA_HOME:-~/.local/share}/korvel (never
-# in the checkout): saves and korvel.cfg go there. A folder without sound files of its own gets the
+# Builds the game and starts it with the player's folder, ${XDG_DATA_HOME:-~/.local/share}/korvel, as
+# the game's folder (never the checkout): saves, korvel.cfg and screenshots go there. A folder without sound files of its own gets the
 # generated sound set; a player's own files there are left as they are. Every argument is passed on
 # (for example /M /B).
 set -eu
@@ -15,5 +15,4 @@ for f in $sounds; do [ -e "$folder/$f" ] && own=1; done
 if [ "$own" = 0 ]; then
     for f in $sounds; do cp "$here/build/sounds/$f" "$folder/$f"; done
 fi
-cd "$folder"
-exec "$here/build/korvel" "$@"
+exec "$here/build/korvel" --dir="$folder" "$@"

@@ -40,7 +40,8 @@ public:
     virtual void speaker(int frequency) = 0;  // 0 silences it
     virtual bool audio_available() = 0;
     virtual void play(Machine& m, const SoundClip& clip) = 0;  // returns when the clip has played
-    virtual void notice(std::string_view) {}                   // a line shown beside the screen for a while
+    // A line shown beside the screen (the window title) for `ms` milliseconds.
+    virtual void notice(std::string_view, int ms = 5000) { (void)ms; }
     // The program ends with `code`; a backend that cannot unwind to main (the browser's) ends it here.
     virtual void program_ends(Machine& /*m*/, int /*code*/) {}
     virtual void set_voice(Voice*) {}  // speech mixed into the audio output; null stops it

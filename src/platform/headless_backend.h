@@ -46,8 +46,7 @@ private:
     Script::Cursor next_;
     int last_line_ = 0;  // the line of the command that ran last
     Adapter adapter_;
-    std::int64_t start_day_ = 0;  // days since 1970-01-01 of the clock's start
-    std::int64_t start_ms_of_day_ = 0;
+    WallClock start_;          // the virtual clock's start
     std::int64_t now_ms_ = 0;  // virtual time since the start
     std::optional<std::int64_t> wait_until_;
     bool need_poll_ = false;   // a mouse line ran; the next line waits for a poll

@@ -53,7 +53,8 @@ bool parse_clock(const std::string& text, WallClock& out) {
     return true;
 }
 
-ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
+ParsedCommandLine parse_command_line(const std::vector<std::string>& args, const std::string& program) {
+    const bool game = program == "korvel";
     ParsedCommandLine r;
     auto fail = [&](const std::string& message) {
         r.action = ParsedCommandLine::Action::error;
@@ -62,6 +63,10 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
     };
     bool adapter_given = false;
     for (const std::string& a : args) {
+        if (a == "-h") {
+            r.action = ParsedCommandLine::Action::help;
+            continue;
+        }
         if (a.rfind("--", 0) != 0) {
             r.options.parameters.push_back(a);
             continue;
@@ -91,6 +96,12 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
         } else if (name == "--script") {
             if (needs_value()) return fail("--script needs a file name");
             r.options.script = value;
+        } else if (game && name == "--dir") {
+            if (needs_value()) return fail("--dir needs a folder (or xdg)");
+            r.options.dir = value;
+        } else if (game && name == "--record") {
+            if (needs_value()) return fail("--record needs a file name");
+            r.options.record = value;
         } else if (name == "--clock") {
             WallClock c;
             if (!parse_clock(value, c))
@@ -118,6 +129,8 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args) {
         if (r.options.clock) return fail("--clock works only with --script");
         if (adapter_given) return fail("--adapter works only with --script");
     }
+    if (r.action == ParsedCommandLine::Action::run && r.options.script && r.options.record)
+        return fail("--record works only in a window run");
     return r;
 }
 
@@ -126,16 +139,32 @@ std::string usage_text(const std::string& program) {
            " [OPTION]... [PARAMETER]...\n"
            "\n"
            "Options:\n"
-           "  --help                 show this help and exit\n"
+           "  -h, --help             show this help and exit\n"
            "  --version              show the version and exit\n"
            "  --scale=N              window size as a whole multiple of 640x480 (default: the largest\n"
            "                         that fits the desktop)\n"
-           "  --fullscreen           start in full screen (Alt+Enter toggles it)\n"
-           "  --printer=TARGET       where printouts go: a file they are appended to, |COMMAND to\n"
-           "                         pipe them into a command, pdf:FILE for a PDF page, lp for the\n"
-           "                         print queue (default: /dev/lp0 if present, else a PDF\n"
-           "                         trasa-YYYYMMDD-HHMMSS.pdf here; none when headless)\n"
-           "  --transcript=FILE      write every text, tone and sound cue to FILE as the program runs\n"
+           "  --fullscreen           start in full screen (Alt+Enter toggles it)\n" +
+           std::string(
+               program == "korvel"
+                   ? "  --printer=TARGET       where printouts go: a file they are appended to, |COMMAND to\n"
+                     "                         pipe them into a command, pdf:FILE for a PDF page, lp for "
+                     "the\n"
+                     "                         print queue (default: /dev/lp0 if present, else a PDF\n"
+                     "                         trasa-YYYYMMDD-HHMMSS.pdf in the game's folder; none when\n"
+                     "                         headless)\n"
+                   : "") +
+           "  --transcript=FILE      write every text, tone, sound cue and screenshot to FILE as the\n"
+           "                         program runs\n" +
+           std::string(
+               program == "korvel"
+                   ? "  --dir=DIR              the game's folder (default: the current folder); --dir=xdg "
+                     "is\n"
+                     "                         $XDG_DATA_HOME/korvel (~/.local/share/korvel), made if "
+                     "missing\n"
+                     "  --record=FILE          window runs: write what the player does to FILE as a script\n"
+                     "                         that --script replays (with the --clock its first line "
+                     "names)\n"
+                   : "") +
            "  --script=FILE          run headless, taking input from the script FILE\n"
            "  --clock=YYYY-MM-DDTHH:MM:SS[.cc]\n"
            "                         headless only: start of the virtual clock\n"
@@ -149,9 +178,30 @@ std::string usage_text(const std::string& program) {
                program == "korvel"
                    ? "\nGame parameters (any of the first four): /M mouse, /B skip the opening screens,\n"
                      "/S screen saver, colours /MONO /Z /MZ /C /F /H /SM /SC /SF.\n"
-                   : "");
+                     "\nFiles, all in the game's folder: korvel.cfg (the move log), saved positions (named "
+                     "as\n"
+                     "typed), screenshots korvel-YYYYMMDD-HHMMSS.png (F12), printouts trasa-*.pdf, and the\n"
+                     "sound files uvod.voc silnice.wav wenby.wav kasel.wav ptaci.wav ding.wav trh.snd\n"
+                     "vystrel.snd vybuch.snd (else the installed set is played). File names given to "
+                     "options\n"
+                     "are taken from the folder the program was started in.\n"
+                   : "\nThe viewer takes no parameters. Any key closes the map, except F12, which saves a\n"
+                     "screenshot korvel-YYYYMMDD-HHMMSS.png in the current folder.\n");
 }
 
-std::string version_text(const std::string& program) { return program + " 1.0"; }
+// The build gives the version, the licence and what it was built with.
+#ifndef KORVEL_VERSION
+#define KORVEL_VERSION "0"
+#endif
+#ifndef KORVEL_LICENSE
+#define KORVEL_LICENSE "unknown"
+#endif
+#ifndef KORVEL_BUILD
+#define KORVEL_BUILD "unknown"
+#endif
+
+std::string version_text(const std::string& program) {
+    return program + " " KORVEL_VERSION "\nLicence: " KORVEL_LICENSE "\nBuild: " KORVEL_BUILD;
+}
 
 }  // namespace platform

@@ -16,7 +16,9 @@ struct RunOptions {
     std::optional<std::string> printer;
     std::optional<std::string> transcript;
     std::optional<std::string> script;
-    std::optional<std::string> clock;  // YYYY-MM-DDTHH:MM:SS[.cc]
+    std::optional<std::string> dir;     // the game's folder; "xdg" for the player's data folder
+    std::optional<std::string> record;  // window runs: the player's input written as a script
+    std::optional<std::string> clock;   // YYYY-MM-DDTHH:MM:SS[.cc]
     Adapter adapter = Adapter::vga;
     bool speech = false;                    // --speech, or --speech-wav
     std::optional<std::string> speech_wav;  // the speech of the whole run, as a WAV file
@@ -29,7 +31,9 @@ struct ParsedCommandLine {
     std::string error;  // one line, for Action::error
 };
 
-ParsedCommandLine parse_command_line(const std::vector<std::string>& args);
+// `program` is "korvel" or "citymap": the viewer takes no game options (--dir, --record).
+ParsedCommandLine parse_command_line(const std::vector<std::string>& args,
+                                     const std::string& program = "korvel");
 std::string usage_text(const std::string& program);
 std::string version_text(const std::string& program);
 

@@ -332,6 +332,15 @@ ScriptCommand Script::operator[](std::size_t i) const {
     return c;
 }
 
+std::string key_name(const std::string& codes) {
+    for (const NamedKey& k : kNamedKeys)
+        if (key_codes(k.name) == codes) return k.name;
+    if (codes.size() != 1 || static_cast<std::uint8_t>(codes[0]) <= 32) return {};
+    std::string name;
+    utf8_append(name, unicode_from_kamenicky(static_cast<std::uint8_t>(codes[0])));
+    return key_codes(name) == codes ? name : std::string();
+}
+
 ParsedScript parse_script(std::string_view text) {
     ParsedScript out;
     if (text.size() > kMaxScriptBytes) {

@@ -62,5 +62,8 @@ ParsedScript parse_script(std::string_view text);
 ParsedScript load_script(const std::string& path);
 // The key-buffer codes of a key name ("a", "á", "Enter", "Down", "F10"...); empty when unknown.
 std::string key_codes(const std::string& name);
+// The name the script driver takes for key-buffer codes ("Enter", "F12", "Space", "á"); empty when the
+// codes are no single key a script can press.
+std::string key_name(const std::string& codes);
 
 }  // namespace platform

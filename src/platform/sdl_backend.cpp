@@ -19,7 +19,10 @@
 #include "platform/icon.h"
 #include "platform/kamenicky.h"
 #include "platform/keys.h"
+#include "platform/recorder.h"
 #include "platform/screen_image.h"
+#include "platform/screenshot.h"
+#include "platform/script.h"
 #include "platform/window_size.h"
 
 namespace platform {
@@ -82,9 +85,12 @@ int plain_control_code(SDL_Keycode key) {
     }
 }
 
-class SdlBackend final : public Backend {
+class SdlBackend final : public Backend, RecordPacer {
 public:
-    SdlBackend(const RunOptions& options, std::string title) : options_(options), title_(std::move(title)) {}
+    SdlBackend(const RunOptions& options, std::string title, std::FILE* record)
+        : options_(options), title_(std::move(title)) {
+        if (record) recorder_ = std::make_unique<Recorder>(record, local_wall_clock(), options.parameters);
+    }
     ~SdlBackend() override;
     bool start();
 
@@ -92,12 +98,15 @@ public:
     bool open_graphics() override { return true; }
     void look(Machine& m, Look kind) override;
     void pause(Machine& m, int ms) override;
-    std::int64_t ticks_ms() override { return static_cast<std::int64_t>(SDL_GetTicks64()); }
-    WallClock wall_clock() override { return local_wall_clock(); }
+    // A recorded run reads the recorder's clock, which its replay's virtual clock will match.
+    std::int64_t ticks_ms() override {
+        return recorder_ ? recorder_->now_ms() : static_cast<std::int64_t>(SDL_GetTicks64());
+    }
+    WallClock wall_clock() override { return recorder_ ? recorder_->wall_clock() : local_wall_clock(); }
     void speaker(int frequency) override;
     bool audio_available() override { return open_audio(); }
     void play(Machine& m, const SoundClip& clip) override;
-    void notice(std::string_view text) override;
+    void notice(std::string_view text, int ms) override;
     void set_voice(Voice* voice) override;
 
 private:
@@ -105,6 +114,10 @@ private:
     static void audio_callback(void* self, Uint8* stream, int len);
     void mix(std::int16_t* out, int n);
     void handle(Machine& m, const SDL_Event& e);
+    void take(Machine& m, const SDL_Event& e);
+    void record(Machine& m, const SDL_Event& e);
+    std::int64_t real_ms() override { return static_cast<std::int64_t>(SDL_GetTicks64() - record_start_); }
+    void wait_for_input(Machine& m, int timeout_ms) override { wait_event(m, timeout_ms); }
     void drain(Machine& m);
     void wait_event(Machine& m, int timeout_ms);
     bool present(Machine& m, bool force = false);  // false when a changed screen waits for its frame
@@ -157,6 +170,9 @@ private:
     // switch to check); a window manager gets this long to carry the switch out.
     Uint64 size_check_from_ = 0;
     static constexpr Uint64 kSizeSettleMs = 250;
+    bool screenshot_asked_ = false;
+    std::unique_ptr<Recorder> recorder_;  // --record
+    Uint64 record_start_ = 0;
 };
 
 // The window title is UTF-8: X11 takes it as such only under a UTF-8 character type, which the C
@@ -196,6 +212,7 @@ bool SdlBackend::start() {
     // its window surface through OpenGL, loading the whole GL stack for a few megabytes of pixels.
     if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    record_start_ = SDL_GetTicks64();
     int scale = options_.scale.value_or(0);
     if (scale == 0) {
         SDL_Rect usable{0, 0, 1280, 960};
@@ -332,6 +349,10 @@ void SdlBackend::handle(Machine& m, const SDL_Event& e) {
             }
             break;
         }
+        if (key == SDLK_F12) {  // the screenshot key: the machine's, never the program's
+            if (!e.key.repeat) screenshot_asked_ = true;
+            break;
+        }
         if (const int code = plain_control_code(key); code >= 0) {
             m.key_buffer().push_back(static_cast<std::uint8_t>(code));
         } else if (const int scan = extended_scan_code(key); scan > 0) {
@@ -373,25 +394,67 @@ void SdlBackend::handle(Machine& m, const SDL_Event& e) {
     }
 }
 
-void SdlBackend::notice(std::string_view text) {
-    SDL_SetWindowTitle(window_, ("Korvel - " + std::string(text)).c_str());
-    notice_until_ = SDL_GetTicks64() + 5000;
+void SdlBackend::take(Machine& m, const SDL_Event& e) {
+    if (recorder_) return record(m, e);
+    handle(m, e);
+    if (screenshot_asked_) {
+        screenshot_asked_ = false;
+        save_screenshot(m, wall_clock());
+    }
+}
+
+void SdlBackend::record(Machine& m, const SDL_Event& e) {
+    // The event acts on the machine as always; what it did is taken back and queued as script lines,
+    // which the recorder runs at the moments the replay will run them.
+    if (e.type == SDL_QUIT) return recorder_->queue_close();
+    std::deque<std::uint8_t>& keys = m.key_buffer();
+    const std::size_t before = keys.size();
+    const MouseDriver saved = m.mouse();
+    handle(m, e);
+    const std::string added(keys.begin() + static_cast<std::ptrdiff_t>(before), keys.end());
+    keys.resize(before);
+    const MouseDriver after = m.mouse();
+    m.mouse() = saved;
+    if (screenshot_asked_) {
+        screenshot_asked_ = false;
+        recorder_->queue_keys(key_codes("F12"));
+    }
+    recorder_->queue_keys(added);
+    if (!saved.started) return;
+    if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT)
+        recorder_->queue_click(after.x, after.y);
+    else if (after.x != saved.x || after.y != saved.y) recorder_->queue_mouse(after.x, after.y);
+}
+
+bool beyond_ascii(const std::string& s) {
+    return std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+void set_title(SDL_Window* window, const std::string& title) {
+    std::optional<Utf8CharacterType> utf8;
+    if (beyond_ascii(title)) utf8.emplace();
+    SDL_SetWindowTitle(window, title.c_str());
+}
+
+void SdlBackend::notice(std::string_view text, int ms) {
+    set_title(window_, title_ + " - " + std::string(text));
+    notice_until_ = SDL_GetTicks64() + static_cast<Uint64>(ms);
 }
 
 void SdlBackend::drain(Machine& m) {
     if (notice_until_ && SDL_GetTicks64() >= notice_until_) {
-        SDL_SetWindowTitle(window_, "Korvel");
+        set_title(window_, title_);
         notice_until_ = 0;
     }
     SDL_Event e;
-    while (SDL_PollEvent(&e)) handle(m, e);
+    while (SDL_PollEvent(&e)) take(m, e);
 }
 
 void SdlBackend::wait_event(Machine& m, int timeout_ms) {
     // A frame held back by the frame limit is shown when its time comes, not after the whole wait.
     if (!present(m)) timeout_ms = std::min(timeout_ms, 16);
     SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, std::max(1, timeout_ms))) handle(m, e);
+    if (SDL_WaitEventTimeout(&e, std::max(1, timeout_ms))) take(m, e);
     drain(m);
 }
 
@@ -509,6 +572,12 @@ void SdlBackend::note_poll(Machine& m) {
 void SdlBackend::look(Machine& m, Look kind) {
     release_latched(m);
     drain(m);
+    if (recorder_) {
+        present(m);
+        recorder_->look(m, kind, *this);
+        last_return_ = SDL_GetTicks64();
+        return;
+    }
     switch (kind) {
     case Look::mouse_poll:
         present(m);
@@ -544,6 +613,7 @@ void SdlBackend::pause(Machine& m, int ms) {
     }
     drain(m);
     present(m);
+    if (recorder_) recorder_->paused(ms);
     last_return_ = SDL_GetTicks64();
 }
 
@@ -599,8 +669,9 @@ void TerminalBackend::look(Machine& m, Look kind) {
 
 }  // namespace
 
-std::unique_ptr<Backend> create_window_backend(const RunOptions& options, const std::string& title) {
-    auto backend = std::make_unique<SdlBackend>(options, title);
+std::unique_ptr<Backend> create_window_backend(const RunOptions& options, const std::string& title,
+                                               std::FILE* record) {
+    auto backend = std::make_unique<SdlBackend>(options, title, record);
     if (!backend->start()) return nullptr;
     return backend;
 }

@@ -3,6 +3,7 @@
 // machine used when no display can be opened.
 #pragma once
 
+#include <cstdio>
 #include <memory>
 #include <string>
 
@@ -11,8 +12,10 @@
 
 namespace platform {
 
-// A window backend titled `title`, or nullptr when no display can be opened.
-std::unique_ptr<Backend> create_window_backend(const RunOptions& options, const std::string& title);
+// A window backend titled `title`, or nullptr when no display can be opened. With `record` (taken over,
+// closed at the end) the player's input is written to it as a script (see recorder.h).
+std::unique_ptr<Backend> create_window_backend(const RunOptions& options, const std::string& title,
+                                               std::FILE* record = nullptr);
 // Standard output as the console and standard input as the keyboard; graphics cannot be set.
 std::unique_ptr<Backend> create_terminal_backend();
 

@@ -155,4 +155,11 @@ void Transcript::say(std::string_view kam) {
     end_line();
 }
 
+void Transcript::shot(std::string_view file_name) {
+    if (!file_) return;
+    buffer_ += "shot ";
+    buffer_ += file_name;
+    end_line();
+}
+
 }  // namespace platform

@@ -1,5 +1,6 @@
 // The transcript: one line per event the game shows or sounds (mode changes, texts in graphics mode,
-// sound cues, speaker tones, the spoken utterances, the exit), written as the program runs, for screen readers and tests.
+// sound cues, speaker tones, the spoken utterances, screenshots, the exit), written as the program runs,
+// for screen readers and tests.
 #pragma once
 
 #include <cstdio>
@@ -22,6 +23,7 @@ public:
     void text(int x, int y, int font, int size, int colour, int h, int v, std::string_view kam);
     void cue(std::string_view file_name);
     void tone(int frequency, long ms);
+    void shot(std::string_view file_name);  // a screenshot the player took
     void exit(int code);
     // Writes out the lines gathered so far. The machine calls it whenever the program looks for input
     // or pauses, and at the end, so a reader following the file has every text of a screen before the

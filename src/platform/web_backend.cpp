@@ -1,5 +1,7 @@
 #include "platform/web_backend.h"
 
+#include <cstdio>
+
 #include <emscripten.h>
 
 #include <algorithm>
@@ -204,7 +206,9 @@ void WebBackend::play(Machine& m, const SoundClip& clip) {
 std::unique_ptr<Backend> create_web_backend() { return std::make_unique<WebBackend>(); }
 
 // The page always has its canvas: the browser build has no terminal-only machine.
-std::unique_ptr<Backend> create_window_backend(const RunOptions&, const std::string&) {
+// The page records nothing: a record file is closed empty.
+std::unique_ptr<Backend> create_window_backend(const RunOptions&, const std::string&, std::FILE* record) {
+    if (record) std::fclose(record);
     return create_web_backend();
 }
 std::unique_ptr<Backend> create_terminal_backend() { return create_web_backend(); }

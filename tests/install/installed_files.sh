@@ -23,6 +23,10 @@ done
 
 for entry in korvel citymap; do
     grep -qx 'Terminal=false' "$usr/share/applications/$entry.desktop" || { echo "$entry opens a terminal"; fail=1; }
+    exec_line=$(grep '^Exec=' "$usr/share/applications/$entry.desktop")
+    case "$entry" in  # the game keeps its files in the player's data folder, never where a menu starts it
+    korvel) [ "$exec_line" = "Exec=korvel --dir=xdg" ] || { echo "korvel's menu entry: $exec_line"; fail=1; } ;;
+    esac
     out=$(desktop-file-validate "$usr/share/applications/$entry.desktop" 2>&1) || fail=1
     [ -z "$out" ] || { echo "desktop-file-validate $entry: $out"; fail=1; }
 done

@@ -104,7 +104,10 @@ std::string check_run(const SoakCase& c, const harness::Ending& e, const fs::pat
     for (const auto& entry : fs::directory_iterator(dir)) {
         const std::string name = entry.path().filename().string();
         if (name.rfind(".korvel-", 0) == 0) return "a temporary file was left: " + name;
-        if (name == route::kLogName || name == "test.script" || name == "transcript.txt" ||
+        // F12 leaves screenshots named korvel-YYYYMMDD-HHMMSS[-N].png beside the saves.
+        const bool screenshot =
+            name.rfind("korvel-", 0) == 0 && name.size() > 4 && name.compare(name.size() - 4, 4, ".png") == 0;
+        if (screenshot || name == route::kLogName || name == "test.script" || name == "transcript.txt" ||
             name == "stdout.txt" || name == "obraz.png" || name == "tisk.prn" || !entry.is_regular_file() ||
             entry.is_symlink())
             continue;

@@ -283,11 +283,46 @@ TEST(CommandLine, BadOptionsAreErrors) {
                                                  {"--printer=pdf:"},
                                                  {"--speech=yes"},
                                                  {"--speech-wav="},
-                                                 {"--clock=1993-12-21T10:00:00"} /* headless only */}) {
+                                                 {"--clock=1993-12-21T10:00:00"} /* headless only */,
+                                                 {"--dir="},
+                                                 {"--record="},
+                                                 {"--record=r.txt", "--script=s.txt"} /* window only */}) {
         EXPECT_EQ(platform::parse_command_line(args).action, platform::ParsedCommandLine::Action::error)
             << args[0];
     }
     EXPECT_EQ(platform::parse_command_line({"--help"}).action, platform::ParsedCommandLine::Action::help);
     EXPECT_EQ(platform::parse_command_line({"--version"}).action,
               platform::ParsedCommandLine::Action::version);
+}
+
+TEST(CommandLine, TheGameFolderAndTheRecorderAreTheGamesOptions) {
+    const auto game = platform::parse_command_line({"--dir=xdg", "--record=r.txt", "/M", "-h"}, "korvel");
+    EXPECT_EQ(game.action, platform::ParsedCommandLine::Action::help);  // -h is --help
+    EXPECT_EQ(*game.options.dir, "xdg");
+    EXPECT_EQ(*game.options.record, "r.txt");
+    EXPECT_EQ(game.options.parameters, std::vector<std::string>{"/M"});
+    for (const char* viewer_lacks : {"--dir=x", "--record=r.txt"})
+        EXPECT_EQ(platform::parse_command_line({viewer_lacks}, "citymap").action,
+                  platform::ParsedCommandLine::Action::error)
+            << viewer_lacks;
+}
+
+// The recorder writes each key by the name the driver takes back: every code a window can deliver has one.
+TEST(ScriptParser, EveryKeyAWindowDeliversHasANameThatReadsBack) {
+    std::vector<std::string> codes = {"\r", "\x1b", "\b", "\t", " "};
+    for (int c = 33; c < 256; ++c)
+        if (c != 127) codes.push_back(std::string(1, static_cast<char>(c)));
+    for (int scan : {59, 68, 71, 72, 73, 75, 77, 79, 80, 81, 82, 83, 133, 134})
+        codes.push_back(std::string{'\0', static_cast<char>(scan)});
+    for (const std::string& c : codes) {
+        const std::string name = platform::key_name(c);
+        ASSERT_FALSE(name.empty()) << int(static_cast<unsigned char>(c.back()));
+        const platform::ParsedScript parsed = platform::parse_script("key " + name + "\n");
+        ASSERT_EQ(parsed.commands.size(), 1u) << name;
+        EXPECT_EQ(parsed.commands[0].codes, c) << name;
+    }
+    EXPECT_EQ(platform::key_name(" "), "Space");
+    EXPECT_EQ(platform::key_name(std::string{'\0', 80}), "Down");
+    EXPECT_EQ(platform::key_name("\xa0"), "á");
+    EXPECT_EQ(platform::key_name(std::string{'\0', 1}), "");  // no key a script can press
 }
