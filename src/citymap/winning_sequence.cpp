@@ -1,5 +1,7 @@
 #include "citymap/winning_sequence.h"
 
+#include <array>
+#include <cstdint>
 #include <span>
 
 #include "citymap/map_drawing.h"
@@ -51,10 +53,34 @@ void full_screen_panel(game::Game& game) {
     screen::panel(game.g(), screen::kScreenFrame, game.s.panel_colour);
 }
 
+// The full-screen panel's top rings, rows y1 - 3 to y1 + 3 across the screen. The first line, centred
+// at y = 20, reaches the inner ring's row with its capitals' top row; the rows are put back as the panel
+// left them (gaps of a dotted ring included), so no text crosses the ring.
+constexpr int kRingTop = screen::kScreenFrame.y1 - 3, kRingRows = 7;
+using RingRows = std::array<std::uint8_t, kRingRows * platform::kScreenWidth>;
+
+void keep_rings(const platform::Graphics& g, RingRows& rows) {
+    for (int y = 0; y < kRingRows; ++y)
+        for (int x = 0; x < platform::kScreenWidth; ++x)
+            rows[static_cast<std::size_t>(y * platform::kScreenWidth + x)] =
+                static_cast<std::uint8_t>(g.get_pixel(x, kRingTop + y));
+}
+
+void put_back_rings(platform::Graphics& g, const RingRows& rows) {
+    for (int y = 0; y < kRingRows; ++y)
+        for (int x = 0; x < platform::kScreenWidth; ++x) {
+            const int kept = rows[static_cast<std::size_t>(y * platform::kScreenWidth + x)];
+            if (g.get_pixel(x, kRingTop + y) != kept) g.put_pixel(x, kRingTop + y, kept);
+        }
+}
+
 void centred_lines(platform::Graphics& g, std::span<const Line> lines) {
+    RingRows rings;
+    keep_rings(g, rings);
     screen::centre_text(g);
     screen::use_script(g);
     for (const Line& l : lines) screen::say(g, 320, l.y, l.colour, l.text);
+    put_back_rings(g, rings);
 }
 
 void closing_key_wait(game::Game& game) {
