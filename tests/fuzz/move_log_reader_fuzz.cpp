@@ -20,7 +20,7 @@
 
 namespace {
 
-game::Game& game() {
+game::Game& the_game() {
     static platform::Machine* machine = [] {
         // The log is a file of the current directory: a folder of the harness's own.
         char dir[] = "/tmp/korvel-fuzz-log-XXXXXX";
@@ -28,8 +28,7 @@ game::Game& game() {
         platform::WallClock clock;
         platform::parse_clock(platform::kDefaultClock, clock);
         return new platform::Machine(
-            std::make_unique<platform::HeadlessBackend>(std::vector<platform::ScriptCommand>{}, clock,
-                                                        platform::Adapter::vga),
+            std::make_unique<platform::HeadlessBackend>(platform::Script{}, clock, platform::Adapter::vga),
             nullptr, platform::Transcript{});
     }();
     static game::Game* g = new game::Game(*machine);
@@ -39,7 +38,7 @@ game::Game& game() {
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
-    game::Game& g = game();
+    game::Game& g = the_game();
     std::ofstream(route::kLogName, std::ios::binary | std::ios::trunc)
         .write(reinterpret_cast<const char*>(data), static_cast<std::streamsize>(size));
     std::size_t lines = 0;

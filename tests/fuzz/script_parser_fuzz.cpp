@@ -17,7 +17,9 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     }
     using K = platform::ScriptCommand::Kind;
     int line = 0;
-    for (const platform::ScriptCommand& c : parsed.commands) {
+    std::size_t count = 0;
+    for (platform::Script::Cursor at; !parsed.commands.at_end(at); ++count) {
+        const platform::ScriptCommand c = parsed.commands.read(at);
         FUZZ_CHECK(c.line >= line && c.line >= 1);
         line = c.line;
         if (c.kind == K::key || c.kind == K::type) FUZZ_CHECK(!c.codes.empty());
@@ -25,5 +27,6 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
         if (c.kind == K::wait) FUZZ_CHECK(c.ms >= 0);
         if (c.kind == K::shot) FUZZ_CHECK(!c.path.empty());
     }
+    FUZZ_CHECK(count == parsed.commands.size());
     return 0;
 }
