@@ -33,9 +33,9 @@ def run_once(argv, cwd=None):
         return wall, usage.ru_utime + usage.ru_stime, int(peak.read().split()[-1])
 
 
-def start(rounds, specs):
-    names = [s.split("=", 1)[0] for s in specs]
-    commands = [shlex.split(s.split("=", 1)[1]) for s in specs]
+def start(rounds, named):
+    names = [s.split("=", 1)[0] for s in named]
+    commands = [shlex.split(s.split("=", 1)[1]) for s in named]
     for c in commands:  # warm the caches
         run_once(c)
     results = {n: [] for n in names}

@@ -661,6 +661,8 @@ def generate(hershey_dir):
         '// Coordinates are half Hershey units: x from the glyph\'s left edge, y from the baseline, down positive.',
         '#include "platform/stroke_font_data.h"',
         '',
+        '// The tables keep the generator\'s layout.',
+        '// clang-format off',
         'namespace platform {',
         'namespace {',
         '',
@@ -680,6 +682,7 @@ def generate(hershey_dir):
     out.append('')
     out.extend(tables)
     out.append('')
+    out.append('// clang-format on')
     out.append('}  // namespace platform')
     return '\n'.join(out) + '\n'
 

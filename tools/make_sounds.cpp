@@ -47,17 +47,17 @@ std::string voc_file(const Buffer& b) {
            le24(data.size() + 2) + static_cast<char>(kVocTimeConstant) + '\0' + data + '\0';
 }
 
-Buffer synthesize(const SoundSpec& spec) {
-    const std::string name = spec.name;
-    if (name == "uvod.voc") return title_tune(spec);
-    if (name == "silnice.wav") return car(spec);
-    if (name == "wenby.wav") return faint(spec);
-    if (name == "kasel.wav") return cough(spec);
-    if (name == "ptaci.wav") return birds(spec);
-    if (name == "ding.wav") return bell(spec);
-    if (name == "trh.snd") return tear(spec);
-    if (name == "vystrel.snd") return shot(spec);
-    return explosion(spec);
+Buffer synthesize(const SoundEntry& entry) {
+    const std::string name = entry.name;
+    if (name == "uvod.voc") return title_tune(entry);
+    if (name == "silnice.wav") return car(entry);
+    if (name == "wenby.wav") return faint(entry);
+    if (name == "kasel.wav") return cough(entry);
+    if (name == "ptaci.wav") return birds(entry);
+    if (name == "ding.wav") return bell(entry);
+    if (name == "trh.snd") return tear(entry);
+    if (name == "vystrel.snd") return shot(entry);
+    return explosion(entry);
 }
 
 }  // namespace
@@ -67,12 +67,12 @@ int main(int argc, char** argv) {
         std::fprintf(stderr, "usage: make_sounds DIR\n");
         return 2;
     }
-    for (const SoundSpec& spec : kSoundSet) {
-        const Buffer b = synthesize(spec);
-        const std::string bytes = spec.format == Format::wav   ? wav_file(b)
-                                  : spec.format == Format::voc ? voc_file(b)
-                                                               : unsigned8(b);
-        const std::string path = std::string(argv[1]) + "/" + spec.name;
+    for (const SoundEntry& entry : kSoundSet) {
+        const Buffer b = synthesize(entry);
+        const std::string bytes = entry.format == Format::wav   ? wav_file(b)
+                                  : entry.format == Format::voc ? voc_file(b)
+                                                                : unsigned8(b);
+        const std::string path = std::string(argv[1]) + "/" + entry.name;
         std::FILE* f = std::fopen(path.c_str(), "wb");
         if (!f || std::fwrite(bytes.data(), 1, bytes.size(), f) != bytes.size() || std::fclose(f) != 0) {
             std::fprintf(stderr, "make_sounds: cannot write %s\n", path.c_str());

@@ -8,6 +8,8 @@
 // Coordinates are half Hershey units: x from the glyph's left edge, y from the baseline, down positive.
 #include "platform/stroke_font_data.h"
 
+// The tables keep the generator's layout.
+// clang-format off
 namespace platform {
 namespace {
 
@@ -1702,4 +1704,5 @@ const StrokeFontTable small_font_table_size5 = {kSmall5Glyphs, kSmall5Points, 36
 const StrokeFontTable small_font_table_size6 = {kSmall6Glyphs, kSmall6Points, 36, 6, 34};
 const StrokeFontTable script_font_table = {kScriptGlyphs, kScriptPoints, 42, 18, 28};
 
+// clang-format on
 }  // namespace platform

@@ -51,12 +51,12 @@ std::string read(const Sandbox& box, const std::string& name) {
     return s.str();
 }
 
-harness::ChildSpec game_run(const Sandbox& box, std::vector<std::string> args) {
-    harness::ChildSpec spec;
-    spec.argv = {KORVEL_BIN, "--script=test.script"};
-    spec.argv.insert(spec.argv.end(), args.begin(), args.end());
-    spec.dir = box.dir();
-    return spec;
+harness::ChildLaunch game_run(const Sandbox& box, std::vector<std::string> args) {
+    harness::ChildLaunch launch;
+    launch.argv = {KORVEL_BIN, "--script=test.script"};
+    launch.argv.insert(launch.argv.end(), args.begin(), args.end());
+    launch.dir = box.dir();
+    return launch;
 }
 
 }  // namespace
@@ -128,9 +128,9 @@ TEST(CrashProofFiles, AFileSizeLimitCutsTheLogBackToWholeLinesAndIsReportedAsEFB
     for (const Case& c : cases) {
         Sandbox box;
         box.write("test.script", kIntro + "key Down\nkey Up\nkey Down\n");
-        harness::ChildSpec spec = game_run(box, {"/B"});
-        spec.fsize = c.limit;
-        const harness::Ending e = harness::run_child(spec, 20000);
+        harness::ChildLaunch launch = game_run(box, {"/B"});
+        launch.fsize = c.limit;
+        const harness::Ending e = harness::run_child(launch, 20000);
         EXPECT_TRUE(e.exited) << "limit " << c.limit << ": signal " << e.signal;
         EXPECT_EQ(e.code, 27) << "limit " << c.limit;
         EXPECT_NE(e.err.find("Fatal I/O error 27: write to korvel.cfg"), std::string::npos) << e.err;

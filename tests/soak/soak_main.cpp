@@ -63,14 +63,14 @@ Outcome run_seed(const Settings& s, std::uint64_t seed) {
     harness::Sandbox box;
     for (const soak::Planted& p : c.planted) plant(box, p);
     box.write("test.script", c.script);
-    harness::ChildSpec spec;
-    spec.argv = {s.bin, "--script=test.script", "--transcript=transcript.txt"};
-    spec.argv.insert(spec.argv.end(), c.args.begin(), c.args.end());
-    spec.dir = box.dir();
-    spec.out_file = "stdout.txt";
+    harness::ChildLaunch launch;
+    launch.argv = {s.bin, "--script=test.script", "--transcript=transcript.txt"};
+    launch.argv.insert(launch.argv.end(), c.args.begin(), c.args.end());
+    launch.dir = box.dir();
+    launch.out_file = "stdout.txt";
     // A sanitizer's own exit code must not pass for one of the game's.
-    spec.env = {"ASAN_OPTIONS=exitcode=86:detect_leaks=1", "UBSAN_OPTIONS=print_stacktrace=1:exitcode=86"};
-    const harness::Ending e = harness::run_child(spec, s.timeout_s * 1000);
+    launch.env = {"ASAN_OPTIONS=exitcode=86:detect_leaks=1", "UBSAN_OPTIONS=print_stacktrace=1:exitcode=86"};
+    const harness::Ending e = harness::run_child(launch, s.timeout_s * 1000);
     Outcome out{soak::check_run(c, e, box.dir()), e.exited ? e.code : -1, box.dir()};
     if (!out.fault.empty() && !e.err.empty()) out.fault += "\n  stderr: " + e.err.substr(0, 600);
     if (s.keep) {
@@ -83,7 +83,7 @@ Outcome run_seed(const Settings& s, std::uint64_t seed) {
                          fs::copy_options::recursive | fs::copy_options::copy_symlinks);
         std::ofstream(kept / "stderr.txt", std::ios::binary) << e.err;
         std::string command = "cd " + kept.string() + " && " + s.bin;
-        for (std::size_t i = 1; i < spec.argv.size(); ++i) command += " '" + spec.argv[i] + "'";
+        for (std::size_t i = 1; i < launch.argv.size(); ++i) command += " '" + launch.argv[i] + "'";
         std::printf("seed %llu kept in %s\n  rerun on the files as the run left them: %s\n",
                     static_cast<unsigned long long>(seed), kept.c_str(), command.c_str());
         out.dir = kept;

@@ -17,18 +17,18 @@ extern char** environ;
 
 namespace harness {
 
-Child::Child(const ChildSpec& spec) {
+Child::Child(const ChildLaunch& launch) {
     // Everything the child needs is made before the fork: after it, only system calls run.
     std::vector<std::string> env;
     for (char** e = environ; *e; ++e)
         if (std::strncmp(*e, "DISPLAY=", 8) != 0) env.emplace_back(*e);
-    for (const std::string& e : spec.env) env.push_back(e);
+    for (const std::string& e : launch.env) env.push_back(e);
     std::vector<char*> argv, envp;
-    for (const std::string& a : spec.argv) argv.push_back(const_cast<char*>(a.c_str()));
+    for (const std::string& a : launch.argv) argv.push_back(const_cast<char*>(a.c_str()));
     argv.push_back(nullptr);
     for (const std::string& e : env) envp.push_back(const_cast<char*>(e.c_str()));
     envp.push_back(nullptr);
-    const std::string dir = spec.dir.string();
+    const std::string dir = launch.dir.string();
 
     int fds[2];
     if (pipe2(fds, O_CLOEXEC) != 0) throw std::runtime_error("pipe failed");
@@ -36,7 +36,7 @@ Child::Child(const ChildSpec& spec) {
     if (pid_ < 0) throw std::runtime_error("fork failed");
     if (pid_ == 0) {
         if (chdir(dir.c_str()) != 0) _exit(125);
-        const int out = ::open(spec.out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
+        const int out = ::open(launch.out_file.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
         const int in = ::open("/dev/null", O_RDONLY);
         if (out < 0 || in < 0) _exit(125);
         dup2(in, 0);
@@ -44,8 +44,8 @@ Child::Child(const ChildSpec& spec) {
         dup2(fds[1], 2);
         signal(SIGXFSZ, SIG_DFL);
         signal(SIGPIPE, SIG_DFL);
-        if (spec.fsize) {
-            const rlimit r{*spec.fsize, *spec.fsize};
+        if (launch.fsize) {
+            const rlimit r{*launch.fsize, *launch.fsize};
             setrlimit(RLIMIT_FSIZE, &r);
         }
         execve(argv[0], argv.data(), envp.data());
@@ -101,8 +101,8 @@ Ending Child::wait(int timeout_ms) {
     return e;
 }
 
-Ending run_child(const ChildSpec& spec, int timeout_ms) {
-    Child c(spec);
+Ending run_child(const ChildLaunch& launch, int timeout_ms) {
+    Child c(launch);
     return c.wait(timeout_ms);
 }
 

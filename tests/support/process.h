@@ -12,7 +12,7 @@
 
 namespace harness {
 
-struct ChildSpec {
+struct ChildLaunch {
     std::vector<std::string> argv;       // argv[0] is the program's path
     std::filesystem::path dir;           // the working directory
     std::vector<std::string> env;        // NAME=VALUE added to the environment; DISPLAY is removed
@@ -30,8 +30,8 @@ struct Ending {
 
 class Child {
 public:
-    explicit Child(const ChildSpec& spec);  // starts it
-    ~Child();                               // kills and reaps it if it still runs
+    explicit Child(const ChildLaunch& launch);  // starts it
+    ~Child();                                   // kills and reaps it if it still runs
     Child(const Child&) = delete;
     Child& operator=(const Child&) = delete;
 
@@ -44,6 +44,6 @@ private:
 };
 
 // Starts, waits and returns how it ended.
-Ending run_child(const ChildSpec& spec, int timeout_ms);
+Ending run_child(const ChildLaunch& launch, int timeout_ms);
 
 }  // namespace harness

@@ -35,7 +35,7 @@ std::uint64_t fnv1a(const std::string& bytes) {
     return h;
 }
 
-const sounds::SoundSpec& spec_of(const std::string& name) {
+const sounds::SoundEntry& entry_of(const std::string& name) {
     for (const auto& s : sounds::kSoundSet)
         if (name == s.name) return s;
     throw std::runtime_error(name);
@@ -44,22 +44,22 @@ const sounds::SoundSpec& spec_of(const std::string& name) {
 }  // namespace
 
 TEST(SoundSet, EveryFileDecodesWithTheGamesDecoderToItsRateAndLength) {
-    for (const auto& spec : sounds::kSoundSet) {
-        const auto clip = platform::load_sound_file(std::string(SOUNDS_DIR) + "/" + spec.name);
-        ASSERT_TRUE(clip) << spec.name;
-        EXPECT_EQ(clip->rate, spec.rate) << spec.name;
-        EXPECT_EQ(clip->samples.size(), static_cast<std::size_t>(spec.samples())) << spec.name;
+    for (const auto& entry : sounds::kSoundSet) {
+        const auto clip = platform::load_sound_file(std::string(SOUNDS_DIR) + "/" + entry.name);
+        ASSERT_TRUE(clip) << entry.name;
+        EXPECT_EQ(clip->rate, entry.rate) << entry.name;
+        EXPECT_EQ(clip->samples.size(), static_cast<std::size_t>(entry.samples())) << entry.name;
         int peak = 0;
         for (std::int16_t v : clip->samples) peak = std::max(peak, std::abs(static_cast<int>(v)));
-        EXPECT_GT(peak, 20000) << spec.name;  // loud enough to hear, and not silence by mistake
-        EXPECT_LT(std::abs(clip->samples.back()), 300) << spec.name;  // ends faded out, without a click
+        EXPECT_GT(peak, 20000) << entry.name;  // loud enough to hear, and not silence by mistake
+        EXPECT_LT(std::abs(clip->samples.back()), 300) << entry.name;  // ends faded out, without a click
     }
     // The game waits for a cue: the title tune is short, and the three shots in a row stay under 2 s.
-    const auto& tune = spec_of("uvod.voc");
+    const auto& tune = entry_of("uvod.voc");
     EXPECT_GE(tune.length_ms, 5000);
-    EXPECT_LE(3 * spec_of("vystrel.snd").length_ms, 2000);
-    for (const auto& spec : sounds::kSoundSet)
-        EXPECT_LE(spec.length_ms, spec.format == sounds::Format::voc ? 8000 : 3000) << spec.name;
+    EXPECT_LE(3 * entry_of("vystrel.snd").length_ms, 2000);
+    for (const auto& entry : sounds::kSoundSet)
+        EXPECT_LE(entry.length_ms, entry.format == sounds::Format::voc ? 8000 : 3000) << entry.name;
 }
 
 TEST(SoundSet, TheSameBytesOnEveryBuild) {
@@ -121,7 +121,7 @@ std::string tiny_file(sounds::Format format, std::size_t samples) {
 }  // namespace
 
 TEST(SoundSet, ThePlayersOwnSetWinsAndAnEmptyFolderFallsBackToTheInstalledOne) {
-    const std::size_t installed = spec_of("ptaci.wav").samples();
+    const std::size_t installed = entry_of("ptaci.wav").samples();
     constexpr std::size_t kOwn = 5;  // the player's own files: five samples each
     struct Case {
         const char* what;
@@ -141,10 +141,10 @@ TEST(SoundSet, ThePlayersOwnSetWinsAndAnEmptyFolderFallsBackToTheInstalledOne) {
         fs::create_directories(dir);
         fs::current_path(dir);
         int n = 0;
-        for (const auto& spec : sounds::kSoundSet) {
+        for (const auto& entry : sounds::kSoundSet) {
             if (n++ == c.own_files) break;
             // ptaci.wav is fifth: with eight of nine it is there, and still nothing plays
-            std::ofstream(spec.name, std::ios::binary) << tiny_file(spec.format, kOwn);
+            std::ofstream(entry.name, std::ios::binary) << tiny_file(entry.format, kOwn);
         }
         std::vector<std::size_t> played;
         platform::Machine machine(std::make_unique<RecordingBackend>(played, c.audio), nullptr,

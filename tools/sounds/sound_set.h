@@ -14,7 +14,7 @@ constexpr int kVocRate = 1000000 / (256 - kVocTimeConstant);  // 22 222 Hz
 constexpr int kWavRate = 22050;
 constexpr int kSndRate = 11025;  // what the game takes a headerless .snd file to be
 
-struct SoundSpec {
+struct SoundEntry {
     const char* name;
     Format format;
     int rate;
@@ -22,7 +22,7 @@ struct SoundSpec {
     constexpr int samples() const { return static_cast<int>(static_cast<long>(rate) * length_ms / 1000); }
 };
 
-constexpr std::array<SoundSpec, 9> kSoundSet = {{
+constexpr std::array<SoundEntry, 9> kSoundSet = {{
     {"uvod.voc", Format::voc, kVocRate, 6400},     // the title tune
     {"silnice.wav", Format::wav, kWavRate, 3000},  // a car driving off
     {"wenby.wav", Format::wav, kWavRate, 1900},    // a groan and a fall

@@ -7,15 +7,15 @@
 
 namespace sounds {
 
-Buffer title_tune(const SoundSpec& spec);  // uvod: two-operator FM melody, bass, chords and drums
-Buffer car(const SoundSpec& spec);         // silnice
-Buffer faint(const SoundSpec& spec);       // wenby: a groan (formants) and a fall
-Buffer cough(const SoundSpec& spec);       // kasel (formants)
-Buffer birds(const SoundSpec& spec);       // ptaci
-Buffer bell(const SoundSpec& spec);        // ding
-Buffer tear(const SoundSpec& spec);        // trh
-Buffer shot(const SoundSpec& spec);        // vystrel
-Buffer explosion(const SoundSpec& spec);   // vybuch
+Buffer title_tune(const SoundEntry& entry);  // uvod: two-operator FM melody, bass, chords and drums
+Buffer car(const SoundEntry& entry);         // silnice
+Buffer faint(const SoundEntry& entry);       // wenby: a groan (formants) and a fall
+Buffer cough(const SoundEntry& entry);       // kasel (formants)
+Buffer birds(const SoundEntry& entry);       // ptaci
+Buffer bell(const SoundEntry& entry);        // ding
+Buffer tear(const SoundEntry& entry);        // trh
+Buffer shot(const SoundEntry& entry);        // vystrel
+Buffer explosion(const SoundEntry& entry);   // vybuch
 
 // A formant voice: a glottal pulse source with breath noise through three cascaded formants.
 struct Vowel {

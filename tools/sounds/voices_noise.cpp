@@ -3,8 +3,8 @@
 
 namespace sounds {
 
-Buffer shot(const SoundSpec& spec) {
-    Buffer b(spec.rate, spec.samples());
+Buffer shot(const SoundEntry& entry) {
+    Buffer b(entry.rate, entry.samples());
     Noise noise(0x5407);
     LowPass body_filter, tail_filter;
     double phase = 0;
@@ -26,8 +26,8 @@ Buffer shot(const SoundSpec& spec) {
     return b;
 }
 
-Buffer explosion(const SoundSpec& spec) {
-    Buffer b(spec.rate, spec.samples());
+Buffer explosion(const SoundEntry& entry) {
+    Buffer b(entry.rate, entry.samples());
     Noise noise(0xB00E);
     LowPass boom1, boom2, roar, rumble_mod;
     Resonator debris;
@@ -55,8 +55,8 @@ Buffer explosion(const SoundSpec& spec) {
     return b;
 }
 
-Buffer tear(const SoundSpec& spec) {
-    Buffer b(spec.rate, spec.samples());
+Buffer tear(const SoundEntry& entry) {
+    Buffer b(entry.rate, entry.samples());
     Noise noise(0x7EA2);
     Resonator bank[3];
     bank[0].tune(1500, 500, b.rate);
@@ -92,8 +92,8 @@ Buffer tear(const SoundSpec& spec) {
     return b;
 }
 
-Buffer car(const SoundSpec& spec) {
-    Buffer b(spec.rate, spec.samples());
+Buffer car(const SoundEntry& entry) {
+    Buffer b(entry.rate, entry.samples());
     Noise noise(0xCA2);
     LowPass rpm_smooth, engine_low, tyre_low, air;
     Resonator body;

@@ -81,8 +81,8 @@ void add_drum(Buffer& b, Noise& noise, double start, int kind) {
 
 }  // namespace
 
-Buffer title_tune(const SoundSpec& spec) {
-    Buffer b(spec.rate, spec.samples());
+Buffer title_tune(const SoundEntry& entry) {
+    Buffer b(entry.rate, entry.samples());
     for (const Note& n : kMelody)
         add_note(b, note_hz(n.key), n.start * kEighth, n.length * kEighth - 0.02, 0.32, 1, 3.0, 1.2, 0.15,
                  0.008, 0.004);
@@ -111,8 +111,8 @@ Buffer title_tune(const SoundSpec& spec) {
     return b;
 }
 
-Buffer bell(const SoundSpec& spec) {
-    Buffer b(spec.rate, spec.samples());
+Buffer bell(const SoundEntry& entry) {
+    Buffer b(entry.rate, entry.samples());
     // Partials of a small bell: ratio to the strike note, level, decay in seconds.
     struct Partial {
         double ratio, level, tau;
@@ -135,8 +135,8 @@ Buffer bell(const SoundSpec& spec) {
     return b;
 }
 
-Buffer birds(const SoundSpec& spec) {
-    Buffer b(spec.rate, spec.samples());
+Buffer birds(const SoundEntry& entry) {
+    Buffer b(entry.rate, entry.samples());
     Noise noise(0xB12D);
     struct Chirp {
         double at, length, from_hz, to_hz, level, trill_hz;

@@ -29,9 +29,9 @@ double FormantVoice::step(double f0, double voicing, double breath, const Vowel&
     return r3_.step(r2_.step(r1_.step(source)));
 }
 
-Buffer cough(const SoundSpec& spec) {
-    Buffer b(spec.rate, spec.samples());
-    FormantVoice voice(spec.rate, 0xC0F);
+Buffer cough(const SoundEntry& entry) {
+    Buffer b(entry.rate, entry.samples());
+    FormantVoice voice(entry.rate, 0xC0F);
     Noise noise(0xC0F2);
     constexpr Vowel kThroat{560, 1450, 2500, 220, 260, 360};
     constexpr Vowel kClosing{420, 1300, 2400, 180, 240, 320};
@@ -62,9 +62,9 @@ Buffer cough(const SoundSpec& spec) {
     return b;
 }
 
-Buffer faint(const SoundSpec& spec) {
-    Buffer b(spec.rate, spec.samples());
-    FormantVoice voice(spec.rate, 0xFA1);
+Buffer faint(const SoundEntry& entry) {
+    Buffer b(entry.rate, entry.samples());
+    FormantVoice voice(entry.rate, 0xFA1);
     Noise noise(0xFA12);
     LowPass thud_filter, thud_filter2, rustle_low;
     HighPass rustle_high;
