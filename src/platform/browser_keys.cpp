@@ -3,6 +3,7 @@
 #include <array>
 
 #include "platform/kamenicky.h"
+#include "platform/keys.h"
 
 namespace platform {
 
@@ -10,27 +11,31 @@ namespace {
 
 struct NamedKey {
     std::string_view code;
-    char plain;          // the plain code, or 0 for an extended key
+    std::uint8_t plain;  // the plain code, or 0 for an extended key
     unsigned char scan;  // the scan code of an extended key
 };
 
+// clang-format off
 constexpr std::array<NamedKey, 27> kNamedKeys = {{
-    {"Enter", 13, 0},      {"NumpadEnter", 13, 0}, {"Backspace", 8, 0},  {"Tab", 9, 0},
-    {"Escape", 27, 0},     {"ArrowUp", 0, 72},     {"ArrowDown", 0, 80}, {"ArrowLeft", 0, 75},
-    {"ArrowRight", 0, 77}, {"Home", 0, 71},        {"End", 0, 79},       {"PageUp", 0, 73},
-    {"PageDown", 0, 81},   {"Insert", 0, 82},      {"Delete", 0, 83},    {"F1", 0, 59},
-    {"F2", 0, 60},         {"F3", 0, 61},          {"F4", 0, 62},        {"F5", 0, 63},
-    {"F6", 0, 64},         {"F7", 0, 65},          {"F8", 0, 66},        {"F9", 0, 67},
-    {"F10", 0, 68},        {"F11", 0, 133},        {"F12", 0, 134},
+    {"Enter", kEnter, 0},       {"NumpadEnter", kEnter, 0},     {"Backspace", kBackspace, 0},
+    {"Tab", kTab, 0},           {"Escape", kEscape, 0},
+    {"ArrowUp", 0, kScanUp},    {"ArrowDown", 0, kScanDown},    {"ArrowLeft", 0, kScanLeft},
+    {"ArrowRight", 0, kScanRight},
+    {"Home", 0, kScanHome},     {"End", 0, kScanEnd},           {"PageUp", 0, kScanPageUp},
+    {"PageDown", 0, kScanPageDown}, {"Insert", 0, kScanInsert}, {"Delete", 0, kScanDelete},
+    {"F1", 0, kScanF1},   {"F2", 0, kScanF2},   {"F3", 0, kScanF3},   {"F4", 0, kScanF4},
+    {"F5", 0, kScanF5},   {"F6", 0, kScanF6},   {"F7", 0, kScanF7},   {"F8", 0, kScanF8},
+    {"F9", 0, kScanF9},   {"F10", 0, kScanF10}, {"F11", 0, kScanF11}, {"F12", 0, kScanF12},
 }};
+// clang-format on
 
 }  // namespace
 
 std::string dos_keys_for(const BrowserKey& k) {
     for (const NamedKey& n : kNamedKeys) {
         if (n.code != k.code) continue;
-        if (n.plain != 0) return std::string(1, n.plain);
-        return std::string{'\0', static_cast<char>(n.scan)};
+        if (n.plain != 0) return std::string(1, static_cast<char>(n.plain));
+        return std::string{static_cast<char>(kExtendedKey), static_cast<char>(n.scan)};
     }
     // A character: one code point, not a shortcut (Ctrl or Meta without AltGr's Alt).
     if (k.key.empty() || ((k.ctrl || k.meta) && !k.alt)) return {};

@@ -15,6 +15,7 @@
 
 #include "harness.h"
 #include "process.h"
+#include "read_all.h"
 #include "route/saved_position.h"
 
 using harness::Sandbox;
@@ -44,12 +45,7 @@ std::string back_and_forth(int moves) {
     return log;
 }
 
-std::string read(const Sandbox& box, const std::string& name) {
-    std::ifstream in(box.dir() / name, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
+std::string read(const Sandbox& box, const std::string& name) { return harness::read_all(box.dir() / name); }
 
 harness::ChildLaunch game_run(const Sandbox& box, std::vector<std::string> args) {
     harness::ChildLaunch launch;

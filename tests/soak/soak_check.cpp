@@ -5,6 +5,7 @@
 #include <set>
 #include <sstream>
 
+#include "read_all.h"
 #include "route/move_log.h"
 #include "route/saved_position.h"
 #include "world/place_table.h"
@@ -14,13 +15,6 @@ namespace soak {
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 bool one_step(const route::LoggedPosition& a, const route::LoggedPosition& b) {
     return std::abs(a.x - b.x) + std::abs(a.y - b.y) + std::abs(a.z - b.z) <= 1;
@@ -94,7 +88,7 @@ std::string check_run(const SoakCase& c, const harness::Ending& e, const fs::pat
         if (route::is_saved_position(part)) loadable.push_back(part);
     }
     const bool log_there = fs::exists(fs::symlink_status(dir / route::kLogName));
-    const std::string log = log_there ? read(dir / route::kLogName) : std::string();
+    const std::string log = log_there ? harness::read_all(dir / route::kLogName) : std::string();
     const bool log_kept = log_there && !old_log.empty() && log == old_log;  // the run ended before it began
     if (e.code == 1 && log_there && !log_kept) return "exit 1 left a move log";
     if (log_there && !log_kept)
@@ -113,10 +107,10 @@ std::string check_run(const SoakCase& c, const harness::Ending& e, const fs::pat
             continue;
         bool unchanged = false;
         for (const Planted& p : c.planted)
-            if (p.name == name && p.kind == Planted::Kind::file && read(entry.path()) == p.bytes)
+            if (p.name == name && p.kind == Planted::Kind::file && harness::read_all(entry.path()) == p.bytes)
                 unchanged = true;
         if (unchanged) continue;
-        if (std::string fault = check_log(read(entry.path()), loadable); !fault.empty())
+        if (std::string fault = check_log(harness::read_all(entry.path()), loadable); !fault.empty())
             return "saved file " + name + ": " + fault;
     }
     return {};

@@ -9,19 +9,13 @@
 #include <fstream>
 #include <sstream>
 #include <stdexcept>
+#include "read_all.h"
 
 namespace harness {
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string read_all(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::string quote(const std::string& s) {
     std::string out = "'";

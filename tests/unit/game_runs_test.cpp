@@ -14,17 +14,11 @@
 #include "platform/options.h"
 #include "platform/printer.h"
 #include "platform/script.h"
+#include "read_all.h"
 #include "route/move_log.h"
 #include "shell/game_main.h"
 
 namespace {
-
-std::string read_file(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 class GameRuns : public ::testing::Test {
 protected:
@@ -67,7 +61,7 @@ protected:
                 code = e.code;
             }
         }
-        return {code, read_file(dir_ / "korvel.cfg"), read_file(transcript_path)};
+        return {code, harness::read_all(dir_ / "korvel.cfg"), harness::read_all(transcript_path)};
     }
 
 private:

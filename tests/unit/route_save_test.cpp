@@ -16,19 +16,13 @@
 #include "platform/options.h"
 #include "platform/printer.h"
 #include "platform/script.h"
+#include "read_all.h"
 #include "route/dialogs.h"
 #include "screen/text_styles.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 void write(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
@@ -71,8 +65,8 @@ TEST(SaveDialog, AFailedSaveKeepsTheEarlierSaveOfThatName) {
     std::signal(SIGXFSZ, old_handler);
 
     EXPECT_EQ(code, EFBIG);
-    EXPECT_EQ(read("keep"), "an earlier save\r\n");
-    EXPECT_EQ(read("korvel.cfg"), log);
+    EXPECT_EQ(harness::read_all("keep"), "an earlier save\r\n");
+    EXPECT_EQ(harness::read_all("korvel.cfg"), log);
     std::size_t files = 0;
     for ([[maybe_unused]] const auto& e : fs::directory_iterator(dir)) ++files;
     EXPECT_EQ(files, 2u);  // no temporary file left

@@ -15,19 +15,13 @@
 #include "platform/machine.h"
 #include "platform/printer.h"
 #include "platform/sound_files.h"
+#include "read_all.h"
 #include "shell/sound_check.h"
 #include "sounds/sound_set.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-
-std::string read(const fs::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
 
 std::uint64_t fnv1a(const std::string& bytes) {
     std::uint64_t h = 14695981039346656037ull;
@@ -71,7 +65,7 @@ TEST(SoundSet, TheSameBytesOnEveryBuild) {
         {"vybuch.snd", 0xd371ed7204b877e8ull},
     };
     for (const auto& [name, sum] : kChecksums)
-        EXPECT_EQ(fnv1a(read(fs::path(SOUNDS_DIR) / name)), sum) << name;
+        EXPECT_EQ(fnv1a(harness::read_all(fs::path(SOUNDS_DIR) / name)), sum) << name;
 }
 
 namespace {

@@ -12,17 +12,9 @@
 #include "platform/headless_backend.h"
 #include "platform/options.h"
 #include "platform/printer.h"
+#include "read_all.h"
 
-namespace {
-
-std::string read_all(const std::filesystem::path& p) {
-    std::ifstream in(p, std::ios::binary);
-    std::ostringstream s;
-    s << in.rdbuf();
-    return s.str();
-}
-
-}  // namespace
+namespace {}  // namespace
 
 TEST(TranscriptBuffer, EveryTextIsInTheFileWhenTheProgramWaitsOrEnds) {
     const auto path =
@@ -50,7 +42,7 @@ TEST(TranscriptBuffer, EveryTextIsInTheFileWhenTheProgramWaitsOrEnds) {
         ASSERT_TRUE(m.set_graphics_mode());
         m.gfx().out_text_xy(10, 20, "Ahoj");
         c.act(m);
-        const std::string shown = read_all(path);
+        const std::string shown = harness::read_all(path);
         EXPECT_NE(shown.find("mode graphics\ntext 10 20 "), std::string::npos) << c.wait << "\n" << shown;
         EXPECT_NE(shown.find("\"Ahoj\"\n"), std::string::npos) << c.wait;
 
@@ -58,7 +50,8 @@ TEST(TranscriptBuffer, EveryTextIsInTheFileWhenTheProgramWaitsOrEnds) {
         try {
             m.exit(3);
         } catch (const platform::ProgramExit&) {}
-        EXPECT_TRUE(read_all(path).ends_with("\"Konec\"\nexit 3\n")) << c.wait;  // the machine still lives
+        EXPECT_TRUE(harness::read_all(path).ends_with("\"Konec\"\nexit 3\n"))
+            << c.wait;  // the machine still lives
     }
     std::filesystem::remove(path);
 }
