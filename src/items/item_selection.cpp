@@ -12,11 +12,9 @@ namespace {
 
 // The arrow key buttons move the cursor here, so they are drawn pressed as in play.
 void animate_key_button(game::Game& game, screen::Button arrow) {
-    screen::draw_button(game.g(), screen::button(arrow), game.s.button_colour, true);
-    screen::redraw_captions_under(game.g(), screen::button(arrow).rect);
+    screen::redraw_button(game.g(), screen::button(arrow), game.s.button_colour, true);
     game.m.delay(50);
-    screen::draw_button(game.g(), screen::button(arrow), game.s.button_colour, false);
-    screen::redraw_captions_under(game.g(), screen::button(arrow).rect);
+    screen::redraw_button(game.g(), screen::button(arrow), game.s.button_colour, false);
 }
 
 bool filled(const game::Game& game, SelectionRows rows, Item i) {

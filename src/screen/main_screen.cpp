@@ -85,7 +85,9 @@ void position_box(platform::Machine& m, int x, int y, int z, int colour) {
     caption(g, r.centre_x(), r.centre_y(), 15, text);
 }
 
-void redraw_captions_under(platform::Graphics& g, const Rect& r) {
+void redraw_button(platform::Graphics& g, const ButtonLayout& b, int button_colour, bool pressed) {
+    draw_button(g, b, button_colour, pressed);
+    const Rect& r = b.rect;
     const platform::TextStyle style = g.text_style();
     const platform::HJustify h = g.hjustify();
     const platform::VJustify v = g.vjustify();
@@ -101,8 +103,8 @@ void redraw_captions_under(platform::Graphics& g, const Rect& r) {
             return;
         caption(g, c.x, c.y, caption_colour, c.text);
     };
-    for (const ButtonLayout& b : kButtons)
-        for (const Caption& c : {b.caption1, b.caption2}) again(c, 15);
+    for (const ButtonLayout& other : kButtons)
+        for (const Caption& c : {other.caption1, other.caption2}) again(c, 15);
     for (const Caption& c : kListHeading) again(c, kListHeadingColour);
     g.set_text_style(style.font, style.direction, style.size);
     g.set_text_justify(h, v);

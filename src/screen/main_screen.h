@@ -12,8 +12,8 @@ void date_panel(platform::Machine& m, int panel_colour);
 void position_box(platform::Machine& m, int x, int y, int z, int colour);
 // A button of the layout, released or pressed (without its captions).
 void draw_button(platform::Graphics& g, const ButtonLayout& b, int button_colour, bool pressed);
-// Writes again the captions that a button drawn again over the rectangle cuts into with its ring;
-// the text style, justification and colour are left as they were.
-void redraw_captions_under(platform::Graphics& g, const Rect& r);
+// A button drawn again during play, pressed or released: its ring cuts into the captions near it, so
+// those are written again after it; the text style, justification and colour are left as they were.
+void redraw_button(platform::Graphics& g, const ButtonLayout& b, int button_colour, bool pressed);
 
 }  // namespace screen

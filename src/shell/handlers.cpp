@@ -54,8 +54,7 @@ bool is_function_key(Handler h) {
 }
 
 void draw(game::Game& game, const screen::ButtonLayout& b, bool pressed) {
-    screen::draw_button(game.g(), b, game.s.button_colour, pressed);
-    screen::redraw_captions_under(game.g(), b.rect);
+    screen::redraw_button(game.g(), b, game.s.button_colour, pressed);
 }
 
 void draw_position_box(game::Game& game) {
