@@ -65,17 +65,25 @@ std::int16_t examine_selection(game::Game& game) {
     platform::Graphics& g = game.g();
     std::int16_t cursor = kFirstRow;
     draw_examine_list(game);
-    for (;;) {
+    game.s.spoken_list.open = true;
+    for (std::int16_t said = 0;;) {
         screen::use_small(g);
         g.set_colour(14);
-        if (const ExamineObject* o = object_on_row(game, cursor))
-            g.out_text_xy(screen::kInventoryTextX, cursor, row_text(o->label, kHighlightFrames).view());
+        const ExamineObject* o = object_on_row(game, cursor);
+        game.m.speech_quiet(true);
+        if (o) g.out_text_xy(screen::kInventoryTextX, cursor, row_text(o->label, kHighlightFrames).view());
         // The triangles frame the cursor's row whether it holds an object or not.
         g.out_text_xy(screen::kInventoryTextX, cursor, kEmptyMarker.view());
+        game.m.speech_quiet(false);
+        if (cursor != said) say_row(game, o ? o->label : std::string_view(), said == 0);
+        said = cursor;
         const platform::WholeKey key = platform::read_whole_key(game.m);
         game.s.last_key = key.code;
         draw_examine_list(game);
-        if (selection_key(game, key, cursor)) return cursor;
+        if (selection_key(game, key, cursor)) {
+            game.s.spoken_list.open = false;
+            return cursor;
+        }
     }
 }
 
@@ -207,6 +215,7 @@ void show_description(game::Game& game, Object object) {
 }  // namespace
 
 void examine_dialog(game::Game& game) {
+    game.s.spoken_list.question = {"Vyber si objekt,"_k, "který chceš"_k, "prozkoumat."_k};
     message(game, Style::script, {{30, "Vyber si objekt,"_k}, {60, "který chceš"_k}, {90, "prozkoumat."_k}});
     say_lines(game, Style::small, 15,
               {{130, "Výběr proveď pohybem šipek"_k}, {150, "v okénku s věcmi a potvrď Entrem."_k}});

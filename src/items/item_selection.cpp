@@ -2,11 +2,14 @@
 
 #include "items/inventory.h"
 #include "items/item_table.h"
+#include "platform/kamenicky.h"
 #include "screen/main_screen.h"
 #include "screen/text_styles.h"
 #include "screen/widgets.h"
 
 namespace items {
+
+using namespace platform::literals;
 
 namespace {
 
@@ -37,26 +40,40 @@ bool selection_key(game::Game& game, platform::WholeKey key, std::int16_t& curso
     return false;
 }
 
+void say_row(game::Game& game, std::string_view label, bool first) {
+    game.s.spoken_list.row = label.empty() ? "prázdné"_k : label;
+    if (first) game.m.speech_note("Na řádku:"_k);
+    game.m.speech_note(game.s.spoken_list.row);
+}
+
 std::int16_t item_selection(game::Game& game, SelectionRows rows) {
     platform::Graphics& g = game.g();
     std::int16_t cursor = kFirstRow;
-    for (;;) {
+    game.s.spoken_list.open = true;
+    for (std::int16_t said = 0;;) {
         screen::use_small(g);
         g.set_colour(14);
         const int k = row_index(cursor);
         // Brute force never lies anywhere, so the take dialog leaves its row bare.
         const bool bare = rows == SelectionRows::lying_here && k == index(Item::brute_force);
-        if (!bare) {
-            const ItemInfo& i = kItemTable[static_cast<std::size_t>(k)];
-            const RowText text =
-                filled(game, rows, i.item) ? row_text(i.label, kHighlightFrames) : kEmptyMarker;
-            g.out_text_xy(screen::kInventoryTextX, cursor, text.view());
-        }
+        const ItemInfo& i = kItemTable[static_cast<std::size_t>(k)];
+        const bool full = !bare && filled(game, rows, i.item);
+        // The frame is said as its row's name, the empty one too.
+        game.m.speech_quiet(true);
+        if (!bare)
+            g.out_text_xy(screen::kInventoryTextX, cursor,
+                          (full ? row_text(i.label, kHighlightFrames) : kEmptyMarker).view());
+        game.m.speech_quiet(false);
+        if (cursor != said) say_row(game, full ? i.label : std::string_view(), said == 0);
+        said = cursor;
         const platform::WholeKey key = platform::read_whole_key(game.m);
         game.s.last_key = key.code;
         if (rows == SelectionRows::carried) draw_inventory_panel(game);
         else draw_items_here_panel(game);
-        if (selection_key(game, key, cursor)) return cursor;
+        if (selection_key(game, key, cursor)) {
+            game.s.spoken_list.open = false;
+            return cursor;
+        }
     }
 }
 

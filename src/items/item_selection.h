@@ -22,4 +22,8 @@ bool selection_key(game::Game& game, platform::WholeKey key, std::int16_t& curso
 // Runs the selection from row 233 until Enter; returns the cursor's row then.
 std::int16_t item_selection(game::Game& game, SelectionRows rows);
 
+// The speech's row of a selection, said when the frame comes to it: the label, or "prázdné" when empty;
+// the first names what it is.
+void say_row(game::Game& game, std::string_view label, bool first);
+
 }  // namespace items

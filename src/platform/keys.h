@@ -32,6 +32,7 @@ inline constexpr std::uint8_t kScanF8 = 66;
 inline constexpr std::uint8_t kScanF9 = 67;
 inline constexpr std::uint8_t kScanF10 = 68;
 inline constexpr std::uint8_t kScanHome = 71;
+inline constexpr std::uint8_t kScanShiftF5 = 88;
 inline constexpr std::uint8_t kScanUp = 72;
 inline constexpr std::uint8_t kScanPageUp = 73;
 inline constexpr std::uint8_t kScanLeft = 75;

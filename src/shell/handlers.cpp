@@ -4,6 +4,8 @@
 
 #include "game/pointer.h"
 #include "items/dialogs.h"
+#include "items/item_table.h"
+#include "platform/kamenicky.h"
 #include "route/dialogs.h"
 #include "route/move_log.h"
 #include "route/trail.h"
@@ -13,6 +15,7 @@
 namespace shell {
 
 using world::Handler;
+using namespace platform::literals;
 
 namespace {
 
@@ -84,7 +87,28 @@ void move(game::Game& game, Handler h, const screen::ButtonLayout& b, bool by_po
     show_pointer(game);
 }
 
+// Where the player stands after a dialog, said when the place comes back as it was.
+void say_back_at(game::Game& game) {
+    if (!game.m.speaking()) return;
+    const game::Position& p = game.s.position;
+    game.m.speech_fallback(std::string("Zpět na "_k) + std::to_string(p.x) + "," + std::to_string(p.y) + "," +
+                           std::to_string(p.z) + ".");
+}
+
+// What a dialog took from the carried things: the inventory panel only loses its rows, which says nothing.
+void say_lost(game::Game& game, const std::array<bool, game::kItemCount>& before) {
+    if (!game.m.speaking()) return;
+    std::string lost;
+    for (const items::ItemInfo& i : items::kItemTable) {
+        if (!before[game::index(i.item)] || game.s.items.is_carried(i.item)) continue;
+        lost += lost.empty() ? std::string("Už nemáš: "_k) : std::string(", ");
+        lost += i.label;
+    }
+    if (!lost.empty()) game.m.speech_note(lost + ".");
+}
+
 void action(game::Game& game, Handler h, const screen::ButtonLayout& b, bool by_pointer) {
+    const std::array<bool, game::kItemCount> before = game.s.items.carried;
     hide_pointer(game);
     draw(game, b, true);
     game.m.delay(50);
@@ -97,6 +121,8 @@ void action(game::Game& game, Handler h, const screen::ButtonLayout& b, bool by_
     case Handler::attack: items::attack_dialog(game); break;
     default: break;
     }
+    say_lost(game, before);
+    say_back_at(game);
     game.s.leave_place = true;
     if (by_pointer) game.s.left_button = false;
     const game::Position& p = game.s.position;
@@ -128,6 +154,8 @@ void function_key(game::Game& game, Handler h, const screen::ButtonLayout& b) {
                                          static_cast<std::uint8_t>(last.z)};
         draw_position_box(game);
         game.s.leave_place = true;
+    } else {
+        say_back_at(game);
     }
     if (h != Handler::quit) screen::use_small(game.g());
     show_pointer(game);

@@ -7,6 +7,7 @@
 
 #include "items/item_table.h"
 #include "platform/kamenicky.h"
+#include "platform/speech/spoken_forms.h"
 #include "screen/layout.h"
 #include "shell/handlers.h"
 #include "world/place_table.h"
@@ -18,23 +19,33 @@ using screen::Button;
 
 namespace {
 
-// What each button lets the player do, as F6 says it; the function keys are not told.
+// What each button lets the player do, as F6 says it, and the key that does it; the function keys are
+// told by their captions.
 struct ButtonPhrase {
     Button button;
     bool way;  // a way to go; otherwise an action
     std::string_view phrase;
+    std::string_view key;
 };
 
 // clang-format off
 constexpr std::array<ButtonPhrase, screen::kButtonCount> kPhrases = {{
-    {Button::hint, false, {}},             {Button::save, false, {}},
-    {Button::load, false, {}},             {Button::print, false, {}},
-    {Button::quit, false, {}},             {Button::west, true, "na západ"_k},
-    {Button::south, true, "na jih"},       {Button::east, true, "na východ"_k},
-    {Button::north, true, "na sever"},     {Button::up, true, "nahoru"},
-    {Button::down, true, "dolů"_k},        {Button::drop, false, "položit"_k},
-    {Button::take, false, "vzít"_k},       {Button::use, false, "použít"_k},
-    {Button::examine, false, "prozkoumat"}, {Button::attack, false, "zaútočit"_k},
+    {Button::hint, false, {}, {}},
+    {Button::save, false, {}, {}},
+    {Button::load, false, {}, {}},
+    {Button::print, false, {}, {}},
+    {Button::quit, false, {}, {}},
+    {Button::west, true, "na západ"_k, "šipka vlevo"_k},
+    {Button::south, true, "na jih", "šipka dolů"_k},
+    {Button::east, true, "na východ"_k, "šipka vpravo"_k},
+    {Button::north, true, "na sever", "šipka nahoru"_k},
+    {Button::up, true, "nahoru", "klávesa N"_k},
+    {Button::down, true, "dolů"_k, "klávesa D"_k},
+    {Button::drop, false, "položit"_k, "klávesa P"_k},
+    {Button::take, false, "vzít"_k, "klávesa V"_k},
+    {Button::use, false, "použít"_k, "klávesa O"_k},
+    {Button::examine, false, "prozkoumat", "klávesa R"_k},
+    {Button::attack, false, "zaútočit"_k, "klávesa T"_k},
 }};
 // clang-format on
 
@@ -44,6 +55,16 @@ constexpr bool phrases_in_enum_order() {
     return true;
 }
 static_assert(phrases_in_enum_order(), "kPhrases is indexed by Button");
+
+// The key a phrase names is the button's own.
+constexpr bool keys_match_buttons() {
+    for (const ButtonPhrase& p : kPhrases) {
+        if (p.key.size() < 2 || p.key.substr(0, 7) != "klávesa"_k) continue;
+        if (static_cast<std::uint8_t>(p.key.back()) != screen::button(p.button).key1) return false;
+    }
+    return true;
+}
+static_assert(keys_match_buttons(), "a phrase names its button's hot letter");
 
 // "a", "a a b", "a, b a c".
 std::string listing(const std::vector<std::string_view>& words) {
@@ -55,10 +76,33 @@ std::string listing(const std::vector<std::string_view>& words) {
     return out;
 }
 
-std::string dollars(std::int32_t amount) {
-    const long n = std::labs(static_cast<long>(amount));
-    const char* word = n == 1 ? "dolar" : (n >= 2 && n <= 4 ? "dolary" : nullptr);
-    return std::to_string(amount) + " " + (word ? std::string(word) : std::string("dolarů"_k));
+// "a, klávesa A; b, klávesa B": a pause after each choice.
+std::string with_keys(const std::vector<const ButtonPhrase*>& phrases) {
+    std::string out;
+    for (const ButtonPhrase* p : phrases) {
+        if (!out.empty()) out += "; ";
+        out += std::string(p->phrase) + ", " + std::string(p->key);
+    }
+    return out;
+}
+
+std::string function_keys() {
+    std::string out(std::string_view("Funkční klávesy: "_k));
+    bool first = true;
+    for (const screen::ButtonLayout& b : screen::kButtons) {
+        if (b.kind != screen::ButtonKind::function_key) continue;
+        if (!first) out += "; ";
+        first = false;
+        out += std::string(b.label) + " " + std::string(b.caption1.text) + " " + std::string(b.caption2.text);
+    }
+    return out + ".";
+}
+
+// Said in words with the currency ("milion dolarů") by the speech's spoken forms.
+std::string dollars(std::int32_t amount) { return std::to_string(amount) + " $"; }
+
+std::string position_text(const game::Position& p) {
+    return std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z);
 }
 
 }  // namespace
@@ -68,12 +112,14 @@ SpokenHelp::SpokenHelp(game::Game& game) : game_(game) { game_.m.set_describer(t
 SpokenHelp::~SpokenHelp() { game_.m.set_describer(nullptr); }
 
 std::string SpokenHelp::ways_and_actions() {
+    if (game_.s.spoken_list.open)
+        return std::string("Šipka nahoru a šipka dolů posunou rámeček, Enter vybere řádek pod ním."_k);
     const game::Position& p = game_.s.position;
     const world::Place* place = world::find_place(p.x, p.y, p.z);
     if (!place) return {};
     // The live buttons, in the order of the place's lists, each once (a looping place's stay variants
     // press the same buttons as the plain ways).
-    std::vector<std::string_view> ways, actions;
+    std::vector<const ButtonPhrase*> ways, actions;
     std::array<bool, screen::kButtonCount> told{};
     for (const auto* list : {&place->arrow_list, &place->letter_list}) {
         for (const world::ListEntry& entry : *list) {
@@ -81,13 +127,13 @@ std::string SpokenHelp::ways_and_actions() {
             const auto b = static_cast<std::size_t>(button_of(entry.handler).button);
             if (told[b] || kPhrases[b].phrase.empty()) continue;
             told[b] = true;
-            (kPhrases[b].way ? ways : actions).push_back(kPhrases[b].phrase);
+            (kPhrases[b].way ? ways : actions).push_back(&kPhrases[b]);
         }
     }
     std::string out = ways.empty() ? std::string("Odsud nevede žádná cesta."_k)
-                                   : std::string("Můžeš jít "_k) + listing(ways) + ".";
-    if (!actions.empty()) out += std::string(" Můžeš "_k) + listing(actions) + ".";
-    return out;
+                                   : std::string("Můžeš jít: "_k) + with_keys(ways) + ".";
+    if (!actions.empty()) out += std::string(" Můžeš: "_k) + with_keys(actions) + ".";
+    return out + " " + function_keys();
 }
 
 std::string SpokenHelp::carried() {
@@ -99,6 +145,33 @@ std::string SpokenHelp::carried() {
     // The money is shown with the cash, and only while it is carried.
     if (game_.s.items.is_carried(game::Item::cash))
         out += std::string(" Máš "_k) + dollars(game_.s.world.money) + ".";
+    return out;
+}
+
+std::string SpokenHelp::screen() {
+    const game::SpokenList& list = game_.s.spoken_list;
+    std::string out;
+    if (list.open) {
+        for (std::string_view line : list.question) platform::append_line(out, line);
+        return out + " " + std::string("Na řádku:"_k) + " " + std::string(list.row) + ".";
+    }
+    const game::Position& p = game_.s.position;
+    const world::Place* place = world::find_place(p.x, p.y, p.z);
+    if (!place) return {};
+    out = position_text(p) + ".";
+    const bool shot =
+        place->event == world::PlaceEvent::office && game_.s.items.is_carried(game::Item::red_folder);
+    for (const world::DescriptionLine& line : shot ? place->second_description : place->description)
+        platform::append_line(out, line.text);
+    if (place->event == world::PlaceEvent::postwoman && game_.s.world.postwoman_present)
+        platform::append_line(out, "Vidíš pošťačku."_k);
+    if (place->lists_items) {
+        std::string here;
+        for (const items::ItemInfo& i : items::kItemTable)
+            if (i.has_placement && game_.s.items.lies_at(i.item, p.x, p.y, p.z))
+                platform::append_line(here, i.here_word);
+        if (!here.empty()) platform::append_line(out, std::string("Vidíš tyto věci:"_k) + " " + here);
+    }
     return out;
 }
 

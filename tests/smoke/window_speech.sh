@@ -23,7 +23,7 @@ play() {
     xdotool key --window "$win" Return
     wait_for t.txt '^say ".*16,5,1' 10 || { echo "the first screen was not said"; cat t.txt; exit 1; }
     xdotool key --window "$win" F6
-    wait_for t.txt '^say "Můžeš jít na sever a na jih' 5 || { echo "F6 was not answered"; exit 1; }
+    wait_for t.txt '^say "Můžeš jít: na sever, šipka nahoru; na jih' 5 || { echo "F6 was not answered"; exit 1; }
     xdotool key --window "$win" Down
     wait_for t.txt '^say "16,6,1' 5 || { echo "the walk south was not said"; exit 1; }
     xdotool key --window "$win" F10

@@ -11,7 +11,7 @@
 #include "platform/speech/speech.h"
 
 TEST(Voice, ALiveVoiceIsMixedInUntilItIsCut) {
-    auto voice = platform::Voice::open(true, std::nullopt, "korvel");
+    auto voice = platform::Voice::open(true, nullptr, "korvel");
     ASSERT_TRUE(voice);
     voice->speak("Nacházíš se v Korvelu. Budovy a la babylónská věž.");
     std::array<std::int16_t, 1024> buffer{};

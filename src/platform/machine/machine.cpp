@@ -36,6 +36,26 @@ void Machine::set_describer(Describer* describer) {
     if (narrator_) narrator_->set_describer(describer);
 }
 
+void Machine::speech_quiet(bool quiet) {
+    if (narrator_) narrator_->reader().set_quiet(quiet);
+}
+
+void Machine::speech_now() {
+    if (narrator_) narrator_->before_look();
+}
+
+void Machine::speech_note(std::string_view kam) {
+    if (narrator_) narrator_->reader().note(kam);
+}
+
+void Machine::speech_heading(std::string_view kam) {
+    if (narrator_) narrator_->reader().heading(kam);
+}
+
+void Machine::speech_fallback(std::string_view kam) {
+    if (narrator_) narrator_->reader().fallback(kam);
+}
+
 void Machine::text_drawn(int x, int y, const TextStyle& style, int colour, HJustify h, VJustify v,
                          std::string_view kam) {
     if (!graphics_mode_) return;
@@ -159,6 +179,7 @@ void Machine::nosound() {
 bool Machine::audio_available() { return backend_->audio_available(); }
 
 void Machine::play_sound_file(std::string_view file_name) {
+    speech_now();  // what was drawn before the sound is heard before it
     transcript_.cue(file_name);
     transcript_.flush();  // the sound plays to its end before the program goes on
     if (!backend_->audio_available()) return;

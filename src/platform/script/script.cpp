@@ -44,6 +44,7 @@ constexpr NamedKey kNamedKeys[] = {
     {"F3", kExtendedFlag + kScanF3},
     {"F4", kExtendedFlag + kScanF4},
     {"F5", kExtendedFlag + kScanF5},
+    {"Shift+F5", kExtendedFlag + kScanShiftF5},
     {"F6", kExtendedFlag + kScanF6},
     {"F7", kExtendedFlag + kScanF7},
     {"F8", kExtendedFlag + kScanF8},

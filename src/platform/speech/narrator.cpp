@@ -2,12 +2,18 @@
 
 #include "platform/kamenicky.h"
 #include "platform/keys.h"
+#include "platform/speech/spoken_forms.h"
 
 namespace platform {
 
-void Narrator::say(const std::string& kam) {
+void Narrator::say(const std::string& shown, bool remember) {
+    const std::string kam = remember ? spoken_forms(shown) : shown;
     if (kam.empty()) return;
-    last_ = kam;
+    if (remember) {
+        if (history_.empty() || history_.back() != kam) history_.push_back(kam);
+        if (history_.size() > kHistory) history_.pop_front();
+        back_ = 0;
+    }
     transcript_.say(kam);
     if (voice_) voice_->speak(kamenicky_to_utf8(kam));
 }
@@ -25,14 +31,24 @@ void Narrator::after_look(std::deque<std::uint8_t>& keys, std::size_t before) {
             continue;
         }
         const std::uint8_t scan = keys[i + 1];
-        if (scan != kScanF5 && scan != kScanF6 && scan != kScanF7) {
+        if (scan != kScanF5 && scan != kScanShiftF5 && scan != kScanF6 && scan != kScanF7 &&
+            scan != kScanF8) {
             i += 2;
             continue;
         }
         keys.erase(keys.begin() + static_cast<std::ptrdiff_t>(i),
                    keys.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-        if (scan == kScanF5) say(std::string(last_));
-        else if (describer_) say(scan == kScanF6 ? describer_->ways_and_actions() : describer_->carried());
+        if (scan == kScanF5 || scan == kScanShiftF5) {
+            if (history_.empty()) continue;
+            // F5 says the newest again; each Shift+F5 goes one further back.
+            if (scan == kScanF5) back_ = 0;
+            else if (back_ + 1 < history_.size()) ++back_;
+            say(std::string(history_[history_.size() - 1 - back_]), false);
+        } else if (describer_) {
+            say(scan == kScanF6   ? describer_->ways_and_actions()
+                : scan == kScanF7 ? describer_->carried()
+                                  : describer_->screen());
+        }
     }
 }
 

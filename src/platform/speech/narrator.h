@@ -1,7 +1,8 @@
 // Speech for a player who cannot see the screen: each screen update's new texts become one utterance,
-// written to the transcript as a `say` line and spoken; F5 says the last utterance again, F6 and F7 ask
-// the game what it can tell (the ways and actions here, what the player carries); any key cuts the
-// speech. The machine holds it when speech is on.
+// written to the transcript as a `say` line and spoken; F5 says the last utterance again and Shift+F5
+// steps back through the ones before it; F6, F7 and F8 ask the game what it can tell (the choices here
+// and their keys, what the player carries, the screen again); any key cuts the speech. The machine
+// holds it when speech is on.
 #pragma once
 
 #include <cstdint>
@@ -33,13 +34,16 @@ public:
     void after_look(std::deque<std::uint8_t>& keys, std::size_t before);
 
 private:
-    void say(const std::string& kam);
+    void say(const std::string& shown, bool remember = true);
+
+    static constexpr std::size_t kHistory = 10;
 
     Transcript& transcript_;
     std::unique_ptr<Voice> voice_;
     Describer* describer_ = nullptr;
     ScreenReader reader_;
-    std::string last_;
+    std::deque<std::string> history_;  // the last utterances, the newest last
+    std::size_t back_ = 0;             // how far Shift+F5 has stepped back from the newest
 };
 
 }  // namespace platform

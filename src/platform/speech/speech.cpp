@@ -36,10 +36,9 @@ void put_le(std::FILE* f, std::uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) std::fputc(static_cast<int>((v >> (8 * i)) & 0xFF), f);
 }
 
-bool write_wav(const std::string& path, const std::vector<std::int16_t>& samples, int rate) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    const auto data = static_cast<std::uint32_t>(samples.size() * 2);
+// The header of a mono 16-bit PCM file holding `samples` samples.
+void put_wav_header(std::FILE* f, std::uint32_t samples, int rate) {
+    const std::uint32_t data = samples * 2;
     std::fputs("RIFF", f);
     put_le(f, 36 + data, 4);
     std::fputs("WAVEfmt ", f);
@@ -52,14 +51,14 @@ bool write_wav(const std::string& path, const std::vector<std::int16_t>& samples
     put_le(f, 16, 2);
     std::fputs("data", f);
     put_le(f, data, 4);
-    for (std::int16_t s : samples) put_le(f, static_cast<std::uint16_t>(s), 2);
-    return std::fclose(f) == 0;
 }
 
 class SynthVoice final : public Voice {
 public:
-    SynthVoice(bool live, std::optional<std::string> wav, std::string program)
-        : live_(live), wav_(std::move(wav)), program_(std::move(program)) {}
+    SynthVoice(bool live, std::FILE* wav, std::string program)
+        : live_(live), wav_(wav), program_(std::move(program)) {
+        if (wav_) put_wav_header(wav_, 0, rate_);  // its sizes are written when the file is complete
+    }
     ~SynthVoice() override;
 
     bool start();
@@ -78,7 +77,7 @@ private:
     void run();
 
     const bool live_;
-    const std::optional<std::string> wav_;
+    std::FILE* const wav_;
     const std::string program_;
     int rate_ = 22050;
     bool ready_ = false;  // the synthesizer has started (set before any synthesis)
@@ -92,7 +91,7 @@ private:
     std::uint64_t generation_ = 0;  // every speak and cut starts a new one; older synthesis stops
     std::vector<std::int16_t> playing_;
     double position_ = 0;
-    std::vector<std::int16_t> recorded_;
+    std::uint32_t recorded_ = 0;  // samples written to the WAV file
 };
 
 bool SynthVoice::initialise() {
@@ -130,8 +129,12 @@ SynthVoice::~SynthVoice() {
     } else if (ready_) {
         espeak_Terminate();
     }
-    if (ready_ && wav_ && !write_wav(*wav_, recorded_, rate_))
-        std::fprintf(stderr, "%s: cannot write the speech to %s\n", program_.c_str(), wav_->c_str());
+    if (wav_) {
+        const bool written =
+            std::fseek(wav_, 0, SEEK_SET) == 0 && (put_wav_header(wav_, recorded_, rate_), true);
+        if ((std::fclose(wav_) != 0 || !written) && ready_)
+            std::fprintf(stderr, "%s: cannot write the speech file\n", program_.c_str());
+    }
 }
 
 int SynthVoice::synth_callback(short* wav, int n, espeak_EVENT* events) {
@@ -141,7 +144,10 @@ int SynthVoice::synth_callback(short* wav, int n, espeak_EVENT* events) {
     std::lock_guard lock(v.mutex_);
     if (job->generation != v.generation_) return 1;  // cut: stop synthesizing this text
     if (v.live_) v.playing_.insert(v.playing_.end(), wav, wav + n);
-    if (v.wav_) v.recorded_.insert(v.recorded_.end(), wav, wav + n);
+    if (v.wav_) {
+        for (int i = 0; i < n; ++i) put_le(v.wav_, static_cast<std::uint16_t>(wav[i]), 2);
+        v.recorded_ += static_cast<std::uint32_t>(n);
+    }
     return 0;
 }
 
@@ -211,16 +217,16 @@ void SynthVoice::mix(std::int16_t* out, int n, int rate) {
 
 }  // namespace
 
-std::unique_ptr<Voice> Voice::open(bool live, std::optional<std::string> wav_file,
-                                   const std::string& program) {
-    auto voice = std::make_unique<SynthVoice>(live, std::move(wav_file), program);
+std::unique_ptr<Voice> Voice::open(bool live, std::FILE* wav, const std::string& program) {
+    auto voice = std::make_unique<SynthVoice>(live, wav, program);
     if (!voice->start()) return nullptr;
     return voice;
 }
 
 #else
 
-std::unique_ptr<Voice> Voice::open(bool, std::optional<std::string>, const std::string& program) {
+std::unique_ptr<Voice> Voice::open(bool, std::FILE* wav, const std::string& program) {
+    if (wav) std::fclose(wav);
     std::fprintf(stderr, "%s: speech cannot start: this build has no synthesizer; going on silent\n",
                  program.c_str());
     return nullptr;

@@ -1,9 +1,10 @@
 // The voice: Czech speech from the embedded synthesizer. In a window it is made on a thread of its own
-// and mixed into the audio output as it comes; in a headless run it is made at once. Either way all of
-// it can be kept and written to a WAV file when the program ends.
+// and mixed into the audio output as it comes; in a headless run it is made at once. Either way it can
+// be written to a WAV file as it is made.
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -14,9 +15,9 @@ namespace platform {
 class Voice {
 public:
     // live: synthesis off the caller's thread, heard through mix(); otherwise synchronous, only for the
-    // WAV file. Returns null, after one line on standard error, when speech cannot start.
-    static std::unique_ptr<Voice> open(bool live, std::optional<std::string> wav_file,
-                                       const std::string& program);
+    // WAV file, opened for writing by the caller and closed by the voice (may be null). Returns null,
+    // after one line on standard error, when speech cannot start.
+    static std::unique_ptr<Voice> open(bool live, std::FILE* wav, const std::string& program);
     virtual ~Voice() = default;
 
     // Says a text (UTF-8), cutting off what is being said.

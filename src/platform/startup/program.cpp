@@ -3,6 +3,7 @@
 #include <csignal>
 #include <cstdio>
 #include <filesystem>
+#include <memory>
 
 #include "platform/headless/headless_backend.h"
 #include "platform/machine/backend.h"
@@ -48,6 +49,13 @@ int run_program(int argc, char** argv, const std::string& program, const Program
     Transcript transcript;
     if (o.transcript && !transcript.open(*o.transcript)) {
         std::fprintf(stderr, "%s: cannot write the transcript %s\n", program.c_str(), o.transcript->c_str());
+        return 2;
+    }
+
+    // Handed to the voice, which closes it.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> speech_wav(nullptr, &std::fclose);
+    if (o.speech_wav && !(speech_wav.reset(std::fopen(o.speech_wav->c_str(), "wb")), speech_wav)) {
+        std::fprintf(stderr, "%s: cannot write the speech file %s\n", program.c_str(), o.speech_wav->c_str());
         return 2;
     }
 
@@ -103,7 +111,7 @@ int run_program(int argc, char** argv, const std::string& program, const Program
         // Without an audio output the window's one line already says the game runs without sound.
         std::unique_ptr<Voice> voice;
         if ((live && machine.audio_available()) || o.speech_wav)
-            voice = Voice::open(live, o.speech_wav, program);
+            voice = Voice::open(live, speech_wav.release(), program);
         machine.enable_speech(std::make_unique<Narrator>(machine.transcript(), std::move(voice)));
     }
     try {

@@ -355,7 +355,8 @@ void SdlBackend::handle(Machine& m, const SDL_Event& e) {
         }
         if (const int code = plain_control_code(key); code >= 0) {
             m.key_buffer().push_back(static_cast<std::uint8_t>(code));
-        } else if (const int scan = extended_scan_code(key); scan > 0) {
+        } else if (int scan = extended_scan_code(key); scan > 0) {
+            if (scan == kScanF5 && (e.key.keysym.mod & KMOD_SHIFT)) scan = kScanShiftF5;
             m.key_buffer().push_back(kExtendedKey);
             m.key_buffer().push_back(static_cast<std::uint8_t>(scan));
         }
