@@ -28,7 +28,7 @@ enum class HandlerKind : std::uint8_t { move, action, function_key };
 
 // What follows a function key's dialog: the small font is set again, and the player stays or stands
 // where the move log ends (the hint and a load); after quit's "no" the text style is left as it was.
-enum class AfterDialog : std::uint8_t { stay, at_log_end, keep_text_style };
+enum class AfterDialog : std::uint8_t { stay, at_log_end, style_kept };
 
 inline constexpr int kSameLevel = -1;
 
@@ -85,7 +85,7 @@ inline constexpr std::array<HandlerRow, world::kHandlerCount> kHandlers = {{
     detail::function_key(Handler::save, screen::Button::save, route::save_dialog, AfterDialog::stay),
     detail::function_key(Handler::load, screen::Button::load, route::load_dialog, AfterDialog::at_log_end),
     detail::function_key(Handler::print, screen::Button::print, route::print_dialog, AfterDialog::stay),
-    detail::function_key(Handler::quit, screen::Button::quit, route::quit_dialog, AfterDialog::keep_text_style),
+    detail::function_key(Handler::quit, screen::Button::quit, route::quit_dialog, AfterDialog::style_kept),
 }};
 // clang-format on
 

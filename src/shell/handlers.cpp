@@ -66,7 +66,7 @@ void function_key(game::Game& game, Handler h, const screen::ButtonLayout& b) {
         draw_position_box(game);
         game.s.leave_place = true;
     }
-    if (row.after != AfterDialog::keep_text_style) screen::use_small(game.g());
+    if (row.after != AfterDialog::style_kept) screen::use_small(game.g());
     show_pointer(game);
 }
 
