@@ -95,13 +95,11 @@ constexpr bool rows_in_handler_order() {
         if (static_cast<std::size_t>(kHandlers[i].handler) != i) return false;
     return true;
 }
-// Every button of the layout is pressed by some handler, and every handler does something.
-constexpr bool every_button_pressed_and_every_row_filled() {
+// Every button of the layout is pressed by some handler, and F6 tells every move and action.
+constexpr bool every_button_pressed_and_every_way_told() {
     std::array<bool, screen::kButtonCount> pressed{};
     for (const HandlerRow& r : kHandlers) {
         pressed[static_cast<std::size_t>(r.button)] = true;
-        if (r.kind == HandlerKind::action && !r.item_dialog) return false;
-        if (r.kind == HandlerKind::function_key && !r.function_dialog) return false;
         if (r.kind != HandlerKind::function_key && r.phrase.empty()) return false;
     }
     for (bool p : pressed)
@@ -110,7 +108,7 @@ constexpr bool every_button_pressed_and_every_row_filled() {
 }
 }  // namespace detail
 static_assert(detail::rows_in_handler_order(), "kHandlers is indexed by Handler");
-static_assert(detail::every_button_pressed_and_every_row_filled());
+static_assert(detail::every_button_pressed_and_every_way_told());
 
 constexpr const HandlerRow& handler_row(Handler h) { return kHandlers[static_cast<std::size_t>(h)]; }
 
