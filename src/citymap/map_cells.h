@@ -8,7 +8,7 @@
 #include <string_view>
 
 #include "game/position.h"
-#include "platform/graphics.h"
+#include "platform/drawing/graphics.h"
 #include "world/place_rows.h"
 
 namespace citymap {
