@@ -47,34 +47,21 @@ void say_row(game::Game& game, std::string_view label, bool first) {
 }
 
 std::int16_t item_selection(game::Game& game, SelectionRows rows) {
-    platform::Graphics& g = game.g();
-    std::int16_t cursor = kFirstRow;
-    game.s.spoken_list.open = true;
-    for (std::int16_t said = 0;;) {
-        screen::use_small(g);
-        g.set_colour(14);
+    const auto draw_cursor = [&](std::int16_t cursor) -> std::string_view {
         const int k = row_index(cursor);
         // Brute force never lies anywhere, so the take dialog leaves its row bare.
-        const bool bare = rows == SelectionRows::lying_here && k == index(Item::brute_force);
+        if (rows == SelectionRows::lying_here && k == index(Item::brute_force)) return {};
         const ItemInfo& i = kItemTable[static_cast<std::size_t>(k)];
-        const bool full = !bare && filled(game, rows, i.item);
-        // The frame is said as its row's name, the empty one too.
-        game.m.speech_quiet(true);
-        if (!bare)
-            g.out_text_xy(screen::kInventoryTextX, cursor,
-                          (full ? row_text(i.label, kHighlightFrames) : kEmptyMarker).view());
-        game.m.speech_quiet(false);
-        if (cursor != said) say_row(game, full ? i.label : std::string_view(), said == 0);
-        said = cursor;
-        const platform::WholeKey key = platform::read_whole_key(game.m);
-        game.s.last_key = key.code;
+        const bool full = filled(game, rows, i.item);
+        game.g().out_text_xy(screen::kInventoryTextX, cursor,
+                             (full ? row_text(i.label, kHighlightFrames) : kEmptyMarker).view());
+        return full ? i.label : std::string_view();
+    };
+    const auto draw_list = [&] {
         if (rows == SelectionRows::carried) draw_inventory_panel(game);
         else draw_items_here_panel(game);
-        if (selection_key(game, key, cursor)) {
-            game.s.spoken_list.open = false;
-            return cursor;
-        }
-    }
+    };
+    return cursor_loop(game, draw_cursor, draw_list);
 }
 
 }  // namespace items

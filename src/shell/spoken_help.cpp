@@ -9,62 +9,26 @@
 #include "platform/kamenicky.h"
 #include "platform/speech/spoken_forms.h"
 #include "screen/layout.h"
-#include "shell/handlers.h"
+#include "shell/handler_table.h"
 #include "world/place_table.h"
 
 namespace shell {
 
 using namespace platform::literals;
-using screen::Button;
 
 namespace {
 
-// What each button lets the player do, as F6 says it, and the key that does it; the function keys are
-// told by their captions.
-struct ButtonPhrase {
-    Button button;
-    bool way;  // a way to go; otherwise an action
-    std::string_view phrase;
-    std::string_view key;
-};
-
-// clang-format off
-constexpr std::array<ButtonPhrase, screen::kButtonCount> kPhrases = {{
-    {Button::hint, false, {}, {}},
-    {Button::save, false, {}, {}},
-    {Button::load, false, {}, {}},
-    {Button::print, false, {}, {}},
-    {Button::quit, false, {}, {}},
-    {Button::west, true, "na západ"_k, "šipka vlevo"_k},
-    {Button::south, true, "na jih", "šipka dolů"_k},
-    {Button::east, true, "na východ"_k, "šipka vpravo"_k},
-    {Button::north, true, "na sever", "šipka nahoru"_k},
-    {Button::up, true, "nahoru", "klávesa N"_k},
-    {Button::down, true, "dolů"_k, "klávesa D"_k},
-    {Button::drop, false, "položit"_k, "klávesa P"_k},
-    {Button::take, false, "vzít"_k, "klávesa V"_k},
-    {Button::use, false, "použít"_k, "klávesa O"_k},
-    {Button::examine, false, "prozkoumat", "klávesa R"_k},
-    {Button::attack, false, "zaútočit"_k, "klávesa T"_k},
-}};
-// clang-format on
-
-constexpr bool phrases_in_enum_order() {
-    for (std::size_t i = 0; i < kPhrases.size(); ++i)
-        if (static_cast<std::size_t>(kPhrases[i].button) != i) return false;
-    return true;
-}
-static_assert(phrases_in_enum_order(), "kPhrases is indexed by Button");
-
-// The key a phrase names is the button's own.
-constexpr bool keys_match_buttons() {
-    for (const ButtonPhrase& p : kPhrases) {
-        if (p.key.size() < 2 || p.key.substr(0, 7) != "klávesa"_k) continue;
-        if (static_cast<std::uint8_t>(p.key.back()) != screen::button(p.button).key1) return false;
+// The key that presses a button, as F6 names it.
+std::string key_name(const screen::ButtonLayout& b) {
+    if (b.kind == screen::ButtonKind::text) return std::string("klávesa "_k) + static_cast<char>(b.key1);
+    switch (b.key1) {
+    case platform::kScanLeft: return std::string("šipka vlevo"_k);
+    case platform::kScanRight: return std::string("šipka vpravo"_k);
+    case platform::kScanUp: return std::string("šipka nahoru"_k);
+    case platform::kScanDown: return std::string("šipka dolů"_k);
+    default: return std::string(b.label);
     }
-    return true;
 }
-static_assert(keys_match_buttons(), "a phrase names its button's hot letter");
 
 // "a", "a a b", "a, b a c".
 std::string listing(const std::vector<std::string_view>& words) {
@@ -77,11 +41,11 @@ std::string listing(const std::vector<std::string_view>& words) {
 }
 
 // "a, klávesa A; b, klávesa B": a pause after each choice.
-std::string with_keys(const std::vector<const ButtonPhrase*>& phrases) {
+std::string with_keys(const std::vector<const HandlerRow*>& rows) {
     std::string out;
-    for (const ButtonPhrase* p : phrases) {
+    for (const HandlerRow* r : rows) {
         if (!out.empty()) out += "; ";
-        out += std::string(p->phrase) + ", " + std::string(p->key);
+        out += std::string(r->phrase) + ", " + key_name(screen::button(r->button));
     }
     return out;
 }
@@ -119,15 +83,16 @@ std::string SpokenHelp::ways_and_actions() {
     if (!place) return {};
     // The live buttons, in the order of the place's lists, each once (a looping place's stay variants
     // press the same buttons as the plain ways).
-    std::vector<const ButtonPhrase*> ways, actions;
+    std::vector<const HandlerRow*> ways, actions;
     std::array<bool, screen::kButtonCount> told{};
     for (const auto* list : {&place->arrow_list, &place->letter_list}) {
         for (const world::ListEntry& entry : *list) {
             if (!world::entry_active(*place, entry, game_.s.world, game_.s.items)) continue;
-            const auto b = static_cast<std::size_t>(button_of(entry.handler).button);
-            if (told[b] || kPhrases[b].phrase.empty()) continue;
+            const HandlerRow& row = handler_row(entry.handler);
+            const auto b = static_cast<std::size_t>(row.button);
+            if (told[b] || row.phrase.empty()) continue;
             told[b] = true;
-            (kPhrases[b].way ? ways : actions).push_back(&kPhrases[b]);
+            (row.kind == HandlerKind::move ? ways : actions).push_back(&row);
         }
     }
     std::string out = ways.empty() ? std::string("Odsud nevede žádná cesta."_k)

@@ -188,8 +188,7 @@ TEST(Speech, MarkedLettersAreSaidInTheirWords) {
     const Case cases[] = {
         {"the sofa's brute force", flat + pick("T", brute_force),
          "Zaútočit hrubou sílou na koš nebo pohovku ?"},
-        {"the bin with both things", flat + keys("R") + keys("Enter"),
-         "Obsahuje odpadky a dokumenty."},
+        {"the bin with both things", flat + keys("R") + keys("Enter"), "Obsahuje odpadky a dokumenty."},
         {"the yes/no prompt", kStart + keys("F10"), "Chceš ukončit hru? (Ano / Ne)"},
     };
     for (const Case& c : cases) {

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #ifdef KORVEL_SPEECH
+#include <SDL.h>
 #include <espeak-ng/speak_lib.h>
 
 #include <algorithm>
@@ -88,9 +89,15 @@ private:
     std::string pending_;
     bool has_pending_ = false;
     bool quit_ = false;
-    std::uint64_t generation_ = 0;  // every speak and cut starts a new one; older synthesis stops
-    std::vector<std::int16_t> playing_;
-    double position_ = 0;
+    std::uint64_t generation_ = 0;       // every speak and cut starts a new one; older synthesis stops
+    std::vector<std::int16_t> playing_;  // made and not yet handed to the resampler
+    bool flush_ = false;                 // a text is made whole: the resampler gives out its last samples
+    // The synthesizer's rate to the output's, with SDL's filtering converter (repeating samples would
+    // mirror the voice into a hiss above the synthesizer's band).
+    SDL_AudioStream* stream_ = nullptr;
+    int stream_rate_ = 0;
+    std::vector<std::int16_t> converted_;
+    void restart_stream();
     std::uint32_t recorded_ = 0;  // samples written to the WAV file
 };
 
@@ -118,6 +125,7 @@ bool SynthVoice::start() {
 }
 
 SynthVoice::~SynthVoice() {
+    if (stream_) SDL_FreeAudioStream(stream_);  // the audio callback has let go of the voice
     if (thread_.joinable()) {
         {
             std::lock_guard lock(mutex_);
@@ -170,6 +178,8 @@ void SynthVoice::run() {
             generation = generation_;
         }
         if (ready) synthesize(text, generation);
+        std::lock_guard lock(mutex_);
+        if (generation == generation_) flush_ = true;
     }
     if (ready) espeak_Terminate();
 }
@@ -183,8 +193,7 @@ void SynthVoice::speak(std::string_view utf8) {
     {
         std::lock_guard lock(mutex_);
         ++generation_;
-        playing_.clear();
-        position_ = 0;
+        restart_stream();
         pending_ = text;
         has_pending_ = true;
     }
@@ -194,25 +203,40 @@ void SynthVoice::speak(std::string_view utf8) {
 void SynthVoice::cut() {
     std::lock_guard lock(mutex_);
     ++generation_;
-    playing_.clear();
-    position_ = 0;
+    restart_stream();
     has_pending_ = false;
+}
+
+void SynthVoice::restart_stream() {
+    playing_.clear();
+    flush_ = false;
+    if (stream_) SDL_AudioStreamClear(stream_);
 }
 
 void SynthVoice::mix(std::int16_t* out, int n, int rate) {
     std::lock_guard lock(mutex_);
-    if (playing_.empty() || rate <= 0) return;
-    const double step = static_cast<double>(rate_) / rate;
-    for (int i = 0; i < n; ++i) {
-        const auto k = static_cast<std::size_t>(position_);
-        if (k >= playing_.size()) break;
-        out[i] = static_cast<std::int16_t>(std::clamp(out[i] + playing_[k], -32768, 32767));
-        position_ += step;
+    if (rate <= 0 || n <= 0) return;
+    if (!stream_ || stream_rate_ != rate) {
+        if (stream_) SDL_FreeAudioStream(stream_);
+        stream_ = SDL_NewAudioStream(AUDIO_S16SYS, 1, rate_, AUDIO_S16SYS, 1, rate);
+        stream_rate_ = rate;
+        if (!stream_) return;
     }
-    if (static_cast<std::size_t>(position_) >= playing_.size()) {  // all heard; what comes next starts anew
+    if (!playing_.empty()) {
+        SDL_AudioStreamPut(stream_, playing_.data(),
+                           static_cast<int>(playing_.size() * sizeof(std::int16_t)));
         playing_.clear();
-        position_ = 0;
     }
+    if (flush_) {
+        SDL_AudioStreamFlush(stream_);
+        flush_ = false;
+    }
+    converted_.resize(static_cast<std::size_t>(n));  // the callback's size: allocated once
+    const int got =
+        SDL_AudioStreamGet(stream_, converted_.data(), n * static_cast<int>(sizeof(std::int16_t)));
+    for (int i = 0; i < got / static_cast<int>(sizeof(std::int16_t)); ++i)
+        out[i] = static_cast<std::int16_t>(
+            std::clamp(out[i] + converted_[static_cast<std::size_t>(i)], -32768, 32767));
 }
 
 }  // namespace

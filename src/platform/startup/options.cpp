@@ -171,8 +171,9 @@ std::string usage_text(const std::string& program) {
            "                         (default 1993-12-21T10:00:00.00)\n"
            "  --adapter=vga|ega|mcga|cga|none\n"
            "                         headless only: the display adapter reported (default vga)\n"
-           "  --speech               read the screen aloud in Czech; F5 repeats, F6 says the ways\n"
-           "                         and actions here, F7 what you carry\n"
+           "  --speech               read the screen aloud in Czech; F5 repeats (Shift+F5 steps\n"
+           "                         back), F6 says the ways and actions here, F7 what you carry,\n"
+           "                         F8 the screen again\n"
            "  --speech-wav=FILE      --speech, and write all the speech of the run to FILE (WAV)\n" +
            std::string(
                program == "korvel"
