@@ -312,3 +312,35 @@ TEST(Speech, ASpeechFileThatCannotBeWrittenStopsTheStart) {
     EXPECT_NE(r.err.find("cannot write the speech file /nonexistent/dir/a.wav"), std::string::npos) << r.err;
     EXPECT_TRUE(r.transcript.empty());
 }
+
+TEST(Speech, CtrlSilencesAndChangesThePaceAndNeverReachesTheGame) {
+    // At the yes/no prompt any key but N means yes: Ctrl must not answer it, with speech or without.
+    for (const bool speech : {true, false}) {
+        std::vector<std::string> options = {"/B"};
+        if (speech) options.insert(options.begin(), "--speech");
+        const auto r = harness::korvel(kStart + keys("F10") + keys("Ctrl") + keys("n"), options);
+        EXPECT_EQ(r.exit_code, 0) << (speech ? "speech" : "silent") << r.err;
+    }
+    const auto faster = said(harness::korvel(kStart + keys("Ctrl+Up") + keys("Ctrl+Up") + keys("Ctrl+Down"),
+                                             {"--speech", "--speech-rate=420", "/B"}));
+    ASSERT_GE(faster.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(faster.end() - 3, faster.end()),
+              (std::vector<std::string>{"Rychlost 445", "Rychlost 450", "Rychlost 425"}));
+    // Without speech, Ctrl+Down is the arrow: the player walks south.
+    const auto silent = harness::korvel(kStart + keys("Ctrl+Down"), {"/B"});
+    EXPECT_TRUE(std::any_of(silent.transcript.begin(), silent.transcript.end(), [](const std::string& line) {
+        return line.rfind("text ", 0) == 0 && line.ends_with(R"("16,6,1")");
+    }));
+}
+
+TEST(Speech, TheVoiceOptionsTakeOnlyTheirRanges) {
+    struct Case {
+        const char* option;
+        int exit_code;
+    };
+    const Case cases[] = {{"--speech-rate=80", 0},  {"--speech-rate=450", 0},   {"--speech-rate=79", 2},
+                          {"--speech-rate=451", 2}, {"--speech-pitch=99", 0},   {"--speech-pitch=100", 2},
+                          {"--speech-volume=0", 0}, {"--speech-volume=101", 2}, {"--speech-rate=", 2}};
+    for (const Case& c : cases)
+        EXPECT_EQ(harness::korvel(kStart, {"--speech", c.option, "/B"}).exit_code, c.exit_code) << c.option;
+}

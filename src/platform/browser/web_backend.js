@@ -53,7 +53,7 @@ Module.korvelWeb = (() => {
                        ['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'CapsLock'].includes(e.key);
         if (!passes) e.preventDefault();  // F1, F3, F5, Tab, Backspace belong to the game
         push({type: 1, code: e.code, key: e.key,
-              mods: (e.ctrlKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.metaKey ? 4 : 0)});
+              mods: (e.ctrlKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.metaKey ? 4 : 0) | (e.shiftKey ? 8 : 0)});
     }
 
     function pointer(type) {

@@ -94,6 +94,14 @@ void Machine::take(const InputEvent& e) {
             save_screenshot(*this, wall_clock());  // the screenshot key is the machine's, never the program's
             break;
         }
+        if (e.code == kExtendedKey &&
+            (e.scan == kScanCtrl || e.scan == kScanCtrlUp || e.scan == kScanCtrlDown)) {
+            // The speech's keys never reach the program; without speech Ctrl+Up and Ctrl+Down are arrows.
+            if (narrator_) narrator_->control(e.scan);
+            else if (e.scan != kScanCtrl)
+                keys_.insert(keys_.end(), {kExtendedKey, e.scan == kScanCtrlUp ? kScanUp : kScanDown});
+            break;
+        }
         keys_.push_back(e.code);
         if (e.code == kExtendedKey) keys_.push_back(e.scan);
         break;

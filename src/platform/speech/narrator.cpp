@@ -1,10 +1,14 @@
 #include "platform/speech/narrator.h"
 
+#include <algorithm>
+
 #include "platform/kamenicky.h"
 #include "platform/keys.h"
 #include "platform/speech/spoken_forms.h"
 
 namespace platform {
+
+using namespace literals;
 
 void Narrator::say(const std::string& shown, bool remember) {
     const std::string kam = remember ? spoken_forms(shown) : shown;
@@ -16,6 +20,15 @@ void Narrator::say(const std::string& shown, bool remember) {
     }
     transcript_.say(kam);
     if (voice_) voice_->speak(kamenicky_to_utf8(kam));
+}
+
+void Narrator::control(std::uint8_t scan) {
+    if (voice_) voice_->cut();
+    if (scan == kScanCtrl) return;
+    const int step = scan == kScanCtrlUp ? VoiceSettings::kRateStep : -VoiceSettings::kRateStep;
+    rate_ = std::clamp(rate_ + step, VoiceSettings::kMinRate, VoiceSettings::kMaxRate);
+    if (voice_) voice_->set_rate(rate_);
+    say(std::string("Rychlost "_k) + std::to_string(rate_), false);
 }
 
 void Narrator::before_look() { say(reader_.end_update()); }

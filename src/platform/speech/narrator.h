@@ -20,8 +20,8 @@ namespace platform {
 class Narrator {
 public:
     // voice may be null: the utterances then go to the transcript alone.
-    Narrator(Transcript& transcript, std::unique_ptr<Voice> voice)
-        : transcript_(transcript), voice_(std::move(voice)) {}
+    Narrator(Transcript& transcript, std::unique_ptr<Voice> voice, int rate = VoiceSettings{}.rate)
+        : transcript_(transcript), voice_(std::move(voice)), rate_(rate) {}
 
     Voice* voice() { return voice_.get(); }
     void set_describer(Describer* describer) { describer_ = describer; }
@@ -32,6 +32,9 @@ public:
     // The look delivered the keys after `before` in the buffer: a key cuts the speech; F5, F6 and F7
     // are taken out of the buffer and answered.
     void after_look(std::deque<std::uint8_t>& keys, std::size_t before);
+    // The speech's own keys (kScanCtrl, kScanCtrlUp, kScanCtrlDown): Ctrl silences, the other two make
+    // the speech faster or slower by a step and say the new rate.
+    void control(std::uint8_t scan);
 
 private:
     void say(const std::string& shown, bool remember = true);
@@ -44,6 +47,7 @@ private:
     ScreenReader reader_;
     std::deque<std::string> history_;  // the last utterances, the newest last
     std::size_t back_ = 0;             // how far Shift+F5 has stepped back from the newest
+    int rate_;
 };
 
 }  // namespace platform

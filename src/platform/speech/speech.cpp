@@ -56,8 +56,8 @@ void put_wav_header(std::FILE* f, std::uint32_t samples, int rate) {
 
 class SynthVoice final : public Voice {
 public:
-    SynthVoice(bool live, std::FILE* wav, std::string program)
-        : live_(live), wav_(wav), program_(std::move(program)) {
+    SynthVoice(bool live, std::FILE* wav, std::string program, const VoiceSettings& settings)
+        : live_(live), wav_(wav), program_(std::move(program)), settings_(settings) {
         if (wav_) put_wav_header(wav_, 0, rate_);  // its sizes are written when the file is complete
     }
     ~SynthVoice() override;
@@ -65,6 +65,7 @@ public:
     bool start();
     void speak(std::string_view utf8) override;
     void cut() override;
+    void set_rate(int wpm) override;
     void mix(std::int16_t* out, int n, int rate) override;
 
 private:
@@ -80,6 +81,8 @@ private:
     const bool live_;
     std::FILE* const wav_;
     const std::string program_;
+    VoiceSettings settings_;  // pitch and volume set at the start
+    int synth_rate_wpm_ = 0;  // the rate the synthesizer has (its thread's)
     int rate_ = 22050;
     bool ready_ = false;  // the synthesizer has started (set before any synthesis)
     std::thread thread_;
@@ -115,6 +118,8 @@ bool SynthVoice::initialise() {
     }
     ready_ = true;
     espeak_SetSynthCallback(&SynthVoice::synth_callback);
+    espeak_SetParameter(espeakPITCH, settings_.pitch, 0);
+    espeak_SetParameter(espeakVOLUME, settings_.volume, 0);
     return true;
 }
 
@@ -161,6 +166,15 @@ int SynthVoice::synth_callback(short* wav, int n, espeak_EVENT* events) {
 
 void SynthVoice::synthesize(const std::string& text, std::uint64_t generation) {
     Job job{this, generation};
+    int wpm = 0;
+    {
+        std::lock_guard lock(mutex_);
+        wpm = settings_.rate;
+    }
+    if (wpm != synth_rate_wpm_) {
+        espeak_SetParameter(espeakRATE, wpm, 0);
+        synth_rate_wpm_ = wpm;
+    }
     espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &job);
 }
 
@@ -207,6 +221,11 @@ void SynthVoice::cut() {
     has_pending_ = false;
 }
 
+void SynthVoice::set_rate(int wpm) {
+    std::lock_guard lock(mutex_);
+    settings_.rate = wpm;
+}
+
 void SynthVoice::restart_stream() {
     playing_.clear();
     flush_ = false;
@@ -241,15 +260,16 @@ void SynthVoice::mix(std::int16_t* out, int n, int rate) {
 
 }  // namespace
 
-std::unique_ptr<Voice> Voice::open(bool live, std::FILE* wav, const std::string& program) {
-    auto voice = std::make_unique<SynthVoice>(live, wav, program);
+std::unique_ptr<Voice> Voice::open(bool live, std::FILE* wav, const std::string& program,
+                                   const VoiceSettings& settings) {
+    auto voice = std::make_unique<SynthVoice>(live, wav, program, settings);
     if (!voice->start()) return nullptr;
     return voice;
 }
 
 #else
 
-std::unique_ptr<Voice> Voice::open(bool, std::FILE* wav, const std::string& program) {
+std::unique_ptr<Voice> Voice::open(bool, std::FILE* wav, const std::string& program, const VoiceSettings&) {
     if (wav) std::fclose(wav);
     std::fprintf(stderr, "%s: speech cannot start: this build has no synthesizer; going on silent\n",
                  program.c_str());

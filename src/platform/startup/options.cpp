@@ -121,6 +121,15 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args, const
             if (needs_value()) return fail("--speech-wav needs a file name");
             r.options.speech = true;
             r.options.speech_wav = value;
+        } else if (name == "--speech-rate") {
+            if (!parse_int(value, 80, 450, r.options.speech_rate))
+                return fail("--speech-rate needs words a minute from 80 to 450");
+        } else if (name == "--speech-pitch") {
+            if (!parse_int(value, 0, 99, r.options.speech_pitch))
+                return fail("--speech-pitch needs a whole number from 0 to 99");
+        } else if (name == "--speech-volume") {
+            if (!parse_int(value, 0, 100, r.options.speech_volume))
+                return fail("--speech-volume needs a whole number from 0 to 100");
         } else {
             return fail("unknown option " + name);
         }
@@ -174,7 +183,11 @@ std::string usage_text(const std::string& program) {
            "  --speech               read the screen aloud in Czech; F5 repeats (Shift+F5 steps\n"
            "                         back), F6 says the ways and actions here, F7 what you carry,\n"
            "                         F8 the screen again\n"
-           "  --speech-wav=FILE      --speech, and write all the speech of the run to FILE (WAV)\n" +
+           "  --speech-wav=FILE      --speech, and write all the speech of the run to FILE (WAV)\n"
+           "  --speech-rate=WPM      the speech's pace, 80 to 450 words a minute (default 175;\n"
+           "                         Ctrl+Up and Ctrl+Down change it while playing, Ctrl silences)\n"
+           "  --speech-pitch=N       the voice's pitch, 0 to 99 (default 50)\n"
+           "  --speech-volume=N      the voice's loudness, 0 to 100 (default 100)\n" +
            std::string(
                program == "korvel"
                    ? "\nGame parameters (any of the first four): /M mouse, /B skip the opening screens,\n"

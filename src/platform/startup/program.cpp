@@ -134,8 +134,10 @@ int run_program(int argc, char** argv, const std::string& program, const Program
         // Without an audio output the window's one line already says the game runs without sound.
         std::unique_ptr<Voice> voice;
         if ((live && machine.audio_available()) || o.speech_wav)
-            voice = Voice::open(live, speech_wav.release(), program);
-        machine.enable_speech(std::make_unique<Narrator>(machine.transcript(), std::move(voice)));
+            voice = Voice::open(live, speech_wav.release(), program,
+                                {o.speech_rate, o.speech_pitch, o.speech_volume});
+        machine.enable_speech(
+            std::make_unique<Narrator>(machine.transcript(), std::move(voice), o.speech_rate));
     }
     try {
         body(machine, o.parameters);
