@@ -268,6 +268,17 @@ double rms(const std::vector<std::int16_t>& s) {
 
 }  // namespace
 
+TEST(Speech, WithoutCzechVoiceDataOneLineSaysSo) {
+    Sandbox box;
+    box.set_env("ESPEAK_DATA_PATH", box.dir().string());  // no voice data here
+    const auto r = box.run(KORVEL_BIN, kStart, {"--speech-wav=a.wav", "/B"});
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.err,
+              "korvel: speech cannot start: no Czech voice data (voice \"cs\" of espeak-ng-data); going on "
+              "silent\n");
+    EXPECT_EQ(said(r).size(), 1u);  // the transcript still has what would be said
+}
+
 TEST(Speech, TheWavHoldsRealSpeechThatGrowsWithTheText) {
     // One F7 answer, then two: the second run says more and its file is longer by about as much.
     Sandbox one, two;

@@ -4,6 +4,7 @@
 
 #ifdef KORVEL_SPEECH
 #include <SDL.h>
+#include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
 
 #include <algorithm>
@@ -105,10 +106,18 @@ private:
 };
 
 bool SynthVoice::initialise() {
-    const int rate =
-        espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, kBufferMs, nullptr, espeakINITIALIZE_DONT_EXIT);
+    // Started through the calls that report rather than print: a missing data folder is told in one
+    // line of our own, not in the synthesizer's.
+    espeak_ng_InitializePath(nullptr);
+    espeak_ng_ERROR_CONTEXT context = nullptr;
+    const bool started = espeak_ng_Initialize(&context) == ENS_OK &&
+                         espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, kBufferMs, nullptr) == ENS_OK;
+    espeak_ng_ClearErrorContext(&context);
+    const int rate = started ? espeak_ng_GetSampleRate() : 0;
     if (rate <= 0 || espeak_SetVoiceByName(kVoiceName) != EE_OK) {
-        std::fprintf(stderr, "%s: speech cannot start: no voice \"%s\" in the speech data; going on silent\n",
+        std::fprintf(stderr,
+                     "%s: speech cannot start: no Czech voice data (voice \"%s\" of espeak-ng-data); going "
+                     "on silent\n",
                      program_.c_str(), kVoiceName);
         return false;
     }

@@ -131,10 +131,15 @@ int run_program(int argc, char** argv, const std::string& program, const Program
     if (o.speech) {
         // Heard in a window; headless, the utterances go to the transcript and, if asked, to the WAV.
         const bool live = !o.script;
-        // Without an audio output the window's one line already says the game runs without sound.
+        // Without an audio output the window's line says the game runs without sound; this one says the
+        // speech is not heard either. A WAV is then made as in a headless run.
+        const bool heard = live && machine.audio_available();
+        if (live && !heard)
+            std::fprintf(stderr, "%s: speech cannot be heard: no audio output%s\n", program.c_str(),
+                         o.transcript ? "; what is said goes to the transcript" : "");
         std::unique_ptr<Voice> voice;
-        if ((live && machine.audio_available()) || o.speech_wav)
-            voice = Voice::open(live, speech_wav.release(), program,
+        if (heard || o.speech_wav)
+            voice = Voice::open(heard, speech_wav.release(), program,
                                 {o.speech_rate, o.speech_pitch, o.speech_volume});
         machine.enable_speech(
             std::make_unique<Narrator>(machine.transcript(), std::move(voice), o.speech_rate));
