@@ -2,5 +2,6 @@
 # natively too, where the unit tests check it.
 target_sources(korvel_platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/browser_keys.cpp)
 if(EMSCRIPTEN)
-  target_sources(korvel_platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/web_backend.cpp)
+  target_sources(korvel_platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/web_backend.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/web_voice.cpp)
 endif()

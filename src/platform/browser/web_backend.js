@@ -221,6 +221,9 @@ Module.korvelWeb = (() => {
         if (!web.firstFrameAt) web.firstFrameAt = performance.now();
     };
     web.looked = () => { ++web.quietLooks; };
+    // The speech (--speech): each utterance and each cut handed to the page, which reads them out.
+    web.say = (text) => document.dispatchEvent(new CustomEvent('korvel-say', {detail: text}));
+    web.cutSpeech = () => document.dispatchEvent(new CustomEvent('korvel-cut'));
     web.pending = () => events.length;
     web.hideSystemPointer = (hidden) => { canvas.style.cursor = hidden ? 'none' : ''; };
     web.audioAvailable = () => !!(window.AudioContext || window.webkitAudioContext);

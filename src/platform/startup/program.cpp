@@ -15,6 +15,7 @@
 #include "platform/startup/options.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/browser/web_backend.h"
+#include "platform/browser/web_voice.h"
 #else
 #include "platform/terminal/terminal_backend.h"
 #include "platform/window/sdl_backend.h"
@@ -130,6 +131,10 @@ int run_program(int argc, char** argv, const std::string& program, const Program
     }
     if (o.speech) {
         // Heard in a window; headless, the utterances go to the transcript and, if asked, to the WAV.
+        std::unique_ptr<Voice> voice;
+#ifdef __EMSCRIPTEN__
+        voice = create_web_voice();  // the page's live region and its browser's voice
+#else
         const bool live = !o.script;
         // Without an audio output the window's line says the game runs without sound; this one says the
         // speech is not heard either. A WAV is then made as in a headless run.
@@ -137,10 +142,10 @@ int run_program(int argc, char** argv, const std::string& program, const Program
         if (live && !heard)
             std::fprintf(stderr, "%s: speech cannot be heard: no audio output%s\n", program.c_str(),
                          o.transcript ? "; what is said goes to the transcript" : "");
-        std::unique_ptr<Voice> voice;
         if (heard || o.speech_wav)
             voice = Voice::open(heard, speech_wav.release(), program,
                                 {o.speech_rate, o.speech_pitch, o.speech_volume});
+#endif
         machine.enable_speech(
             std::make_unique<Narrator>(machine.transcript(), std::move(voice), o.speech_rate));
     }
