@@ -3,6 +3,7 @@
 
 #include <array>
 #include <cstdint>
+#include <string>
 #include <string_view>
 
 #include "game/item_state.h"
@@ -17,6 +18,7 @@ struct SpokenList {
     std::array<std::string_view, 3> question{};
     std::string_view row;
     bool open = false;
+    const std::string* entry = nullptr;  // the file name being typed, while it is
 };
 
 struct GameState {

@@ -48,6 +48,25 @@ LoggedPosition trail_display(game::Game& game, int panel_colour) {
     return last;
 }
 
+std::string trail_summary(game::Game& game) {
+    LogReader log(game);
+    LoggedPosition first, last, p;
+    int count = 0;
+    while (log.next(p)) {
+        if (count++ == 0) first = p;
+        last = p;
+    }
+    log.close();
+    if (count == 0) return std::string("Trasa je prázdná."_k);
+    auto at = [](const LoggedPosition& q) {
+        return std::to_string(q.x) + "," + std::to_string(q.y) + "," + std::to_string(q.z);
+    };
+    const int steps = count - 1;
+    const std::string_view word = steps == 1 ? "krok" : steps >= 2 && steps <= 4 ? "kroky" : "kroků"_k;
+    return "Trasa, " + std::to_string(steps) + " " + std::string(word) + ", od " + at(first) + " do " +
+           at(last) + ".";
+}
+
 LoggedPosition hint_screen(game::Game& game, int panel_colour) {
     platform::Graphics& g = game.g();
     screen::panel(g, screen::kDialogPanel, panel_colour);

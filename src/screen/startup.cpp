@@ -1,7 +1,11 @@
 #include "screen/startup.h"
+
+#include "platform/kamenicky.h"
 #include "platform/keys.h"
 
 namespace screen {
+
+using namespace platform::literals;
 
 void text_intro(platform::Machine& m, const StartupVariant& variant) {
     platform::TextConsole& con = m.console();
@@ -24,6 +28,11 @@ void text_intro(platform::Machine& m, const StartupVariant& variant) {
     con.write_line();
     con.write_line("Cekam na stisk ktere-koli klavesy, pro prepnuti do grafickeho modu programu.");
     con.write_line("Stiskem klavesy Q prerusite program.");
+    // The text screen is written without accents; the speech says it as Czech is spoken.
+    m.speech_note(
+        "Právě jsi spustil logickou textovou hru Korvel. Program je napsán pouze pro počítače s VGA kartou a "
+        "barevným VGA monitorem ! Čekám na stisk které-koli klávesy, pro přepnutí do grafického módu "
+        "programu. Stiskem klávesy Q přerušíte program."_k);
 
     // An extended key is read whole and is never Q.
     if (const platform::WholeKey key = platform::read_whole_key(m); key.is('Q') || key.is('q')) {

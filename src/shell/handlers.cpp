@@ -4,6 +4,7 @@
 #include "items/item_table.h"
 #include "platform/kamenicky.h"
 #include "route/move_log.h"
+#include "route/trail.h"
 #include "screen/main_screen.h"
 #include "screen/text_styles.h"
 #include "shell/handler_table.h"
@@ -85,6 +86,9 @@ void function_key(game::Game& game, Handler h, const screen::ButtonLayout& b) {
     const int colour = game.s.panel_colour;
     const HandlerRow& row = handler_row(h);
     const route::LoggedPosition last = row.function_dialog(game, colour);
+    // The trail the dialog leaves in the panel, after a hint, a save or a load.
+    if (game.m.speaking() && (h == Handler::hint || h == Handler::save || h == Handler::load))
+        game.m.speech_note(route::trail_summary(game));
     if (row.after == AfterDialog::at_log_end) {
         // The player stands on the last logged position; loads are checked, so it is a place.
         game.s.position = game::Position{static_cast<std::uint8_t>(last.x), static_cast<std::uint8_t>(last.y),

@@ -116,6 +116,10 @@ std::string SpokenHelp::carried() {
 std::string SpokenHelp::screen() {
     const game::SpokenList& list = game_.s.spoken_list;
     std::string out;
+    if (list.entry) {
+        if (list.entry->empty()) return std::string("Jméno souboru je zatím prázdné."_k);
+        return std::string("Jméno souboru: "_k) + *list.entry;
+    }
     if (list.open) {
         for (std::string_view line : list.question) platform::append_line(out, line);
         return out + " " + std::string("Na řádku:"_k) + " " + std::string(list.row) + ".";

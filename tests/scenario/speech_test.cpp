@@ -69,7 +69,7 @@ TEST(Speech, EachScreenUpdateIsSaidOnce) {
         {"the yes/no prompt, once however long it blinks",
          kStart + keys("F10") + "wait 3000\n",
          {"Chceš ukončit hru? (Ano / Ne)"},
-         2},
+         3},
     };
     for (const Case& c : cases) {
         const auto r = harness::korvel(c.script, {"--speech", "/B"});
@@ -86,9 +86,15 @@ TEST(Speech, EachScreenUpdateIsSaidOnce) {
 }
 
 TEST(Speech, TheFirstScreenSaysThePlaceAlone) {
-    // The buttons' labels and the carried things are told on F6 and F7, not at every start.
+    // The text screen's intro with its accents, then the place: the buttons' labels and the carried
+    // things are told on F6 and F7, not at every start.
     const auto s = said(harness::korvel(kStart, {"--speech", "/B"}));
-    EXPECT_EQ(s, std::vector<std::string>{"16,5,1. " + kStartPlace});
+    EXPECT_EQ(
+        s, (std::vector<std::string>{
+               "Právě jsi spustil logickou textovou hru Korvel. Program je napsán pouze pro počítače s VGA "
+               "kartou a barevným VGA monitorem ! Čekám na stisk které-koli klávesy, pro přepnutí do "
+               "grafického módu programu. Stiskem klávesy Q přerušíte program.",
+               "16,5,1. " + kStartPlace}));
 }
 
 TEST(Speech, F6SaysTheWaysAndActionsOfTheLiveButtons) {
@@ -276,7 +282,7 @@ TEST(Speech, WithoutCzechVoiceDataOneLineSaysSo) {
     EXPECT_EQ(r.err,
               "korvel: speech cannot start: no Czech voice data (voice \"cs\" of espeak-ng-data); going on "
               "silent\n");
-    EXPECT_EQ(said(r).size(), 1u);  // the transcript still has what would be said
+    EXPECT_EQ(said(r).size(), 2u);  // the transcript still has what would be said: the intro, the place
 }
 
 TEST(Speech, TheWavHoldsRealSpeechThatGrowsWithTheText) {
