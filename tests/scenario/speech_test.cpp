@@ -361,3 +361,34 @@ TEST(Speech, TheVoiceOptionsTakeOnlyTheirRanges) {
     for (const Case& c : cases)
         EXPECT_EQ(harness::korvel(kStart, {"--speech", c.option, "/B"}).exit_code, c.exit_code) << c.option;
 }
+
+TEST(Speech, TheRouteDialogsSayWhatTheyShow) {
+    struct Case {
+        const char* name;
+        std::string script;
+        std::vector<std::string> last;
+        std::vector<std::string> options = {};
+    };
+    const Case cases[] = {
+        {"the file-name entry: each key, then the whole name on F8",
+         kStart + keys("F2") + keys("a") + "type ab\n" + keys("Backspace") + keys("Space") + keys("F8"),
+         {"a. b", "smazáno", "mezera", "Jméno souboru: a "}},
+        {"the trail after a save",
+         kStart + south(2) + keys("F2") + keys("a") + "type ab\n" + keys("Enter"),
+         {"Trasa, 2 kroky, od 16,5,1 do 16,7,1."}},
+        {"the printing notice",
+         kStart + keys("F4") + keys("a") + keys("x"),
+         {"Čekám na stisk libovolné klávesy pro tisk pozice.", "Prosím čekej tisknu pozici.",
+          "Zpět na 16,5,1."},
+         {"--printer=p.txt"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> options = c.options;
+        options.insert(options.end(), {"--speech", "/B"});
+        const auto s = said(harness::korvel(c.script, options));
+        ASSERT_GE(s.size(), c.last.size()) << c.name;
+        EXPECT_EQ(std::vector<std::string>(s.end() - static_cast<std::ptrdiff_t>(c.last.size()), s.end()),
+                  c.last)
+            << c.name;
+    }
+}
