@@ -13,26 +13,20 @@ win=$(game_window) || { echo "no window appeared"; cat err.txt; exit 1; }
 wait_for out.txt "Stiskem klavesy Q" 10 || { echo "no intro on standard output"; exit 1; }
 xdotool key --window "$win" Return
 wait_for t.txt '"16,5,1"' 10 || { echo "the main screen was not drawn"; exit 1; }
-xdotool windowmove "$win" 0 0
+xdotool windowmove --sync "$win" 0 0
 
-# click STEP X Y LINES: a click at window position (X, Y); the move log must then have LINES lines
+# click STEP X Y PLACE: a click at window position (X, Y) that walks to PLACE, drawn once more
 click() {
-    xdotool mousemove --window "$win" "$2" "$3" click 1
-    n=0
-    until [ "$(wc -l <korvel.cfg)" -ge "$4" ]; do
-        n=$((n + 1)); [ $n -gt 50 ] && { echo "$1: the click did not move the player"; od -c korvel.cfg; exit 1; }
-        sleep 0.1
-    done
-    sleep 0.3  # the new place is drawn and its loop polls again
+    after t.txt "\"$4\"" xdotool mousemove --window "$win" "$2" "$3" click 1 ||
+        { echo "$1: the click did not move the player"; od -c korvel.cfg; exit 1; }
 }
-click "north arrow" 570 402 2
-click "south arrow" 570 440 3
-xdotool windowsize "$win" 1000 700  # the picture at (180, 110), scale 1
-sleep 0.5
-click "south arrow, offset picture" 750 550 4
-xdotool windowsize "$win" 1280 1000  # the picture at (0, 20), scale 2
-sleep 0.5
-click "north arrow, scaled picture" 1140 824 5
+click "north arrow" 570 402 16,4,1
+click "south arrow" 570 440 16,5,1
+# The window is resized before the click is sent, so the program hears of the new size first.
+xdotool windowsize --sync "$win" 1000 700  # the picture at (180, 110), scale 1
+click "south arrow, offset picture" 750 550 16,6,1
+xdotool windowsize --sync "$win" 1280 1000  # the picture at (0, 20), scale 2
+click "north arrow, scaled picture" 1140 824 16,5,1
 expected=$(printf '16 5 1\r\n16 4 1\r\n16 5 1\r\n16 6 1\r\n16 5 1\r\n')
 [ "$(cat korvel.cfg)" = "$expected" ] || { echo "unexpected move log"; od -c korvel.cfg; exit 1; }
 echo "window click test passed"
