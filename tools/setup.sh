@@ -14,6 +14,7 @@ $SUDO apt-get install -y --no-install-recommends \
   chromium-driver \
   clang \
   clang-format \
+  clang-tidy \
   cmake \
   cups-client \
   desktop-file-utils \

@@ -28,9 +28,9 @@ add_custom_command(OUTPUT "${KORVEL_WEB_TREE}/CMakeCache.txt"
     -S ${PROJECT_SOURCE_DIR} -B ${KORVEL_WEB_TREE} -DCMAKE_BUILD_TYPE=MinSizeRel
     -DKORVEL_WEB_SOUNDS=${CMAKE_BINARY_DIR}/sounds >/dev/null
   DEPENDS ${KORVEL_SOUND_PATHS} COMMENT "Setting up the browser build in ${KORVEL_WEB_TREE}")
-# The tree's own make decides what is out of date: run it every time.
+# The tree's own make decides what is out of date: run it every time, with its own jobs.
 add_custom_target(browser_pages ALL
-  COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${web_node_path}
+  COMMAND ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS --unset=MFLAGS NODE_PATH=${web_node_path}
     ${CMAKE_COMMAND} --build ${KORVEL_WEB_TREE} -j ${KORVEL_WEB_JOBS}
   DEPENDS "${KORVEL_WEB_TREE}/CMakeCache.txt" ${KORVEL_SOUND_PATHS}
   COMMENT "Building the browser pages into ${KORVEL_WEB_SITE}")
