@@ -7,6 +7,8 @@ bin=$(cd "$(dirname "${1:?path of korvel}")" && pwd)/$(basename "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xvfb_session.sh"
 cd "$work_dir"
+printf 'key Enter\nshot ref.png\n' >ref.script
+"$bin" --script=ref.script /B >/dev/null 2>&1 || { echo "no headless reference shot"; exit 1; }
 "$bin" --scale=1 --transcript=t.txt /M /B >out.txt 2>err.txt &
 game_pid=$!
 win=$(game_window) || { echo "no window appeared"; cat err.txt; exit 1; }
@@ -22,10 +24,12 @@ click() {
 }
 click "north arrow" 570 402 16,4,1
 click "south arrow" 570 440 16,5,1
-# The window is resized before the click is sent, so the program hears of the new size first.
+# A click is mapped through the picture last shown: each is sent once the resized window shows it.
 xdotool windowsize --sync "$win" 1000 700  # the picture at (180, 110), scale 1
+shown_as --placed ref.png || exit 1
 click "south arrow, offset picture" 750 550 16,6,1
 xdotool windowsize --sync "$win" 1280 1000  # the picture at (0, 20), scale 2
+shown_as --placed ref.png || exit 1
 click "north arrow, scaled picture" 1140 824 16,5,1
 expected=$(printf '16 5 1\r\n16 4 1\r\n16 5 1\r\n16 6 1\r\n16 5 1\r\n')
 [ "$(cat korvel.cfg)" = "$expected" ] || { echo "unexpected move log"; od -c korvel.cfg; exit 1; }

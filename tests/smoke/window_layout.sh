@@ -22,14 +22,8 @@ transcript=t.txt
 # (for up to 5 s: the picture is presented after the input is taken)
 check() {
     after "$transcript" '^shot ' xdotool key --window "$win" F12 || exit 1
-    n=0
-    until xwd -silent -id "$win" >capture.xwd && python3 "$here/compare_capture.py" capture.xwd ref.png >compared.txt
-    do
-        n=$((n + 1)); [ $n -gt 50 ] && { printf '%s: ' "$1"; cat compared.txt; exit 1; }
-        sleep 0.1
-    done
     printf '%s: ' "$1"
-    cat compared.txt
+    shown_as ref.png || exit 1
 }
 check "before Alt+Enter"
 xdotool key --window "$win" alt+Return

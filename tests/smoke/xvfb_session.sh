@@ -62,6 +62,20 @@ ended_within() {
     game_pid=""
 }
 
+# shown_as [--placed] REFERENCE.png: the window $win shows the reference (see compare_capture.py), on a
+# capture taken until it does, for up to 5 s; the comparison is printed.
+shown_as() {
+    shown_how=""
+    [ "$1" = --placed ] && { shown_how=--placed; shift; }
+    n=0
+    until xwd -silent -id "$win" >"$work_dir/capture.xwd" &&
+        python3 "$here/compare_capture.py" $shown_how "$work_dir/capture.xwd" "$1" >"$work_dir/compared.txt"; do
+        n=$((n + 1)); [ $n -gt 50 ] && { cat "$work_dir/compared.txt"; return 1; }
+        sleep 0.1
+    done
+    cat "$work_dir/compared.txt"
+}
+
 # The program's window id, once it is mapped; found by class, since the viewer's title is not ASCII.
 game_window() {
     timeout 10 xdotool search --sync --onlyvisible --class '^(korvel|citymap)$' | head -n 1

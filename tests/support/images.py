@@ -61,3 +61,26 @@ def read_xwd(path):
         v = struct.unpack_from('<I', pixels, y * bpl + x * bpp // 8)[0]
         return (v >> 16) & 255, (v >> 8) & 255, v & 255
     return width, height, at
+
+
+def xwd_lit_box(path):
+    """(x0, y0, x1, y1): the smallest rectangle holding every pixel of an X capture that is not black,
+    or None for an all-black capture."""
+    with open(path, 'rb') as f:
+        data = f.read()
+    h = struct.unpack('>25I', data[:100])
+    header_size, width, height, bpp, bpl, ncolors = h[0], h[4], h[5], h[11], h[12], h[19]
+    assert bpp == 32, 'a capture of 32-bit pixels'
+    pixels = data[header_size + 12 * ncolors:]
+    box = None
+    for y in range(height):
+        row = pixels[y * bpl:y * bpl + width * 4]
+        for channel in (row[0::4], row[1::4], row[2::4]):
+            lit = channel.strip(b'\0')
+            if not lit:
+                continue
+            x0 = len(channel) - len(channel.lstrip(b'\0'))
+            x1 = len(channel.rstrip(b'\0')) - 1
+            box = (x0, y, x1, y) if box is None else (min(box[0], x0), box[1], max(box[2], x1), y)
+    return box
+
