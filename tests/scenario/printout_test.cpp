@@ -96,7 +96,7 @@ std::string moves(int n) {
 }  // namespace
 
 TEST(PrintoutPdf, CzechTextComesBackInBothFaces) {
-    if (!platform::pdf_renderer_built()) GTEST_SKIP() << "built without the PDF renderer";
+    if (!platform::pdf_renderer_available()) GTEST_SKIP() << "built without the PDF renderer";
     if (!have_poppler()) GTEST_SKIP() << "poppler-utils missing";
     const std::string bytes = std::string("\r\n") + "Příliš žluťoučký kůň"_k.data() + "\r\n\x1bx1" +
                               "úpěl ďábelské ódy"_k.data() + "\x1bx0\r\n";
