@@ -3,6 +3,8 @@
 //   korvel_soak --first=N --count=N [--jobs=N] [--timeout=SECONDS] [--bin=PATH]
 //   korvel_soak --seeds=A,B,C        the seeds listed (the ones that once found a fault)
 //   korvel_soak --seed=N --keep      one seed; its folder is kept and named
+//   korvel_soak --against=PATH ...   runs each seed also with the program at PATH and reports every
+//                                    seed whose exit code, output, transcript or files differ
 #include <sys/stat.h>
 
 #include <atomic>
@@ -19,6 +21,7 @@
 
 #include "harness.h"
 #include "process.h"
+#include "read_all.h"
 #include "soak_case.h"
 #include "soak_check.h"
 
@@ -33,6 +36,7 @@ struct Settings {
     int timeout_s = 60;
     bool keep = false;
     std::string bin = KORVEL_BIN;
+    std::string against;  // a second program to compare each run with
 };
 
 bool option(const std::string& arg, const char* name, std::string& value) {
@@ -58,19 +62,68 @@ struct Outcome {
     fs::path dir;
 };
 
-Outcome run_seed(const Settings& s, std::uint64_t seed) {
-    const soak::SoakCase c = soak::make_case(seed);
-    harness::Sandbox box;
+// Plants the case's files in the box and runs the program there on its script.
+harness::Ending run_case(const Settings& s, const soak::SoakCase& c, const harness::Sandbox& box,
+                         const std::string& bin, harness::ChildLaunch& launch) {
     for (const soak::Planted& p : c.planted) plant(box, p);
     box.write("test.script", c.script);
-    harness::ChildLaunch launch;
-    launch.argv = {s.bin, "--script=test.script", "--transcript=transcript.txt"};
+    launch.argv = {bin, "--script=test.script", "--transcript=transcript.txt"};
     launch.argv.insert(launch.argv.end(), c.args.begin(), c.args.end());
     launch.dir = box.dir();
     launch.out_file = "stdout.txt";
     // A sanitizer's own exit code must not pass for one of the game's.
     launch.env = {"ASAN_OPTIONS=exitcode=86:detect_leaks=1", "UBSAN_OPTIONS=print_stacktrace=1:exitcode=86"};
-    const harness::Ending e = harness::run_child(launch, s.timeout_s * 1000);
+    return harness::run_child(launch, s.timeout_s * 1000);
+}
+
+// The run's own folder named as "<dir>", so that two runs in two folders compare alike.
+std::string unplaced(std::string text, const fs::path& dir) {
+    const std::string at = dir.string();
+    for (std::size_t i = 0; (i = text.find(at, i)) != std::string::npos; i += 5)
+        text.replace(i, at.size(), "<dir>");
+    return text;
+}
+
+// Everything a run leaves in its folder that is not a pipe, by name (a directory as a name alone).
+std::map<std::string, std::string> folder_contents(const fs::path& dir) {
+    std::map<std::string, std::string> files;
+    for (const auto& entry : fs::recursive_directory_iterator(dir)) {
+        const std::string name = fs::relative(entry.path(), dir).string();
+        if (entry.is_symlink()) files[name] = "-> " + fs::read_symlink(entry.path()).string();
+        else if (entry.is_regular_file()) files[name] = unplaced(harness::read_all(entry.path()), dir);
+        else if (entry.is_directory()) files[name] = "<dir>";
+    }
+    return files;
+}
+
+// The first difference between two runs of one case, or nothing.
+std::string compare_runs(const harness::Ending& a, const fs::path& a_dir, const harness::Ending& b,
+                         const fs::path& b_dir) {
+    if (a.exited != b.exited || a.code != b.code || a.signal != b.signal)
+        return "exit " + std::to_string(a.code) + " against " + std::to_string(b.code);
+    if (unplaced(a.err, a_dir) != unplaced(b.err, b_dir)) return "standard error differs";
+    const auto fa = folder_contents(a_dir), fb = folder_contents(b_dir);
+    for (const auto& [name, bytes] : fa) {
+        const auto other = fb.find(name);
+        if (other == fb.end()) return name + " left by one run only";
+        if (other->second != bytes) return name + " differs";
+    }
+    for (const auto& [name, bytes] : fb)
+        if (!fa.count(name)) return name + " left by one run only";
+    return {};
+}
+
+Outcome run_seed(const Settings& s, std::uint64_t seed) {
+    const soak::SoakCase c = soak::make_case(seed);
+    harness::Sandbox box;
+    harness::ChildLaunch launch;
+    const harness::Ending e = run_case(s, c, box, s.bin, launch);
+    if (!s.against.empty()) {
+        harness::Sandbox other_box;
+        harness::ChildLaunch other_launch;
+        const harness::Ending other = run_case(s, c, other_box, s.against, other_launch);
+        return Outcome{compare_runs(e, box.dir(), other, other_box.dir()), e.exited ? e.code : -1, box.dir()};
+    }
     Outcome out{soak::check_run(c, e, box.dir()), e.exited ? e.code : -1, box.dir()};
     if (!out.fault.empty() && !e.err.empty()) out.fault += "\n  stderr: " + e.err.substr(0, 600);
     if (s.keep) {
@@ -110,11 +163,12 @@ int main(int argc, char** argv) {
         else if (option(arg, "jobs", v)) s.jobs = std::max(1, std::stoi(v));
         else if (option(arg, "timeout", v)) s.timeout_s = std::stoi(v);
         else if (option(arg, "bin", v)) s.bin = v;
+        else if (option(arg, "against", v)) s.against = v;
         else if (arg == "--keep") s.keep = true;
         else {
             std::fprintf(stderr,
                          "usage: korvel_soak [--first=N --count=N | --seed=N] [--jobs=N] [--timeout=S] "
-                         "[--bin=PATH] [--keep]\n");
+                         "[--bin=PATH] [--against=PATH] [--keep]\n");
             return 2;
         }
     }
@@ -132,9 +186,14 @@ int main(int argc, char** argv) {
             ++exits[o.code];
             if (o.fault.empty()) continue;
             ++failed;
-            std::printf("seed %llu FAILED: %s\n  replay: tools/soak.sh --seed %llu\n",
-                        static_cast<unsigned long long>(seed), o.fault.c_str(),
-                        static_cast<unsigned long long>(seed));
+            if (s.against.empty())
+                std::printf("seed %llu FAILED: %s\n  replay: tools/soak.sh --seed %llu\n",
+                            static_cast<unsigned long long>(seed), o.fault.c_str(),
+                            static_cast<unsigned long long>(seed));
+            else
+                std::printf("seed %llu FAILED: %s\n  again: tools/compare_runs.sh %s 1 %llu\n",
+                            static_cast<unsigned long long>(seed), o.fault.c_str(), s.against.c_str(),
+                            static_cast<unsigned long long>(seed));
             std::fflush(stdout);
         }
     };
