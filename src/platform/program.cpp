@@ -100,11 +100,20 @@ int run_program(int argc, char** argv, const std::string& program, const Program
     if (o.speech) {
         // Heard in a window; headless, the utterances go to the transcript and, if asked, to the WAV.
         const bool live = !o.script;
-        // Without an audio output the window's one line already says the game runs without sound.
         std::unique_ptr<Voice> voice;
-        if ((live && machine.audio_available()) || o.speech_wav)
-            voice = Voice::open(live, o.speech_wav, program);
-        machine.enable_speech(std::make_unique<Narrator>(machine.transcript(), std::move(voice)));
+        if (live || o.speech_wav) voice = Voice::open(live, o.speech_wav, program);
+        auto narrator = std::make_unique<Narrator>(machine.transcript(), std::move(voice));
+        // The audio output opens at the first utterance, not at start: nothing is said before the
+        // intro key. Without one, the window's one line says the game runs without sound, and a voice
+        // that only was to be heard is let go.
+        if (live && narrator->voice()) {
+            narrator->open_output_when_heard([&machine, keep = o.speech_wav.has_value()] {
+                if (machine.audio_available() || keep) return true;
+                machine.backend().set_voice(nullptr);
+                return false;
+            });
+        }
+        machine.enable_speech(std::move(narrator));
     }
     try {
         body(machine, o.parameters);
