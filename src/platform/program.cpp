@@ -1,7 +1,9 @@
 #include "platform/program.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/backend.h"
@@ -38,8 +40,8 @@ int run_program(int argc, char** argv, const std::string& program, const Program
     case ParsedCommandLine::Action::help: std::fputs(usage_text(program).c_str(), stdout); return 0;
     case ParsedCommandLine::Action::version: std::printf("%s\n", version_text(program).c_str()); return 0;
     case ParsedCommandLine::Action::error:
-        std::fprintf(stderr, "%s: %s\n%s", program.c_str(), parsed.error.c_str(),
-                     usage_text(program).c_str());
+        std::fprintf(stderr, "%s: %s\n%s\nTry '%s --help'.\n", program.c_str(), parsed.error.c_str(),
+                     usage_line(program).c_str(), program.c_str());
         return 2;
     case ParsedCommandLine::Action::run: break;
     }
@@ -47,7 +49,8 @@ int run_program(int argc, char** argv, const std::string& program, const Program
 
     Transcript transcript;
     if (o.transcript && !transcript.open(*o.transcript)) {
-        std::fprintf(stderr, "%s: cannot write the transcript %s\n", program.c_str(), o.transcript->c_str());
+        std::fprintf(stderr, "%s: cannot write the transcript %s: %s\n", program.c_str(),
+                     o.transcript->c_str(), std::strerror(errno));
         return 2;
     }
 
@@ -62,7 +65,8 @@ int run_program(int argc, char** argv, const std::string& program, const Program
     }
     std::FILE* record = nullptr;  // handed to the window, which closes it
     if (o.record && !(record = std::fopen(o.record->c_str(), "w"))) {
-        std::fprintf(stderr, "%s: cannot write the record %s\n", program.c_str(), o.record->c_str());
+        std::fprintf(stderr, "%s: cannot write the record %s: %s\n", program.c_str(), o.record->c_str(),
+                     std::strerror(errno));
         return 2;
     }
     // The files named on the command line are opened above, from the folder the program was started

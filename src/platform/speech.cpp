@@ -6,7 +6,9 @@
 #include <espeak-ng/speak_lib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -167,8 +169,10 @@ SynthVoice::~SynthVoice() {
     } else if (ready_) {
         synth_->terminate();
     }
+    errno = 0;
     if (ready_ && wav_ && !write_wav(*wav_, recorded_, rate_))
-        std::fprintf(stderr, "%s: cannot write the speech to %s\n", program_.c_str(), wav_->c_str());
+        std::fprintf(stderr, "%s: cannot write the speech to %s: %s\n", program_.c_str(), wav_->c_str(),
+                     std::strerror(errno ? errno : EIO));
 }
 
 int SynthVoice::synth_callback(short* wav, int n, espeak_EVENT* events) {
