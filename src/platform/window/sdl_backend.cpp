@@ -206,11 +206,18 @@ bool SdlBackend::start() {
     if (!real_display()) return false;
     choose_window_acceleration();
     record_start_ = SDL_GetTicks64();
+    SDL_Rect usable{0, 0, 1280, 960};
+    SDL_GetDisplayUsableBounds(0, &usable);
     int scale = options_.scale.value_or(0);
     if (scale == 0) {
-        SDL_Rect usable{0, 0, 1280, 960};
-        SDL_GetDisplayUsableBounds(0, &usable);
         scale = std::max(1, std::min((usable.w - 32) / kScreenWidth, (usable.h - 64) / kScreenHeight));
+    } else if (const int fits = std::max(1, std::min(usable.w / kScreenWidth, usable.h / kScreenHeight));
+               scale > fits) {
+        // A window larger than the desktop could not be seen whole: the largest factor that fits.
+        std::fprintf(stderr,
+                     "%s: --scale=%d does not fit the desktop (%dx%d): the window is %d times 640x480\n",
+                     program_invocation_short_name, scale, usable.w, usable.h, fits);
+        scale = fits;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -221,6 +228,7 @@ bool SdlBackend::start() {
     window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                kScreenWidth * scale, kScreenHeight * scale, flags);
     if (!window_) return false;
+    SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);  // never smaller than the picture
     set_window_icon(window_);
     picture_.emplace(window_);
     int surface_w = 0, surface_h = 0;
