@@ -28,6 +28,10 @@ constexpr double kPageWidth = 595.276, kPageHeight = 841.890;
 constexpr double kPitch = 72.0 / 10, kLinePitch = 72.0 / 6;
 constexpr double kLeft = (kPageWidth - kPaperColumns * kPitch) / 2;
 constexpr double kTop = (kPageHeight - kPaperLines * kLinePitch) / 2;
+// A4 is narrower than the printer's 8 inches of columns: the page is drawn a little smaller, about
+// its centre, so that a quarter inch stays clear at every edge, where printers cannot print.
+constexpr double kMargin = 72.0 / 4;
+constexpr double kShrink = (kPageWidth - 2 * kMargin) / (kPaperColumns * kPitch);
 // The head's 9 dots are a point apart: letters 7 points tall above the baseline, descenders below.
 constexpr double kBaseline = 9.0;
 constexpr double kLetterHeight = 9.6;  // the size at which the faces' capitals are 7 points tall
@@ -157,6 +161,10 @@ std::string printout_pdf(const std::vector<PaperPage>& pages) {
     c.matrix_init_scale(&letter_quality_matrix, kLetterQualityWidth, kLetterHeight);
     c.set_source_rgb(cr, 0, 0, 0);
     for (const PaperPage& page : pages) {
+        c.save(cr);
+        c.translate(cr, kPageWidth / 2, kPageHeight / 2);
+        c.scale(cr, kShrink, kShrink);
+        c.translate(cr, -kPageWidth / 2, -kPageHeight / 2);
         for (int l = 0; l < kPaperLines; ++l) {
             const PaperLine& row = page.lines[l];
             const double baseline = kTop + l * kLinePitch + kBaseline;
@@ -171,6 +179,7 @@ std::string printout_pdf(const std::vector<PaperPage>& pages) {
                 from = to;
             }
         }
+        c.restore(cr);
         c.show_page(cr);
     }
     c.font_face_destroy(letter_quality);
