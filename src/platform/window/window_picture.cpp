@@ -62,15 +62,11 @@ bool WindowPicture::show(const ScreenImage& image) {
     const int k = std::max(1, std::min(surface->w / kScreenWidth, surface->h / kScreenHeight));
     rect_ = SDL_Rect{std::max(0, (surface->w - kScreenWidth * k) / 2),
                      std::max(0, (surface->h - kScreenHeight * k) / 2), kScreenWidth * k, kScreenHeight * k};
-    const bool locked = SDL_MUSTLOCK(surface);
-    if (locked && SDL_LockSurface(surface) != 0) return false;
     const SDL_PixelFormat* format = surface->format;
     const int bytes = format->BytesPerPixel;
     std::array<Uint32, 16> colour{};
     for (std::size_t i = 0; i < colour.size(); ++i)
         colour[i] = SDL_MapRGB(format, kVgaPalette[i].r, kVgaPalette[i].g, kVgaPalette[i].b);
-    auto* pixels = static_cast<Uint8*>(surface->pixels);
-    const int pitch = surface->pitch;
     const int width = std::min(rect_.w, surface->w - rect_.x);
     const int height = std::min(rect_.h, surface->h - rect_.y);
     // The border around the picture, black.
@@ -80,12 +76,14 @@ bool WindowPicture::show(const ScreenImage& image) {
         SDL_Rect r{x, y, w, h};
         SDL_FillRect(surface, &r, black);
     };
-    if (locked) SDL_UnlockSurface(surface);
     fill(0, 0, surface->w, rect_.y);
     fill(0, rect_.y + height, surface->w, surface->h - rect_.y - height);
     fill(0, rect_.y, rect_.x, height);
     fill(rect_.x + width, rect_.y, surface->w - rect_.x - width, height);
+    const bool locked = SDL_MUSTLOCK(surface);
     if (locked && SDL_LockSurface(surface) != 0) return false;
+    auto* pixels = static_cast<Uint8*>(surface->pixels);
+    const int pitch = surface->pitch;
     // Each picture row once, widened k times, then copied to the k-1 rows below it.
     for (int y = 0; y < kScreenHeight && y * k < height; ++y) {
         const std::uint8_t* src = image.data() + y * kScreenWidth;
