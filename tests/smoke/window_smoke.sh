@@ -34,6 +34,13 @@ until blue_share >share.txt; do
     sleep 0.1
 done
 cat share.txt
+# Without a graphics card the picture goes through the window's shared memory: no OpenGL is loaded
+# unless SDL_RENDER_DRIVER or SDL_FRAMEBUFFER_ACCELERATION asks for it.
+if [ ! -e /dev/dri ] && [ -z "${SDL_RENDER_DRIVER:-}${SDL_FRAMEBUFFER_ACCELERATION:-}" ] &&
+    grep -q -E 'libGL|libEGL|libLLVM|swrast' "/proc/$game_pid/maps"; then
+    echo "the window loaded OpenGL without a graphics card"
+    exit 1
+fi
 after t.txt 'Ano / Ne' xdotool key --window "$win" F10 || exit 1
 xdotool key --window "$win" a
 ended_within 50 || { echo "the quit did not end the game"; exit 1; }
