@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "platform/backend.h"
+#include "platform/language.h"
 
 namespace platform {
 
@@ -31,6 +32,20 @@ int days_in_month(int y, int m) {
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
     return m == 2 && leap ? 29 : days[m - 1];
+}
+
+bool known_language(const std::string& code) {
+    if (code == kCzech) return true;
+    for (const Catalogue& c : catalogues())
+        if (c.code == code) return true;
+    return false;
+}
+
+// "cs, en".
+std::string language_list() {
+    std::string out(kCzech);
+    for (const Catalogue& c : catalogues()) out += ", " + std::string(c.code);
+    return out;
 }
 
 }  // namespace
@@ -121,6 +136,9 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args, const
             if (needs_value()) return fail("--speech-wav needs a file name");
             r.options.speech = true;
             r.options.speech_wav = value;
+        } else if (name == "--lang") {
+            if (!known_language(value)) return fail("--lang needs one of " + language_list());
+            r.options.lang = value;
         } else {
             return fail("unknown option " + name);
         }
@@ -171,7 +189,10 @@ std::string usage_text(const std::string& program) {
            "                         (default 1993-12-21T10:00:00.00)\n"
            "  --adapter=vga|ega|mcga|cga|none\n"
            "                         headless only: the display adapter reported (default vga)\n"
-           "  --speech               read the screen aloud in Czech; F5 repeats, F6 says the ways\n"
+           "  --lang=cs|en           the language of every text and of the speech (default: Czech,\n"
+           "                         or English where LANGUAGE, LC_ALL, LC_MESSAGES or LANG asks for it\n"
+           "                         in a window run; --script runs are Czech unless --lang says)\n"
+           "  --speech               read the screen aloud; F5 repeats, F6 says the ways\n"
            "                         and actions here, F7 what you carry\n"
            "  --speech-wav=FILE      --speech, and write all the speech of the run to FILE (WAV)\n" +
            std::string(

@@ -7,6 +7,7 @@
 #include "platform/backend.h"
 #include "platform/game_folder.h"
 #include "platform/headless_backend.h"
+#include "platform/language.h"
 #include "platform/narrator.h"
 #include "platform/options.h"
 #include "platform/printer.h"
@@ -44,6 +45,8 @@ int run_program(int argc, char** argv, const std::string& program, const Program
     case ParsedCommandLine::Action::run: break;
     }
     RunOptions o = parsed.options;
+    // A script replays the same in every environment: only --lang changes its language.
+    set_language(o.lang ? *o.lang : o.script ? std::string(kCzech) : language_from_environment());
 
     Transcript transcript;
     if (o.transcript && !transcript.open(*o.transcript)) {

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/language.h"
+
 #ifdef KORVEL_SPEECH
 #include <espeak-ng/speak_lib.h>
 
@@ -29,7 +31,6 @@ std::string synthesizer_text(std::string_view utf8) {
 
 namespace {
 
-constexpr const char* kVoiceName = "cs";
 constexpr int kBufferMs = 100;  // a cut stops the synthesis within this much speech
 
 void put_le(std::FILE* f, std::uint32_t v, int bytes) {
@@ -98,9 +99,10 @@ private:
 bool SynthVoice::initialise() {
     const int rate =
         espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, kBufferMs, nullptr, espeakINITIALIZE_DONT_EXIT);
-    if (rate <= 0 || espeak_SetVoiceByName(kVoiceName) != EE_OK) {
+    const std::string voice(speech_voice());  // the voice of the chosen language
+    if (rate <= 0 || espeak_SetVoiceByName(voice.c_str()) != EE_OK) {
         std::fprintf(stderr, "%s: speech cannot start: no voice \"%s\" in the speech data; going on silent\n",
-                     program_.c_str(), kVoiceName);
+                     program_.c_str(), voice.c_str());
         return false;
     }
     {

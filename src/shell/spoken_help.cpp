@@ -30,11 +30,11 @@ constexpr std::array<ButtonPhrase, screen::kButtonCount> kPhrases = {{
     {Button::hint, false, {}},             {Button::save, false, {}},
     {Button::load, false, {}},             {Button::print, false, {}},
     {Button::quit, false, {}},             {Button::west, true, "na západ"_k},
-    {Button::south, true, "na jih"},       {Button::east, true, "na východ"_k},
-    {Button::north, true, "na sever"},     {Button::up, true, "nahoru"},
+    {Button::south, true, "na jih"_k},       {Button::east, true, "na východ"_k},
+    {Button::north, true, "na sever"_k},     {Button::up, true, "nahoru"_k},
     {Button::down, true, "dolů"_k},        {Button::drop, false, "položit"_k},
     {Button::take, false, "vzít"_k},       {Button::use, false, "použít"_k},
-    {Button::examine, false, "prozkoumat"}, {Button::attack, false, "zaútočit"_k},
+    {Button::examine, false, "prozkoumat"_k}, {Button::attack, false, "zaútočit"_k},
 }};
 // clang-format on
 
