@@ -49,7 +49,7 @@ std::int16_t item_selection(game::Game& game, SelectionRows rows) {
         if (!bare) {
             const ItemInfo& i = kItemTable[static_cast<std::size_t>(k)];
             const RowText text =
-                filled(game, rows, i.item) ? row_text(i.label, kHighlightFrames) : kEmptyMarker;
+                filled(game, rows, i.item) ? row_text(platform::tr(i.label), kHighlightFrames) : kEmptyMarker;
             g.out_text_xy(screen::kInventoryTextX, cursor, text.view());
         }
         const platform::WholeKey key = platform::read_whole_key(game.m);
