@@ -32,7 +32,7 @@ void main_screen(platform::Machine& m, int panel_colour, int button_colour) {
     panel(g, kScreenFrame, panel_colour);
     panel(g, kDialogPanel, panel_colour);
     caption(g, 310, 140, 15, "Aktuální"_k);
-    caption(g, 310, 150, 15, " pozice");
+    caption(g, 310, 150, 15, " pozice"_k);
     auto draw_kind = [&](ButtonKind kind) {
         for (const ButtonLayout& b : kButtons) {
             if (b.kind != kind) continue;

@@ -95,8 +95,8 @@ std::string SpokenHelp::carried() {
     std::vector<std::string_view> labels;
     for (const items::ItemInfo& i : items::kItemTable)
         if (game_.s.items.is_carried(i.item)) labels.push_back(platform::tr(i.label));
-    std::string out =
-        labels.empty() ? std::string(platform::tr("Nic neneseš."_k)) : std::string(platform::tr("Neseš: "_k)) + listing(labels) + ".";
+    std::string out = labels.empty() ? std::string(platform::tr("Nic neneseš."_k))
+                                     : std::string(platform::tr("Neseš: "_k)) + listing(labels) + ".";
     // The money is shown with the cash, and only while it is carried.
     if (game_.s.items.is_carried(game::Item::cash))
         out += std::string(platform::tr(" Máš "_k)) + dollars(game_.s.world.money) + ".";
