@@ -75,7 +75,7 @@ def cpp_literal(s):
 
 
 def gather():
-    """The texts of the sources in first-seen order, each with where it is written."""
+    """The texts of the sources in first-seen order, each with the files it is written in."""
     texts = {}
     for folder, dirs, files in sorted(os.walk(SRC)):
         dirs.sort()
@@ -87,11 +87,13 @@ def gather():
             if rel in SKIP_FILES:
                 continue
             with open(path, encoding='utf-8') as f:
-                for number, line in enumerate(f, 1):
+                for line in f:
                     if line.lstrip().startswith('//'):
                         continue
                     for m in LITERAL.finditer(line):
-                        texts.setdefault(c_unescape(m.group(1)), []).append('%s:%d' % (rel, number))
+                        places = texts.setdefault(c_unescape(m.group(1)), [])
+                        if rel not in places:  # files, not lines: an edit elsewhere in a file keeps it
+                            places.append(rel)
     return texts
 
 

@@ -64,19 +64,21 @@ TEST(Story, TheWinningWalkEndsWithTheWinningSequence) {
 // full-screen panel's inner ring: the rings (rows 7 to 13) stay as the panel drew them, the same as on
 // the map screen between, which has no text there. The thanks panel is drawn dotted over the map's.
 TEST(Story, TheClosingScreensTextsLeaveThePanelsRingsWhole) {
-    Sandbox box;
-    const std::string script = to_the_well_ready() + burn_well() + "wait 500\nshot roll.png\n" +
-                               keys("Down") + "wait 500\nshot map.png\n" + keys("F1") +
-                               "wait 500\nshot thanks.png\n";
-    const auto r = box.run(KORVEL_BIN, script, {"/B"});
-    ASSERT_EQ(r.exit_code, 0) << r.err;
-    const harness::Shot map = box.shot("map.png");
-    for (const char* name : {"roll.png", "thanks.png"}) {
-        const harness::Shot shot = box.shot(name);
-        int differing = 0;
-        for (int y = 7; y <= 13; ++y)
-            for (int x = 0; x < 640; ++x) differing += shot.at(x, y) != map.at(x, y);
-        EXPECT_EQ(differing, 0) << name;
+    for (const char* language : {"--lang=cs", "--lang=en"}) {
+        Sandbox box;
+        const std::string script = to_the_well_ready() + burn_well() + "wait 500\nshot roll.png\n" +
+                                   keys("Down") + "wait 500\nshot map.png\n" + keys("F1") +
+                                   "wait 500\nshot thanks.png\n";
+        const auto r = box.run(KORVEL_BIN, script, {"/B", language});
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+        const harness::Shot map = box.shot("map.png");
+        for (const char* name : {"roll.png", "thanks.png"}) {
+            const harness::Shot shot = box.shot(name);
+            int differing = 0;
+            for (int y = 7; y <= 13; ++y)
+                for (int x = 0; x < 640; ++x) differing += shot.at(x, y) != map.at(x, y);
+            EXPECT_EQ(differing, 0) << name << " " << language;
+        }
     }
 }
 

@@ -248,12 +248,14 @@ def main():
 
     o = webdriver.ChromeOptions()
     for a in ('--headless', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-              '--disable-sync', '--no-first-run', '--window-size=1400,1100', '--user-data-dir=' + os.path.join(work, 'profile')):
+              '--disable-sync', '--no-first-run', '--window-size=1400,1100', '--lang=cs', '--user-data-dir=' + os.path.join(work, 'profile')):
         o.add_argument(a)
     if os.geteuid() == 0:
         o.add_argument('--no-sandbox')
+    # A Czech browser: the pages and the programs speak its language.
     o.add_experimental_option('prefs', {'download.default_directory': downloads,
-                                        'download.prompt_for_download': False})
+                                        'download.prompt_for_download': False,
+                                        'intl.accept_languages': 'cs'})
     service = Service(shutil.which('chromedriver'))
     d = webdriver.Chrome(service=service, options=o)
     try:
