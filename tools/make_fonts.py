@@ -1,5 +1,5 @@
 #!/usr/bin/env python3
-"""Builds src/platform/stroke_font_data.cpp, the glyph tables of the two stroked fonts, from the
+"""Builds src/platform/drawing/stroke_font_data.cpp, the glyph tables of the two stroked fonts, from the
 public-domain Hershey fonts: futural.jhf for the small font and scripts.jhf for the script font.
 The Czech letters of the Kamenický page and the frame glyphs 0x10..0x13 are composed here.
 The letters, digits and punctuation of the small font are drawn here on its pixel grid at size 4
@@ -17,7 +17,7 @@ import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 HERSHEY_DIR = '/usr/share/hershey-fonts'
-OUTPUT = os.path.join(ROOT, 'src', 'platform', 'stroke_font_data.cpp')
+OUTPUT = os.path.join(ROOT, 'src', 'platform', 'drawing', 'stroke_font_data.cpp')
 PEN_UP = -128
 
 
@@ -462,7 +462,7 @@ def compose_pixel(base, base_ch, kind):
 
 
 
-# Pixels per half unit of the rasteriser (platform/stroke_fonts.cpp) for the small font at size 4,
+# Pixels per half unit of the rasteriser (platform/drawing/stroke_fonts.cpp) for the small font at size 4,
 # and the sizes above it that have their own table.
 SMALL_SCALE = ((27, 200), (1, 6))
 SIZE_RATIOS = {5: (4, 3), 6: (5, 3)}
@@ -659,7 +659,7 @@ def generate(hershey_dir):
         '// while working at the U. S. National Bureau of Standards. The format of the Font data in this',
         '// distribution was originally created by James Hurt, Cognition, Inc.',
         '// Coordinates are half Hershey units: x from the glyph\'s left edge, y from the baseline, down positive.',
-        '#include "platform/stroke_font_data.h"',
+        '#include "platform/drawing/stroke_font_data.h"',
         '',
         '// The tables keep the generator\'s layout.',
         '// clang-format off',

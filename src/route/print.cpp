@@ -5,7 +5,7 @@
 
 #include "platform/kamenicky.h"
 #include "platform/language.h"
-#include "platform/printer.h"
+#include "platform/printing/printer.h"
 #include "route/dialog_panel.h"
 #include "route/dialogs.h"
 #include "route/trail.h"

@@ -3,9 +3,8 @@
 #include <cctype>
 #include <string>
 
+#include "platform/drawing/fonts.h"
 #include "platform/language.h"
-
-#include "platform/fonts.h"
 
 namespace screen {
 

@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "harness.h"
-#include "platform/fonts.h"
+#include "platform/drawing/fonts.h"
 #include "platform/kamenicky.h"
 #include "route/move_log.h"
 #include "screen/layout.h"

@@ -12,7 +12,7 @@
 #include "citymap/map_drawing.h"
 #include "citymap/winning_sequence.h"
 #include "items_fixture.h"
-#include "platform/fonts.h"
+#include "platform/drawing/fonts.h"
 #include "world/place_table.h"
 
 namespace {

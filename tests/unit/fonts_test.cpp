@@ -1,4 +1,4 @@
-#include "platform/fonts.h"
+#include "platform/drawing/fonts.h"
 
 #include <gtest/gtest.h>
 

@@ -3,7 +3,7 @@
 #include <gtest/gtest.h>
 
 #include "languages.h"
-#include "platform/fonts.h"
+#include "platform/drawing/fonts.h"
 #include "platform/kamenicky.h"
 
 namespace {

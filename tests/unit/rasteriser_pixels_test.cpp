@@ -9,8 +9,8 @@
 #include <functional>
 #include <string>
 
-#include "platform/fonts.h"
-#include "platform/graphics.h"
+#include "platform/drawing/fonts.h"
+#include "platform/drawing/graphics.h"
 #include "platform/kamenicky.h"
 
 using platform::Framebuffer;
