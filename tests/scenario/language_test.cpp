@@ -243,3 +243,59 @@ INSTANTIATE_TEST_SUITE_P(Scripts, InEnglish, ::testing::ValuesIn(cases()),
                          });
 
 }  // namespace
+
+namespace {
+
+// The text screens of a run without a display (the terminal's), in the environment given.
+std::string text_screens(const std::string& environment, const std::string& options = "") {
+    Sandbox box;
+    const std::string cmd =
+        "cd '" + box.dir().string() +
+        "' && env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES -u LANG " + environment +
+        " SDL_VIDEODRIVER=none '" + KORVEL_BIN + "' " + options + " </dev/null >out.txt 2>/dev/null";
+    EXPECT_EQ(std::system(cmd.c_str()) >> 8, 1) << cmd;
+    harness::Run r;
+    r.dir = box.dir();
+    return r.file("out.txt");
+}
+
+}  // namespace
+
+// A window run speaks the language the locale asks for, --lang before it; the first variable set
+// decides.
+TEST(Language, AWindowRunTakesTheLocaleUnlessTheCommandLineChooses) {
+    const std::string czech = "Stiskem klavesy Q prerusite program.\nNelze nainstalovat ovladac grafiky.\n";
+    const std::string english = "Press Q to stop the program.\nCannot install the graphics driver.\n";
+    struct Case {
+        std::string environment, options;
+        const std::string& expected;
+    };
+    for (const Case& c :
+         {Case{"", "", czech}, Case{"LANG=en_US.UTF-8", "", english}, Case{"LANG=C.UTF-8", "", czech},
+          Case{"LC_MESSAGES=en_GB LANG=cs_CZ", "", english}, Case{"LC_ALL=cs_CZ.UTF-8 LANG=en_US", "", czech},
+          Case{"LANGUAGE=en:cs LC_ALL=cs_CZ.UTF-8", "", english},
+          Case{"LANG=en_US.UTF-8", "--lang=cs", czech}, Case{"", "--lang=en", english}})
+        EXPECT_NE(text_screens(c.environment, c.options).find(c.expected), std::string::npos)
+            << c.environment << " " << c.options;
+}
+
+// A script plays the same everywhere: the locale never changes its language.
+TEST(Language, AScriptRunIsCzechWhateverTheLocale) {
+    Sandbox box;
+    box.set_env("LANG", "en_US.UTF-8");
+    box.set_env("LANGUAGE", "en");
+    const harness::Run r = box.run(KORVEL_BIN, "key Enter\n", {"/B"});
+    EXPECT_TRUE(r.has("\"Nacházíš se v Korvelu.\""));
+    const harness::Run en = box.run(KORVEL_BIN, "key Enter\n", {"/B", "--lang=en"});
+    EXPECT_TRUE(en.has("\"You are in Korvel.\""));
+}
+
+// F6 and F7 in English name the keys of the ways and actions, and the money in dollars.
+TEST(Language, TheSpeechKeysSpeakTheLanguage) {
+    const harness::Run r = harness::korvel(
+        kStart + to_postwoman() + rob_postwoman() + keys("F6") + keys("F7"), {"/B", "--speech", "--lang=en"});
+    EXPECT_TRUE(
+        r.has("say \"You can go south (Down arrow). You can put down (P), take (V), examine (R), attack (T) "
+              "and use (O).\""));
+    EXPECT_TRUE(r.has("say \"You carry: Brute force and Money. You have 1000000 dollars.\""));
+}
