@@ -5,6 +5,7 @@
 
 #include "platform/drawing/fonts.h"
 #include "platform/language.h"
+#include "screen/text_styles.h"
 
 namespace screen {
 
@@ -58,11 +59,8 @@ void translated_label(platform::Graphics& g, int x, int y, const ButtonColours& 
     std::size_t at = 0;
     while (at < shown.size() && std::toupper(static_cast<unsigned char>(shown[at])) != key) ++at;
     if (at == shown.size()) return;
-    const int left = x - g.text_width(shown) / 2 + g.text_width(shown.substr(0, at));
     g.set_colour(first_marked ? c.first_letter : c.second_letter);
-    g.set_text_justify(platform::HJustify::left, g.vjustify());
-    g.out_text_xy(left, y, shown.substr(at, 1));
-    g.set_text_justify(platform::HJustify::centre, g.vjustify());
+    mark_letter(g, x, y, shown, at);
 }
 
 void label(platform::Graphics& g, int x1, int y1, int x2, int y2, const ButtonColours& c, int first_shift,

@@ -201,10 +201,26 @@ std::vector<std::string> lines_but_texts(const harness::Run& r) {
     return out;
 }
 
+// The marks of keys drawn over a text, letters alone or a few letters among spaces, and the title's
+// letters typed one a cell (checked against their cells apart).
+bool is_mark(const std::string& utf8) {
+    const std::string kam = platform::utf8_to_kamenicky(utf8);
+    if (kam.size() == 1) return true;
+    int letters = 0;
+    for (const char c : kam) {
+        const auto b = static_cast<unsigned char>(c);
+        if (b == ' ') continue;
+        if (!std::isalpha(b) && b < 0x80) return false;
+        ++letters;
+    }
+    return letters > 0 && letters <= 2 && kam.find(' ') != std::string::npos;
+}
+
+// The texts but the buttons' words (checked with the layout) and the marks drawn over texts.
 std::vector<Text> texts_off_buttons(const harness::Run& r) {
     std::vector<Text> out;
     for (const std::string& l : r.transcript)
-        if (Text t; parse_text(l, t) && !on_a_button(t)) out.push_back(t);
+        if (Text t; parse_text(l, t) && !on_a_button(t) && !is_mark(t.utf8)) out.push_back(t);
     return out;
 }
 
