@@ -68,7 +68,7 @@ struct Holder {
 std::vector<Holder> holders() {
     std::vector<Holder> out;
     auto inner = [](const screen::Rect& r) { return Box{r.x1 + 4, r.y1 + 4, r.x2 - 4, r.y2 - 4}; };
-    out.push_back({inner(screen::kDatePanel), screen::kDatePanel.centre_x()});
+    out.push_back({inner(screen::kDatePanel), 590});  // the weekday and the date are centred at 590
     out.push_back({inner(screen::kPositionBox), screen::kPositionBox.centre_x()});
     out.push_back({inner(screen::kInventoryPanel), screen::kInventoryTextX});
     out.push_back({inner(screen::kDialogPanel), screen::kDialogTextX});
@@ -179,6 +179,9 @@ std::vector<Case> cases() {
          {"/B", "/S", "--clock=1993-12-21T10:05:50.00"}},
         {"the viewer", "key Enter\nkey x\n", {}, {}, true},
     };
+    // The date panel on every day of the week.
+    for (int day = 19; day <= 25; ++day)
+        out.push_back({"a weekday", kStart, {"/B", "--clock=1993-12-" + std::to_string(day) + "T10:00:00"}});
     // Every deadly place, entered from its neighbour.
     struct Death {
         int x, y, z;
