@@ -36,7 +36,7 @@ std::string printer_target_from_here(const std::string& target) {
 }  // namespace
 
 int run_program(int argc, char** argv, const std::string& program, const ProgramBody& body,
-                const std::string& window_title) {
+                const WindowTitle& window_title) {
     // A file size limit then fails the write with EFBIG, which the fatal I/O error report names.
     std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -99,7 +99,7 @@ int run_program(int argc, char** argv, const std::string& program, const Program
         if (record) std::fclose(record);
         record = nullptr;
 #else
-        backend = create_window_backend({window_title, o.scale, o.fullscreen});
+        backend = create_window_backend({window_title(), o.scale, o.fullscreen});
         if (!backend) {
             if (record) {
                 std::fprintf(stderr, "%s: no window, so nothing is recorded\n", program.c_str());
