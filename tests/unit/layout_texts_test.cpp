@@ -11,8 +11,6 @@
 #include "platform/kamenicky.h"
 #include "screen/layout.h"
 
-using namespace platform::literals;
-
 namespace {
 
 struct Box {
@@ -57,8 +55,7 @@ std::vector<std::string> collisions(std::string_view language) {
         add(b.caption2, platform::kamenicky_to_utf8(b.caption2.text) + " 2");
     }
     for (const screen::Caption& c : screen::kListHeading) add(c, platform::kamenicky_to_utf8(c.text));
-    add({310, 140, "Aktuální"_k}, "Aktuální");
-    add({310, 150, " pozice"_k}, "pozice");
+    for (const screen::Caption& c : screen::kPositionHeading) add(c, platform::kamenicky_to_utf8(c.text));
     std::vector<std::string> out;
     for (std::size_t i = 0; i < captions.size(); ++i) {
         const auto& [box, name] = captions[i];
