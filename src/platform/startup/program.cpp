@@ -38,7 +38,7 @@ std::string printer_target_from_here(const std::string& target) {
 }  // namespace
 
 int run_program(int argc, char** argv, const std::string& program, const ProgramBody& body,
-                const WindowTitle& window_title) {
+                [[maybe_unused]] const WindowTitle& window_title) {  // unused by the browser build
     // A file size limit then fails the write with EFBIG, which the fatal I/O error report names.
     std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
