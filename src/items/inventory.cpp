@@ -4,6 +4,7 @@
 
 #include "items/item_table.h"
 #include "platform/kamenicky.h"
+#include "platform/language.h"
 #include "screen/text_styles.h"
 #include "screen/widgets.h"
 #include "world/places.h"
@@ -24,7 +25,7 @@ void draw_box(game::Game& game) {
 
 void draw_row(game::Game& game, const ItemInfo& i) {
     game.g().out_text_xy(screen::kInventoryTextX, panel_row(index(i.item)),
-                         row_text(i.label, kListFrames).view());
+                         row_text(platform::tr(i.label), kListFrames).view());
 }
 
 // The money line, written into a fixed buffer: the prefix and the amount in decimal, no padding.
@@ -69,7 +70,7 @@ void place_starting_items(ItemState& state) {
 
 // Relies on the centred justification the program keeps between drawing operations.
 void draw_inventory_panel(game::Game& game) {
-    game.m.speech_heading("Neseš:"_k);
+    game.m.speech_heading(platform::tr("Neseš:"_k));
     draw_box(game);
     for (const ItemInfo& i : kItemTable) {
         if (!game.s.items.is_carried(i.item)) continue;
@@ -79,7 +80,7 @@ void draw_inventory_panel(game::Game& game) {
 }
 
 void draw_items_here_panel(game::Game& game) {
-    game.m.speech_heading("Leží tu:"_k);
+    game.m.speech_heading(platform::tr("Leží tu:"_k));
     draw_box(game);
     for (const ItemInfo& i : kItemTable)
         if (i.has_placement && lies_here(game, i.item)) draw_row(game, i);

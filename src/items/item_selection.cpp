@@ -3,6 +3,7 @@
 #include "items/inventory.h"
 #include "items/item_table.h"
 #include "platform/kamenicky.h"
+#include "platform/language.h"
 #include "screen/main_screen.h"
 #include "screen/text_styles.h"
 #include "screen/widgets.h"
@@ -41,8 +42,8 @@ bool selection_key(game::Game& game, platform::WholeKey key, std::int16_t& curso
 }
 
 void say_row(game::Game& game, std::string_view label, bool first) {
-    game.s.spoken_list.row = label.empty() ? "prázdné"_k : label;
-    if (first) game.m.speech_note("Na řádku:"_k);
+    game.s.spoken_list.row = label.empty() ? platform::tr("prázdné"_k) : label;
+    if (first) game.m.speech_note(platform::tr("Na řádku:"_k));
     game.m.speech_note(game.s.spoken_list.row);
 }
 
@@ -53,9 +54,10 @@ std::int16_t item_selection(game::Game& game, SelectionRows rows) {
         if (rows == SelectionRows::lying_here && k == index(Item::brute_force)) return {};
         const ItemInfo& i = kItemTable[static_cast<std::size_t>(k)];
         const bool full = filled(game, rows, i.item);
-        game.g().out_text_xy(screen::kInventoryTextX, cursor,
-                             (full ? row_text(i.label, kHighlightFrames) : kEmptyMarker).view());
-        return full ? i.label : std::string_view();
+        game.g().out_text_xy(
+            screen::kInventoryTextX, cursor,
+            (full ? row_text(platform::tr(i.label), kHighlightFrames) : kEmptyMarker).view());
+        return full ? platform::tr(i.label) : std::string_view();
     };
     const auto draw_list = [&] {
         if (rows == SelectionRows::carried) draw_inventory_panel(game);

@@ -2,6 +2,7 @@
 
 #include "platform/kamenicky.h"
 #include "platform/keys.h"
+#include "platform/language.h"
 #include "route/dialog_panel.h"
 #include "route/dialogs.h"
 #include "screen/text_styles.h"
@@ -19,8 +20,8 @@ constexpr int kMaxKeystrokes = 16;
 // The field is said as the key typed (a letter, "mezera", "smazáno"); F8 says the whole name.
 void redraw_field(game::Game& game, const std::string& name, std::uint8_t key) {
     const char typed[2] = {static_cast<char>(key), 0};
-    game.m.speech_note(key == platform::kBackspace ? "smazáno"_k
-                       : key == ' '                ? std::string_view("mezera")
+    game.m.speech_note(key == platform::kBackspace ? platform::tr("smazáno"_k)
+                       : key == ' '                ? platform::tr("mezera"_k)
                                                    : std::string_view(typed, 1));
     game.m.speech_quiet(true);
     platform::Graphics& g = game.g();

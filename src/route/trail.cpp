@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/kamenicky.h"
+#include "platform/language.h"
 #include "route/dialogs.h"
 #include "screen/text_styles.h"
 #include "screen/widgets.h"
@@ -57,14 +58,15 @@ std::string trail_summary(game::Game& game) {
         last = p;
     }
     log.close();
-    if (count == 0) return std::string("Trasa je prázdná."_k);
+    if (count == 0) return std::string(platform::tr("Trasa je prázdná."_k));
     auto at = [](const LoggedPosition& q) {
         return std::to_string(q.x) + "," + std::to_string(q.y) + "," + std::to_string(q.z);
     };
     const int steps = count - 1;
-    const std::string_view word = steps == 1 ? "krok" : steps >= 2 && steps <= 4 ? "kroky" : "kroků"_k;
-    return "Trasa, " + std::to_string(steps) + " " + std::string(word) + ", od " + at(first) + " do " +
-           at(last) + ".";
+    const std::string_view word = steps == 1 ? "krok"_k : steps >= 2 && steps <= 4 ? "kroky"_k : "kroků"_k;
+    return std::string(platform::tr("Trasa, "_k)) + std::to_string(steps) + " " +
+           std::string(platform::tr(word)) + std::string(platform::tr(", od "_k)) + at(first) +
+           std::string(platform::tr(" do "_k)) + at(last) + ".";
 }
 
 LoggedPosition hint_screen(game::Game& game, int panel_colour) {

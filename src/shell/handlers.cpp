@@ -3,6 +3,7 @@
 #include "game/pointer.h"
 #include "items/item_table.h"
 #include "platform/kamenicky.h"
+#include "platform/language.h"
 #include "route/move_log.h"
 #include "route/trail.h"
 #include "screen/main_screen.h"
@@ -43,8 +44,8 @@ void move(game::Game& game, Handler h, const screen::ButtonLayout& b, bool by_po
 void say_back_at(game::Game& game) {
     if (!game.m.speaking()) return;
     const game::Position& p = game.s.position;
-    game.m.speech_fallback(std::string("Zpět na "_k) + std::to_string(p.x) + "," + std::to_string(p.y) + "," +
-                           std::to_string(p.z) + ".");
+    game.m.speech_fallback(std::string(platform::tr("Zpět na "_k)) + std::to_string(p.x) + "," +
+                           std::to_string(p.y) + "," + std::to_string(p.z) + ".");
 }
 
 // What a dialog took from the carried things: the inventory panel only loses its rows, which says nothing.
@@ -53,8 +54,8 @@ void say_lost(game::Game& game, const std::array<bool, game::kItemCount>& before
     std::string lost;
     for (const items::ItemInfo& i : items::kItemTable) {
         if (!before[game::index(i.item)] || game.s.items.is_carried(i.item)) continue;
-        lost += lost.empty() ? std::string("Už nemáš: "_k) : std::string(", ");
-        lost += i.label;
+        lost += lost.empty() ? std::string(platform::tr("Už nemáš: "_k)) : std::string(", ");
+        lost += platform::tr(i.label);
     }
     if (!lost.empty()) game.m.speech_note(lost + ".");
 }

@@ -7,6 +7,7 @@
 
 #include "items/item_table.h"
 #include "platform/kamenicky.h"
+#include "platform/language.h"
 #include "platform/speech/spoken_forms.h"
 #include "screen/layout.h"
 #include "shell/handler_table.h"
@@ -20,12 +21,13 @@ namespace {
 
 // The key that presses a button, as F6 names it.
 std::string key_name(const screen::ButtonLayout& b) {
-    if (b.kind == screen::ButtonKind::text) return std::string("klávesa "_k) + static_cast<char>(b.key1);
+    if (b.kind == screen::ButtonKind::text)
+        return std::string(platform::tr("klávesa "_k)) + static_cast<char>(b.key1);
     switch (b.key1) {
-    case platform::kScanLeft: return std::string("šipka vlevo"_k);
-    case platform::kScanRight: return std::string("šipka vpravo"_k);
-    case platform::kScanUp: return std::string("šipka nahoru"_k);
-    case platform::kScanDown: return std::string("šipka dolů"_k);
+    case platform::kScanLeft: return std::string(platform::tr("šipka vlevo"_k));
+    case platform::kScanRight: return std::string(platform::tr("šipka vpravo"_k));
+    case platform::kScanUp: return std::string(platform::tr("šipka nahoru"_k));
+    case platform::kScanDown: return std::string(platform::tr("šipka dolů"_k));
     default: return std::string(b.label);
     }
 }
@@ -34,7 +36,7 @@ std::string key_name(const screen::ButtonLayout& b) {
 std::string listing(const std::vector<std::string_view>& words) {
     std::string out;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i > 0) out += i + 1 == words.size() ? " a " : ", ";
+        if (i > 0) out += i + 1 == words.size() ? platform::tr(" a "_k) : ", ";
         out += words[i];
     }
     return out;
@@ -45,25 +47,31 @@ std::string with_keys(const std::vector<const HandlerRow*>& rows) {
     std::string out;
     for (const HandlerRow* r : rows) {
         if (!out.empty()) out += "; ";
-        out += std::string(r->phrase) + ", " + key_name(screen::button(r->button));
+        out += std::string(platform::tr(r->phrase)) + ", " + key_name(screen::button(r->button));
     }
     return out;
 }
 
 std::string function_keys() {
-    std::string out(std::string_view("Funkční klávesy: "_k));
+    std::string out(platform::tr("Funkční klávesy: "_k));
     bool first = true;
     for (const screen::ButtonLayout& b : screen::kButtons) {
         if (b.kind != screen::ButtonKind::function_key) continue;
         if (!first) out += "; ";
         first = false;
-        out += std::string(b.label) + " " + std::string(b.caption1.text) + " " + std::string(b.caption2.text);
+        out += std::string(b.label) + " " + std::string(platform::tr(b.caption1.text)) + " " +
+               std::string(platform::tr(b.caption2.text));
     }
     return out + ".";
 }
 
-// Said in words with the currency ("milion dolarů") by the speech's spoken forms.
-std::string dollars(std::int32_t amount) { return std::to_string(amount) + " $"; }
+// In Czech "1000000 $", said in words with the currency ("milion dolarů") by the speech's spoken forms.
+std::string dollars(std::int32_t amount) {
+    if (platform::language() == platform::kCzech) return std::to_string(amount) + " $";
+    const long n = std::labs(static_cast<long>(amount));
+    const std::string_view word = n == 1 ? "dolar"_k : n >= 2 && n <= 4 ? "dolary"_k : "dolarů"_k;
+    return std::to_string(amount) + " " + std::string(platform::tr(word));
+}
 
 std::string position_text(const game::Position& p) {
     return std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z);
@@ -77,7 +85,8 @@ SpokenHelp::~SpokenHelp() { game_.m.set_describer(nullptr); }
 
 std::string SpokenHelp::ways_and_actions() {
     if (game_.s.spoken_list.open)
-        return std::string("Šipka nahoru a šipka dolů posunou rámeček, Enter vybere řádek pod ním."_k);
+        return std::string(
+            platform::tr("Šipka nahoru a šipka dolů posunou rámeček, Enter vybere řádek pod ním."_k));
     const game::Position& p = game_.s.position;
     const world::Place* place = world::find_place(p.x, p.y, p.z);
     if (!place) return {};
@@ -95,21 +104,21 @@ std::string SpokenHelp::ways_and_actions() {
             (row.kind == HandlerKind::move ? ways : actions).push_back(&row);
         }
     }
-    std::string out = ways.empty() ? std::string("Odsud nevede žádná cesta."_k)
-                                   : std::string("Můžeš jít: "_k) + with_keys(ways) + ".";
-    if (!actions.empty()) out += std::string(" Můžeš: "_k) + with_keys(actions) + ".";
+    std::string out = ways.empty() ? std::string(platform::tr("Odsud nevede žádná cesta."_k))
+                                   : std::string(platform::tr("Můžeš jít: "_k)) + with_keys(ways) + ".";
+    if (!actions.empty()) out += std::string(platform::tr(" Můžeš: "_k)) + with_keys(actions) + ".";
     return out + " " + function_keys();
 }
 
 std::string SpokenHelp::carried() {
     std::vector<std::string_view> labels;
     for (const items::ItemInfo& i : items::kItemTable)
-        if (game_.s.items.is_carried(i.item)) labels.push_back(i.label);
-    std::string out =
-        labels.empty() ? std::string("Nic neneseš."_k) : std::string("Neseš: "_k) + listing(labels) + ".";
+        if (game_.s.items.is_carried(i.item)) labels.push_back(platform::tr(i.label));
+    std::string out = labels.empty() ? std::string(platform::tr("Nic neneseš."_k))
+                                     : std::string(platform::tr("Neseš: "_k)) + listing(labels) + ".";
     // The money is shown with the cash, and only while it is carried.
     if (game_.s.items.is_carried(game::Item::cash))
-        out += std::string(" Máš "_k) + dollars(game_.s.world.money) + ".";
+        out += std::string(platform::tr(" Máš "_k)) + dollars(game_.s.world.money) + ".";
     return out;
 }
 
@@ -117,12 +126,12 @@ std::string SpokenHelp::screen() {
     const game::SpokenList& list = game_.s.spoken_list;
     std::string out;
     if (list.entry) {
-        if (list.entry->empty()) return std::string("Jméno souboru je zatím prázdné."_k);
-        return std::string("Jméno souboru: "_k) + *list.entry;
+        if (list.entry->empty()) return std::string(platform::tr("Jméno souboru je zatím prázdné."_k));
+        return std::string(platform::tr("Jméno souboru: "_k)) + *list.entry;
     }
     if (list.open) {
-        for (std::string_view line : list.question) platform::append_line(out, line);
-        return out + " " + std::string("Na řádku:"_k) + " " + std::string(list.row) + ".";
+        for (std::string_view line : list.question) platform::append_line(out, platform::tr(line));
+        return out + " " + std::string(platform::tr("Na řádku:"_k)) + " " + std::string(list.row) + ".";
     }
     const game::Position& p = game_.s.position;
     const world::Place* place = world::find_place(p.x, p.y, p.z);
@@ -131,15 +140,16 @@ std::string SpokenHelp::screen() {
     const bool shot =
         place->event == world::PlaceEvent::office && game_.s.items.is_carried(game::Item::red_folder);
     for (const world::DescriptionLine& line : shot ? place->second_description : place->description)
-        platform::append_line(out, line.text);
+        platform::append_line(out, platform::tr(line.text));
     if (place->event == world::PlaceEvent::postwoman && game_.s.world.postwoman_present)
-        platform::append_line(out, "Vidíš pošťačku."_k);
+        platform::append_line(out, platform::tr("Vidíš pošťačku."_k));
     if (place->lists_items) {
         std::string here;
         for (const items::ItemInfo& i : items::kItemTable)
             if (i.has_placement && game_.s.items.lies_at(i.item, p.x, p.y, p.z))
-                platform::append_line(here, i.here_word);
-        if (!here.empty()) platform::append_line(out, std::string("Vidíš tyto věci:"_k) + " " + here);
+                platform::append_line(here, platform::tr(i.here_word));
+        if (!here.empty())
+            platform::append_line(out, std::string(platform::tr("Vidíš tyto věci:"_k)) + " " + here);
     }
     return out;
 }

@@ -280,7 +280,7 @@ TEST(Speech, WithoutCzechVoiceDataOneLineSaysSo) {
     const auto r = box.run(KORVEL_BIN, kStart, {"--speech-wav=a.wav", "/B"});
     EXPECT_EQ(r.exit_code, 0);
     EXPECT_EQ(r.err,
-              "korvel: speech cannot start: no Czech voice data (voice \"cs\" of espeak-ng-data); going on "
+              "korvel: speech cannot start: no voice data for \"cs\" (espeak-ng-data); going on "
               "silent\n");
     EXPECT_EQ(said(r).size(), 2u);  // the transcript still has what would be said: the intro, the place
 }

@@ -39,13 +39,7 @@ play() {
     echo "the quit prompt said ${ms} ms after its key"
     [ "$ms" -lt 700 ] || { echo "the quit prompt was said ${ms} ms after its key, after a blink"; exit 1; }
     xdotool key --window "$win" a
-    n=0
-    while kill -0 "$game_pid" 2>/dev/null; do
-        n=$((n + 1)); [ $n -gt 50 ] && { echo "the quit did not end the game"; exit 1; }
-        sleep 0.1
-    done
-    wait "$game_pid"; code=$?
-    game_pid=""
+    ended_within 50 || { echo "the quit did not end the game"; exit 1; }
     [ "$code" -eq 1 ] || { echo "exit code $code after a confirmed quit"; cat err.txt; exit 1; }
 }
 

@@ -59,7 +59,7 @@ def main():
         o.add_argument('--no-sandbox')
     d = webdriver.Chrome(service=Service(shutil.which('chromedriver')), options=o)
     try:
-        d.get(site + 'index.html?args=--speech+/B')
+        d.get(site + 'index.html?lang=cs&args=--speech+/B')
         time.sleep(1)
         roles = d.execute_script(
             'const c = document.getElementById("screen"), r = document.getElementById("speech");'
@@ -89,7 +89,7 @@ def main():
 
         # Without --speech nothing is read until the switch is turned on; the page then starts again
         # reading.
-        d.get(site + 'index.html?args=/B')
+        d.get(site + 'index.html?lang=cs&args=/B')
         time.sleep(1)
         ActionChains(d).send_keys(Keys.ENTER).perform()
         time.sleep(1.5)

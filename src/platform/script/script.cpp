@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <sstream>
 #include <vector>
 
@@ -107,6 +108,7 @@ std::size_t utf8_sequence(std::string_view s, std::size_t i) {
     unsigned char lo = 0x80, hi = 0xBF;  // the allowed range of the second byte
     if (b0 >= 0xC2 && b0 <= 0xDF) n = 2;
     else if (b0 == 0xE0) n = 3, lo = 0xA0;
+    // NOLINTNEXTLINE(bugprone-branch-clone): one branch a row of the table of well-formed sequences
     else if (b0 >= 0xE1 && b0 <= 0xEC) n = 3;
     else if (b0 == 0xED) n = 3, hi = 0x9F;
     else if (b0 >= 0xEE && b0 <= 0xEF) n = 3;
@@ -374,8 +376,9 @@ ParsedScript load_script(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat st {};
     if (fd < 0 || ::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        const int error = fd < 0 || !S_ISDIR(st.st_mode) ? errno : EISDIR;
         if (fd >= 0) ::close(fd);
-        return fail("cannot read the script " + path);
+        return fail("cannot read the script " + path + ": " + std::strerror(error));
     }
     if (S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) > kMaxScriptBytes) {
         ::close(fd);
@@ -387,11 +390,13 @@ ParsedScript load_script(const std::string& path) {
     std::size_t total = 0;
     int line_no = 0;
     bool bad_read = false;
+    int read_error = 0;
     for (;;) {
         const ssize_t n = ::read(fd, block.data(), block.size());
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             bad_read = true;
+            read_error = errno;
             break;
         }
         if (n == 0) break;
@@ -419,7 +424,7 @@ ParsedScript load_script(const std::string& path) {
         }
     }
     ::close(fd);
-    if (bad_read) return fail("cannot read the script " + path);
+    if (bad_read) return fail("cannot read the script " + path + ": " + std::strerror(read_error));
     if (!line.empty() && !parse_line(line, ++line_no, out.commands, out.error))
         return fail("script " + path + ", " + out.error);
     return out;

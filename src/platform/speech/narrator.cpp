@@ -1,9 +1,11 @@
 #include "platform/speech/narrator.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/kamenicky.h"
 #include "platform/keys.h"
+#include "platform/language.h"
 #include "platform/speech/spoken_forms.h"
 
 namespace platform {
@@ -11,7 +13,7 @@ namespace platform {
 using namespace literals;
 
 void Narrator::say(const std::string& shown, bool remember) {
-    const std::string kam = remember ? spoken_forms(shown) : shown;
+    const std::string kam = remember ? spoken_forms(shown, language() == kCzech) : shown;
     if (kam.empty()) return;
     if (remember) {
         if (history_.empty() || history_.back() != kam) history_.push_back(kam);
@@ -19,6 +21,7 @@ void Narrator::say(const std::string& shown, bool remember) {
         back_ = 0;
     }
     transcript_.say(kam);
+    if (voice_ && open_output_ && !std::exchange(open_output_, nullptr)()) voice_.reset();
     if (voice_) voice_->speak(kamenicky_to_utf8(kam));
 }
 
@@ -28,7 +31,7 @@ void Narrator::control(std::uint8_t scan) {
     const int step = scan == kScanCtrlUp ? VoiceSettings::kRateStep : -VoiceSettings::kRateStep;
     rate_ = std::clamp(rate_ + step, VoiceSettings::kMinRate, VoiceSettings::kMaxRate);
     if (voice_) voice_->set_rate(rate_);
-    say(std::string("Rychlost "_k) + std::to_string(rate_), false);
+    say(std::string(tr("Rychlost "_k)) + std::to_string(rate_), false);
 }
 
 void Narrator::before_look() { say(reader_.end_update()); }

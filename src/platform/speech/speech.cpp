@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/language.h"
+
 #ifdef KORVEL_SPEECH
 #include <SDL.h>
 #include <espeak-ng/espeak_ng.h>
@@ -12,6 +14,8 @@
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "platform/shared_library.h"
 #endif
 
 namespace platform {
@@ -31,8 +35,44 @@ std::string synthesizer_text(std::string_view utf8) {
 
 namespace {
 
-constexpr const char* kVoiceName = "cs";
 constexpr int kBufferMs = 100;  // a cut stops the synthesis within this much speech
+constexpr const char* kSynthesizerLibrary = "libespeak-ng.so.1";
+
+// The synthesizer, loaded when the voice starts: a machine without it plays silent instead of not
+// starting at all.
+struct Synthesizer {
+    decltype(&::espeak_ng_InitializePath) initialize_path;
+    decltype(&::espeak_ng_Initialize) initialize;
+    decltype(&::espeak_ng_InitializeOutput) initialize_output;
+    decltype(&::espeak_ng_GetSampleRate) sample_rate;
+    decltype(&::espeak_ng_ClearErrorContext) clear_error_context;
+    decltype(&::espeak_SetVoiceByName) set_voice_by_name;
+    decltype(&::espeak_SetParameter) set_parameter;
+    decltype(&::espeak_SetSynthCallback) set_synth_callback;
+    decltype(&::espeak_Synth) synth;
+    decltype(&::espeak_Terminate) terminate;
+};
+
+// Null, with why in `error`, when the library or one of its functions is missing.
+const Synthesizer* synthesizer(std::string& error) {
+    static SharedLibrary library(kSynthesizerLibrary);
+    static const std::optional<Synthesizer> loaded = []() -> std::optional<Synthesizer> {
+        Synthesizer s{};
+        if (library.bind(s.initialize_path, "espeak_ng_InitializePath") &&
+            library.bind(s.initialize, "espeak_ng_Initialize") &&
+            library.bind(s.initialize_output, "espeak_ng_InitializeOutput") &&
+            library.bind(s.sample_rate, "espeak_ng_GetSampleRate") &&
+            library.bind(s.clear_error_context, "espeak_ng_ClearErrorContext") &&
+            library.bind(s.set_voice_by_name, "espeak_SetVoiceByName") &&
+            library.bind(s.set_parameter, "espeak_SetParameter") &&
+            library.bind(s.set_synth_callback, "espeak_SetSynthCallback") &&
+            library.bind(s.synth, "espeak_Synth") && library.bind(s.terminate, "espeak_Terminate"))
+            return s;
+        return std::nullopt;
+    }();
+    error = library.error();
+    return loaded ? &*loaded : nullptr;
+}
 
 void put_le(std::FILE* f, std::uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) std::fputc(static_cast<int>((v >> (8 * i)) & 0xFF), f);
@@ -82,6 +122,7 @@ private:
     const bool live_;
     std::FILE* const wav_;
     const std::string program_;
+    const Synthesizer* synth_ = nullptr;
     VoiceSettings settings_;  // pitch and volume set at the start
     int synth_rate_wpm_ = 0;  // the rate the synthesizer has (its thread's)
     int rate_ = 22050;
@@ -106,19 +147,26 @@ private:
 };
 
 bool SynthVoice::initialise() {
-    // Started through the calls that report rather than print: a missing data folder is told in one
-    // line of our own, not in the synthesizer's.
-    espeak_ng_InitializePath(nullptr);
+    std::string error;
+    synth_ = synthesizer(error);
+    if (!synth_) {
+        std::fprintf(stderr, "%s: speech cannot start: %s (Debian package libespeak-ng1); going on silent\n",
+                     program_.c_str(), error.c_str());
+        return false;
+    }
+    // Started through the calls that report rather than print: missing voice data is told in one line
+    // of our own, not in the synthesizer's.
+    synth_->initialize_path(nullptr);
     espeak_ng_ERROR_CONTEXT context = nullptr;
-    const bool started = espeak_ng_Initialize(&context) == ENS_OK &&
-                         espeak_ng_InitializeOutput(ENOUTPUT_MODE_SYNCHRONOUS, kBufferMs, nullptr) == ENS_OK;
-    espeak_ng_ClearErrorContext(&context);
-    const int rate = started ? espeak_ng_GetSampleRate() : 0;
-    if (rate <= 0 || espeak_SetVoiceByName(kVoiceName) != EE_OK) {
+    const bool started = synth_->initialize(&context) == ENS_OK &&
+                         synth_->initialize_output(ENOUTPUT_MODE_SYNCHRONOUS, kBufferMs, nullptr) == ENS_OK;
+    synth_->clear_error_context(&context);
+    const int rate = started ? synth_->sample_rate() : 0;
+    const std::string voice(speech_voice());  // the voice of the chosen language
+    if (rate <= 0 || synth_->set_voice_by_name(voice.c_str()) != EE_OK) {
         std::fprintf(stderr,
-                     "%s: speech cannot start: no Czech voice data (voice \"%s\" of espeak-ng-data); going "
-                     "on silent\n",
-                     program_.c_str(), kVoiceName);
+                     "%s: speech cannot start: no voice data for \"%s\" (espeak-ng-data); going on silent\n",
+                     program_.c_str(), voice.c_str());
         return false;
     }
     {
@@ -126,9 +174,9 @@ bool SynthVoice::initialise() {
         rate_ = rate;
     }
     ready_ = true;
-    espeak_SetSynthCallback(&SynthVoice::synth_callback);
-    espeak_SetParameter(espeakPITCH, settings_.pitch, 0);
-    espeak_SetParameter(espeakVOLUME, settings_.volume, 0);
+    synth_->set_synth_callback(&SynthVoice::synth_callback);
+    synth_->set_parameter(espeakPITCH, settings_.pitch, 0);
+    synth_->set_parameter(espeakVOLUME, settings_.volume, 0);
     return true;
 }
 
@@ -149,7 +197,7 @@ SynthVoice::~SynthVoice() {
         wake_.notify_all();
         thread_.join();
     } else if (ready_) {
-        espeak_Terminate();
+        synth_->terminate();
     }
     if (wav_) {
         const bool written =
@@ -181,10 +229,10 @@ void SynthVoice::synthesize(const std::string& text, std::uint64_t generation) {
         wpm = settings_.rate;
     }
     if (wpm != synth_rate_wpm_) {
-        espeak_SetParameter(espeakRATE, wpm, 0);
+        synth_->set_parameter(espeakRATE, wpm, 0);
         synth_rate_wpm_ = wpm;
     }
-    espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &job);
+    synth_->synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &job);
 }
 
 void SynthVoice::run() {
@@ -204,13 +252,13 @@ void SynthVoice::run() {
         std::lock_guard lock(mutex_);
         if (generation == generation_) flush_ = true;
     }
-    if (ready) espeak_Terminate();
+    if (ready) synth_->terminate();
 }
 
 void SynthVoice::speak(std::string_view utf8) {
     const std::string text = synthesizer_text(utf8);
     if (!live_) {
-        synthesize(text, generation_);
+        if (ready_) synthesize(text, generation_);
         return;
     }
     {

@@ -103,7 +103,8 @@ std::string czech_number(std::uint64_t n) {
     return out;
 }
 
-std::string spoken_forms(std::string_view s) {
+std::string spoken_forms(std::string_view kam, bool czech) {
+    const std::string_view s = kam;
     std::string out;
     for (std::size_t i = 0; i < s.size();) {
         const char c = s[i];
@@ -112,14 +113,14 @@ std::string spoken_forms(std::string_view s) {
             continue;
         }
         // "$ 1000000" and "101 $": the amount in words and the currency after it.
-        if (c == '$' && i + 2 < s.size() && s[i + 1] == ' ' && digits_at(s, i + 2) > 0) {
+        if (czech && c == '$' && i + 2 < s.size() && s[i + 1] == ' ' && digits_at(s, i + 2) > 0) {
             const std::size_t n = digits_at(s, i + 2);
             const std::uint64_t v = value(s.substr(i + 2, n));
             out += dollars(v);
             i += 2 + n;
             continue;
         }
-        if (is_digit(c) && (i == 0 || !is_digit(s[i - 1]))) {
+        if (czech && is_digit(c) && (i == 0 || !is_digit(s[i - 1]))) {
             const std::size_t n = digits_at(s, i);
             if (i + n + 2 < s.size() + 1 && s.substr(i + n, 2) == " $") {
                 const std::uint64_t v = value(s.substr(i, n));
@@ -143,7 +144,7 @@ std::string spoken_forms(std::string_view s) {
             continue;
         }
         // "celý milion $": the currency after an amount in words.
-        if (c == '$' && (i + 1 == s.size() || s[i + 1] == ' ' || s[i + 1] == '.') && i >= 2 &&
+        if (czech && c == '$' && (i + 1 == s.size() || s[i + 1] == ' ' || s[i + 1] == '.') && i >= 2 &&
             s[i - 1] == ' ' && is_letter(s[i - 2])) {
             out += "dolarů"_k;
             ++i;

@@ -9,7 +9,8 @@
 
 namespace platform {
 
-std::string spoken_forms(std::string_view kam);
+// czech: amounts and dates in Czech words; otherwise only the tilde, initials and line joins.
+std::string spoken_forms(std::string_view kam, bool czech = true);
 
 // A number in Czech words ("sto jedna", "dva tisíce", "milion"), Kamenický.
 std::string czech_number(std::uint64_t n);

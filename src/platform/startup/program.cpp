@@ -1,11 +1,14 @@
 #include "platform/startup/program.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 #include <memory>
 
 #include "platform/headless/headless_backend.h"
+#include "platform/language.h"
 #include "platform/machine/backend.h"
 #include "platform/printing/printer.h"
 #include "platform/script/recorder.h"
@@ -37,7 +40,7 @@ std::string printer_target_from_here(const std::string& target) {
 }  // namespace
 
 int run_program(int argc, char** argv, const std::string& program, const ProgramBody& body,
-                const std::string& window_title) {
+                [[maybe_unused]] const WindowTitle& window_title) {  // unused by the browser build
     // A file size limit then fails the write with EFBIG, which the fatal I/O error report names.
     std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -46,23 +49,27 @@ int run_program(int argc, char** argv, const std::string& program, const Program
     case ParsedCommandLine::Action::help: std::fputs(usage_text(program).c_str(), stdout); return 0;
     case ParsedCommandLine::Action::version: std::printf("%s\n", version_text(program).c_str()); return 0;
     case ParsedCommandLine::Action::error:
-        std::fprintf(stderr, "%s: %s\n%s", program.c_str(), parsed.error.c_str(),
-                     usage_text(program).c_str());
+        std::fprintf(stderr, "%s: %s\n%s\nTry '%s --help'.\n", program.c_str(), parsed.error.c_str(),
+                     usage_line(program).c_str(), program.c_str());
         return 2;
     case ParsedCommandLine::Action::run: break;
     }
     RunOptions o = parsed.options;
+    // A script replays the same in every environment: only --lang changes its language.
+    set_language(o.lang ? *o.lang : o.script ? std::string(kCzech) : language_from_environment());
 
     Transcript transcript;
     if (o.transcript && !transcript.open(*o.transcript)) {
-        std::fprintf(stderr, "%s: cannot write the transcript %s\n", program.c_str(), o.transcript->c_str());
+        std::fprintf(stderr, "%s: cannot write the transcript %s: %s\n", program.c_str(),
+                     o.transcript->c_str(), std::strerror(errno));
         return 2;
     }
 
     // Handed to the voice, which closes it.
     std::unique_ptr<std::FILE, int (*)(std::FILE*)> speech_wav(nullptr, &std::fclose);
     if (o.speech_wav && !(speech_wav.reset(std::fopen(o.speech_wav->c_str(), "wb")), speech_wav)) {
-        std::fprintf(stderr, "%s: cannot write the speech file %s\n", program.c_str(), o.speech_wav->c_str());
+        std::fprintf(stderr, "%s: cannot write the speech file %s: %s\n", program.c_str(),
+                     o.speech_wav->c_str(), std::strerror(errno));
         return 2;
     }
 
@@ -77,7 +84,8 @@ int run_program(int argc, char** argv, const std::string& program, const Program
     }
     std::FILE* record = nullptr;  // handed to the recorder, which closes it
     if (o.record && !(record = std::fopen(o.record->c_str(), "w"))) {
-        std::fprintf(stderr, "%s: cannot write the record %s\n", program.c_str(), o.record->c_str());
+        std::fprintf(stderr, "%s: cannot write the record %s: %s\n", program.c_str(), o.record->c_str(),
+                     std::strerror(errno));
         return 2;
     }
     // The files named on the command line are opened above, from the folder the program was started
@@ -105,7 +113,7 @@ int run_program(int argc, char** argv, const std::string& program, const Program
         if (record) std::fclose(record);
         record = nullptr;
 #else
-        backend = create_window_backend({window_title, o.scale, o.fullscreen});
+        backend = create_window_backend({window_title(), o.scale, o.fullscreen});
         if (!backend) {
             if (record) {
                 std::fprintf(stderr, "%s: no window, so nothing is recorded\n", program.c_str());
@@ -134,20 +142,30 @@ int run_program(int argc, char** argv, const std::string& program, const Program
         std::unique_ptr<Voice> voice;
 #ifdef __EMSCRIPTEN__
         voice = create_web_voice();  // the page's live region and its browser's voice
-#else
-        const bool live = !o.script;
-        // Without an audio output the window's line says the game runs without sound; this one says the
-        // speech is not heard either. A WAV is then made as in a headless run.
-        const bool heard = live && machine.audio_available();
-        if (live && !heard)
-            std::fprintf(stderr, "%s: speech cannot be heard: no audio output%s\n", program.c_str(),
-                         o.transcript ? "; what is said goes to the transcript" : "");
-        if (heard || o.speech_wav)
-            voice = Voice::open(heard, speech_wav.release(), program,
-                                {o.speech_rate, o.speech_pitch, o.speech_volume});
-#endif
         machine.enable_speech(
             std::make_unique<Narrator>(machine.transcript(), std::move(voice), o.speech_rate));
+#else
+        const bool live = !o.script;
+        if (live || o.speech_wav)
+            voice = Voice::open(live, speech_wav.release(), program,
+                                {o.speech_rate, o.speech_pitch, o.speech_volume});
+        auto narrator = std::make_unique<Narrator>(machine.transcript(), std::move(voice), o.speech_rate);
+        // The audio output opens at the first utterance, not at start: nothing is said before the
+        // intro key. Without one, the window's line says the game runs without sound and one more that
+        // the speech cannot be heard; a voice that only was to be heard is let go.
+        if (live && narrator->voice()) {
+            narrator->open_output_when_heard(
+                [&machine, &program, keep = o.speech_wav.has_value(), transcript = o.transcript.has_value()] {
+                    if (machine.audio_available()) return true;
+                    std::fprintf(stderr, "%s: speech cannot be heard: no audio output%s\n", program.c_str(),
+                                 transcript ? "; what is said goes to the transcript" : "");
+                    if (keep) return true;
+                    machine.backend().set_voice(nullptr);
+                    return false;
+                });
+        }
+        machine.enable_speech(std::move(narrator));
+#endif
     }
     try {
         body(machine, o.parameters);
