@@ -44,7 +44,8 @@ public:
     virtual void notice(std::string_view, int ms = 5000) { (void)ms; }
     // The program ends with `code`; a backend that cannot unwind to main (the browser's) ends it here.
     virtual void program_ends(Machine& /*m*/, int /*code*/) {}
-    virtual void set_voice(Voice*) {}  // speech mixed into the audio output; null stops it
+    virtual void expect_name(bool /*on*/) {}  // a typed name is read from now on, or no longer
+    virtual void set_voice(Voice*) {}         // speech mixed into the audio output; null stops it
 };
 
 }  // namespace platform

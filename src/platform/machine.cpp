@@ -187,7 +187,10 @@ int Machine::random(int n) {
     }
 }
 
-void Machine::exit(int code) {
+void Machine::expect_name(bool on) { backend_->expect_name(on); }
+
+void Machine::exit(int code, Ending how) {
+    ending_ = how;
     nosound();
     transcript_.exit(code);
     transcript_.flush();

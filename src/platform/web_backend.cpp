@@ -33,6 +33,13 @@ EM_JS(void, web_present, (const std::uint8_t* rgba), {
 EM_JS(void, web_looked, (), {
     Module.korvelWeb.looked();
 });
+// The page's taps stand for a key while the program waits for one; a name is typed in the page's field.
+EM_JS(void, web_waits, (bool any_key, bool name), {
+    Module.korvelWeb.waits(any_key, name);
+});
+EM_JS(void, web_ending, (int code, int how), {
+    Module.korvelWeb.ending(code, how);
+});
 EM_JS(void, web_pointer_hidden, (bool hidden), {
     Module.korvelWeb.hideSystemPointer(hidden);
 });
@@ -76,7 +83,12 @@ public:
     // with the last screen (a fatal error's message) shown.
     void program_ends(Machine& m, int code) override {
         present(m, true);
+        web_ending(code, static_cast<int>(m.ending()));
         emscripten_force_exit(code);
+    }
+    void expect_name(bool on) override {
+        name_ = on;
+        web_waits(false, name_);
     }
 
 private:
@@ -88,6 +100,7 @@ private:
     std::array<std::uint32_t, kScreenWidth * kScreenHeight> rgba_{};
     ShownScreen shown_;
     bool pointer_hidden_ = false;
+    bool name_ = false;  // a typed name is read
     double last_present_ = -1e9;
     double last_return_ = 0;
     // A button change waits for the program's next mouse poll before the next one is given: a quick
@@ -174,10 +187,12 @@ void WebBackend::look(Machine& m, Look kind) {
         }
         break;
     case Look::key_read:
+        if (m.key_buffer().empty()) web_waits(true, name_);
         while (m.key_buffer().empty()) {
             if (present(m)) web_looked();
             wait_event(m, 250);
         }
+        web_waits(false, name_);
         break;
     }
     if (m.key_buffer().empty() && present(m)) web_looked();

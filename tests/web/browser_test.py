@@ -305,7 +305,7 @@ def main():
         while time.time() < end and not text:
             text = d.execute_script('return document.getElementById("end-text").textContent')
             time.sleep(0.05)
-        check(text == 'Hra skončila (kód 1).', 'the page shows the end: ' + repr(text))
+        check(text == 'Hru jsi ukončil.', 'the page shows the end in words: ' + repr(text))
 
         # A fatal file error (the move log a folder) ends the program on the text screen: the message
         # stays shown and the page gives the error number as the code.
@@ -325,8 +325,8 @@ def main():
             time.sleep(0.05)
         screen = base64.b64decode(d.execute_script(READ_CANVAS, VGA))
         message_line = screen[8 * 16 * 640:9 * 16 * 640]  # the ninth line of the text screen
-        check(text.startswith('Hra skončila (kód ') and text not in ('Hra skončila (kód 0).', 'Hra skončila (kód 1).'),
-              'a fatal error\'s end shows its code: ' + repr(text))
+        check(text.startswith('Hra skončila chybou (číslo ') and '(číslo 0)' not in text and '(číslo 1)' not in text,
+              'a fatal error\'s end shows its number: ' + repr(text))
         check(screen[100 * 640 + 150] == 0 and any(message_line), 'the fatal error\'s message stays on the screen')
 
         # The viewer's page, reached by the game page's link.
