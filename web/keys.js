@@ -81,12 +81,10 @@ function korvelKeys({touch, canvas, note}) {
         for (const c of now.slice(same)) web.key('', c);
         typed = now;
     });
+    const passed = /^(Enter|NumpadEnter|Escape|Arrow\w+|Home|End|Page\w+|Insert|Delete|F\d+)$/;
     field.addEventListener('keydown', (e) => {
-        if (e.isComposing || e.key === 'Unidentified' || e.key === 'Process') return;
-        const own = e.key.length === 1 || e.key === 'Dead' || e.ctrlKey || e.metaKey ||
-                    ['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'CapsLock'].includes(e.key) ||
-                    (e.key === 'Backspace' && field.value !== '') || e.key === 'Tab';
-        if (own) return;
+        if (e.isComposing || e.ctrlKey || e.metaKey || e.altKey) return;
+        if (!passed.test(e.code) && !(e.code === 'Backspace' && field.value === '')) return;
         e.preventDefault();
         web.key(e.code, e.key);
     });

@@ -32,7 +32,7 @@ function korvelPage(page) {
   <a href="${page.other[0]}">${page.other[1]}</a>
   <button type="button" id="fullscreen">Celá obrazovka</button>
   <button type="button" id="keys-shown" aria-pressed="false">Klávesy</button>
-  <span>${page.sounds ? 'Zvukové soubory přetáhněte na stránku.' : ''}</span>
+  <span id="drop-hint">${page.sounds ? 'Zvukové soubory přetáhněte na stránku.' : ''}</span>
   <span id="note" role="status"></span>
 </header>
 <div id="keys" hidden></div>`;
