@@ -7,9 +7,16 @@
 #include <string>
 #include <string_view>
 
-#include "platform/backend.h"
+#include <cstdint>
+#include <vector>
 
 namespace platform {
+
+// Mono 16-bit samples at a rate, decoded from a sound file.
+struct SoundClip {
+    int rate = 11025;
+    std::vector<std::int16_t> samples;
+};
 
 std::optional<SoundClip> decode_sound(std::string_view file_name, std::string_view bytes);
 std::optional<SoundClip> load_sound_file(const std::string& path);

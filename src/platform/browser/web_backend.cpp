@@ -1,0 +1,181 @@
+#include "platform/browser/web_backend.h"
+
+#include <cstdio>
+
+#include <emscripten.h>
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+
+#include "platform/browser/browser_keys.h"
+#include "platform/keys.h"
+#include "platform/machine/screen_image.h"
+
+namespace platform {
+
+namespace {
+
+// clang-format off
+// What the page queued: 0 nothing, 1 a key (event.code and event.key, modifiers in ints[0]),
+// 2 a pointer move, 3 a button down, 4 a button up (x, y, button in ints).
+EM_JS(int, web_take_event, (int* ints, char* code, int code_size, char* key, int key_size), {
+    return Module.korvelWeb.takeEvent(ints, code, code_size, key, key_size);
+});
+// Resolves after `ms` or at once when an event arrives.
+EM_ASYNC_JS(void, web_wait, (int ms), {
+    await Module.korvelWeb.wait(ms);
+});
+EM_JS(void, web_present, (const std::uint8_t* rgba), {
+    Module.korvelWeb.present(rgba);
+});
+EM_JS(void, web_looked, (), {
+    Module.korvelWeb.looked();
+});
+// The page's taps stand for a key while the program waits for one; a name is typed in the page's field.
+EM_JS(void, web_waits, (bool any_key, bool name), {
+    Module.korvelWeb.waits(any_key, name);
+});
+EM_JS(void, web_ending, (int code, int how), {
+    Module.korvelWeb.ending(code, how);
+});
+EM_JS(void, web_pointer_hidden, (bool hidden), {
+    Module.korvelWeb.hideSystemPointer(hidden);
+});
+EM_JS(void, web_wall_clock, (int* f), {
+    const d = new Date();
+    const v = [d.getFullYear(), d.getMonth() + 1, d.getDate(), d.getDay(),
+               d.getHours(), d.getMinutes(), d.getSeconds(), Math.floor(d.getMilliseconds() / 10)];
+    for (let i = 0; i < v.length; ++i) HEAP32[(f >> 2) + i] = v[i];
+});
+EM_JS(bool, web_audio_available, (), {
+    return Module.korvelWeb.audioAvailable();
+});
+EM_JS(void, web_speaker, (int frequency), {
+    Module.korvelWeb.speaker(frequency);
+});
+EM_JS(void, web_play, (const std::int16_t* samples, int count, int rate), {
+    Module.korvelWeb.play(samples, count, rate);
+});
+// clang-format on
+
+constexpr std::array<std::uint32_t, 16> kRgba = [] {
+    std::array<std::uint32_t, 16> t{};
+    for (int i = 0; i < 16; ++i)  // bytes R, G, B, A in memory (little endian)
+        t[i] = 0xFF000000u | (std::uint32_t(kVgaPalette[i].b) << 16) |
+               (std::uint32_t(kVgaPalette[i].g) << 8) | kVgaPalette[i].r;
+    return t;
+}();
+
+class WebBackend final : public Backend {
+public:
+    Adapter adapter() override { return Adapter::vga; }
+    bool open_graphics() override { return true; }
+    void pump(InputSink& sink, int timeout_ms) override;
+    bool present(Machine& m, bool force) override;
+    void quiet_look() override { web_looked(); }
+    std::int64_t ticks_ms() override { return static_cast<std::int64_t>(emscripten_get_now()); }
+    WallClock wall_clock() override;
+    void speaker(int frequency) override { web_speaker(frequency); }
+    bool audio_available() override { return web_audio_available(); }
+    void play(const SoundClip& clip) override;
+    bool sounding() override { return emscripten_get_now() < sounding_until_; }
+    // After a wait main's return reaches no one: the runtime is ended here, and the page told the code,
+    // with the last screen (a fatal error's message) shown.
+    void program_ends(Machine& m, int code) override {
+        present(m, true);
+        web_ending(code, static_cast<int>(m.ending()));
+        emscripten_force_exit(code);
+    }
+    bool takes_screenshots() override { return false; }  // the page has no PNG writer: F12 is the game's
+    void expect_name(bool on) override {
+        name_ = on;
+        web_waits(false, name_);
+    }
+    void awaits_key(bool on) override { web_waits(on, name_); }
+
+private:
+    bool take_one(InputSink& sink);
+
+    ScreenImage image_{};
+    std::array<std::uint32_t, kScreenWidth * kScreenHeight> rgba_{};
+    ShownScreen shown_;
+    bool pointer_hidden_ = false;
+    bool name_ = false;  // a typed name is read
+    double last_present_ = -1e9;
+    double sounding_until_ = 0;
+};
+
+WallClock WebBackend::wall_clock() {
+    int f[8] = {};
+    web_wall_clock(f);
+    WallClock c;
+    c.date = Date{f[0], f[1], f[2], f[3]};
+    c.time = TimeOfDay{static_cast<unsigned>(f[4]), static_cast<unsigned>(f[5]), static_cast<unsigned>(f[6]),
+                       static_cast<unsigned>(f[7])};
+    return c;
+}
+
+bool WebBackend::take_one(InputSink& sink) {
+    int ints[3] = {};
+    char code[32], key[64];
+    const int type = web_take_event(ints, code, sizeof code, key, sizeof key);
+    if (type == 0) return false;
+    if (type == 1) {
+        BrowserKey k;
+        k.code = code;
+        k.key = key;
+        k.ctrl = ints[0] & 1;
+        k.alt = ints[0] & 2;
+        k.meta = ints[0] & 4;
+        const std::string codes = dos_keys_for(k);
+        if (codes.size() == 1) sink.take(InputEvent::key_of(static_cast<std::uint8_t>(codes[0])));
+        else if (codes.size() == 2)
+            sink.take(InputEvent::key_of(kExtendedKey, static_cast<std::uint8_t>(codes[1])));
+        return true;
+    }
+    sink.take(InputEvent::pointer_at(ints[0], ints[1]));
+    // The page's buttons: 0 left, 1 middle, 2 right.
+    const int button = ints[2] == 0 ? 0 : ints[2] == 1 ? 2 : ints[2] == 2 ? 1 : -1;
+    if (type != 2 && button >= 0) sink.take(InputEvent::button_of(button, type == 3));
+    return true;
+}
+
+void WebBackend::pump(InputSink& sink, int timeout_ms) {
+    if (take_one(sink)) {
+        while (take_one(sink)) {}
+        return;
+    }
+    if (timeout_ms <= 0) return;
+    web_wait(timeout_ms);
+    while (take_one(sink)) {}
+}
+
+bool WebBackend::present(Machine& m, bool force) {
+    const MouseDriver& mouse = m.mouse();
+    if (mouse.started != pointer_hidden_) {
+        web_pointer_hidden(mouse.started);
+        pointer_hidden_ = mouse.started;
+    }
+    if (!shown_.differs_from(m)) return true;
+    const double now = emscripten_get_now();
+    if (!force && now - last_present_ < 15) return false;  // at most once a display frame
+    last_present_ = now;
+    compose_screen(m, image_);
+    for (std::size_t i = 0; i < image_.size(); ++i) rgba_[i] = kRgba[image_[i] & 0x0F];
+    web_present(reinterpret_cast<const std::uint8_t*>(rgba_.data()));
+    shown_.record(m);
+    return true;
+}
+
+void WebBackend::play(const SoundClip& clip) {
+    if (clip.samples.empty() || clip.rate <= 0) return;
+    web_play(clip.samples.data(), static_cast<int>(clip.samples.size()), clip.rate);
+    sounding_until_ = emscripten_get_now() + static_cast<double>(clip.samples.size()) * 1000 / clip.rate;
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> create_web_backend() { return std::make_unique<WebBackend>(); }
+
+}  // namespace platform

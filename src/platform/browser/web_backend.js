@@ -1,0 +1,363 @@
+// The browser half of the web backend (linked in front of the program): the canvas the screen is put
+// on, the keyboard and pointer events queued for the program, the speaker and sound clips on Web Audio,
+// the game's folder kept in IndexedDB, and the printer whose printout is offered as a download.
+Module.korvelWeb = (() => {
+    const kWidth = 640, kHeight = 480;
+    const kFolder = '/korvel';                    // the game's folder, the program's current directory
+    const kPrintout = '/print/trasa.prn';         // the printer target; each printout is downloaded
+    const events = [];
+    let wake = null;
+    let canvas = null, context = null, image = null;
+    const web = {
+        firstFrameAt: 0,  // performance.now() of the first frame shown
+        quietLooks: 0,    // looks for input that found nothing with the screen up to date
+        waiting: {anyKey: false, name: false},  // what the program waits for now
+        ended: false,
+        scale: 1,         // device pixels for each game pixel
+    };
+
+    function push(e) {
+        const last = events[events.length - 1];
+        if (e.type === 2 && last && last.type === 2) events[events.length - 1] = e;  // moves coalesce
+        else events.push(e);
+        if (wake) wake();
+    }
+
+    // Framebuffer pixel under a pointer event, from the canvas as it is scaled on the page.
+    function at(e) {
+        const r = canvas.getBoundingClientRect();
+        return {
+            x: Math.floor((e.clientX - r.left) * kWidth / r.width),
+            y: Math.floor((e.clientY - r.top) * kHeight / r.height),
+        };
+    }
+
+    // The screen's size on the page: the largest whole number of device pixels for each game pixel
+    // that fits the box, pixels kept sharp; below one device pixel (or filling a phone's box, which is
+    // rarely a whole multiple) it scales smoothly, so thin strokes stay readable.
+    function fit() {
+        const box = canvas.parentElement;
+        const dpr = window.devicePixelRatio || 1;
+        const s = Math.min(box.clientWidth / kWidth, box.clientHeight / kHeight) * dpr;
+        if (!(s > 0)) return;
+        const whole = Math.floor(s);
+        const k = (whole >= 1 && !Module.fillScreen ? whole : s) / dpr;
+        const sharp = Number.isInteger(Math.round(k * dpr * 1000) / 1000);
+        canvas.style.width = kWidth * k + 'px';
+        canvas.style.height = kHeight * k + 'px';
+        canvas.style.imageRendering = sharp ? 'pixelated' : 'auto';
+        web.scale = k * dpr;
+    }
+
+    // Pages keep the keys their own fields, buttons and links get; every other key is the game's.
+    function pageOwns(target) {
+        return target && target !== canvas && target.closest && !!target.closest('input, textarea, select, button, a');
+    }
+
+    function keyDown(e) {
+        if (web.ended || pageOwns(e.target)) return;
+        resumeAudio();
+        if (e.altKey && (e.code === 'Enter' || e.code === 'NumpadEnter')) {  // the page's, never the game's
+            e.preventDefault();
+            if (!e.repeat) {
+                if (document.fullscreenElement) document.exitFullscreen();
+                else canvas.parentElement.requestFullscreen();
+            }
+            return;
+        }
+        const shortcut = (e.ctrlKey || e.metaKey) && !e.altKey && e.key.length === 1;
+        // Tab moves to the page's fields and links (Shift+Tab back to the screen).
+        if (e.code === 'Tab') return;
+        const passes = shortcut || e.key === 'Dead' ||
+                       ['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'CapsLock'].includes(e.key);
+        if (!passes) e.preventDefault();  // F1, F3, F5, Backspace belong to the game
+        push({type: 1, code: e.code, key: e.key,
+              mods: (e.ctrlKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.metaKey ? 4 : 0)});
+        if (web.onKey) web.onKey(e);
+    }
+    // A key of the page's own (an on-screen key, a letter of the name field): the event a real one gives.
+    web.key = (code, key) => {
+        resumeAudio();
+        push({type: 1, code, key, mods: 0});
+    };
+
+    // While the program waits for any key a tap (a touch or a pen, not the mouse) is that key: Enter.
+    // Its release is swallowed with it, so no click follows.
+    let tapIsKey = -1;
+    function pointer(type) {
+        return (e) => {
+            if (type === 3) {
+                canvas.focus();
+                resumeAudio();
+                if (e.pointerType !== 'mouse' && web.waiting.name && web.onNameTap) web.onNameTap();
+                if (e.pointerType !== 'mouse' && web.waiting.anyKey && !web.waiting.name) {
+                    e.preventDefault();
+                    tapIsKey = e.pointerId;
+                    web.key('Enter', 'Enter');
+                    return;
+                }
+                canvas.setPointerCapture(e.pointerId);
+            }
+            if (e.pointerId === tapIsKey) {
+                if (type === 4) tapIsKey = -1;
+                return;
+            }
+            if (type !== 2) e.preventDefault();
+            const p = at(e);
+            push({type, x: p.x, y: p.y, button: e.button});
+        };
+    }
+
+    function startInput() {
+        canvas = Module.canvas || document.getElementById('screen');
+        context = canvas.getContext('2d');
+        canvas.width = kWidth;
+        canvas.height = kHeight;
+        document.addEventListener('keydown', keyDown);
+        canvas.addEventListener('pointermove', pointer(2));
+        canvas.addEventListener('pointerdown', pointer(3));
+        canvas.addEventListener('pointerup', pointer(4));
+        canvas.addEventListener('contextmenu', (e) => e.preventDefault());
+        window.addEventListener('resize', fit);
+        if (window.ResizeObserver) new ResizeObserver(fit).observe(canvas.parentElement);
+        fit();
+        canvas.focus();
+    }
+
+    // ---- Audio: created at the first sound, suspended again when nothing sounds.
+    let audio = null, tone = null, playing = 0, idleTimer = null;
+    function audioContext() {
+        const Context = window.AudioContext || window.webkitAudioContext;
+        if (!audio && Context) audio = new Context();
+        if (audio && audio.state === 'suspended') audio.resume();
+        clearTimeout(idleTimer);
+        return audio;
+    }
+    function resumeAudio() {
+        if (audio && audio.state === 'suspended' && (tone || playing)) audio.resume();
+    }
+    function maybeSuspend() {
+        clearTimeout(idleTimer);
+        idleTimer = setTimeout(() => { if (audio && !tone && !playing) audio.suspend(); }, 1000);
+    }
+
+    // ---- Files: the folder is read from IndexedDB before the program starts and written back after
+    // every change the program makes to it.
+    let syncRunning = false, syncAgain = false, failures = 0;
+    function sync() {
+        if (syncRunning) {
+            syncAgain = true;
+            return;
+        }
+        syncRunning = true;
+        FS.syncfs(false, (err) => {
+            syncRunning = false;
+            // A file removed while the sync read the folder fails it: the next sync takes the folder as it is.
+            if (!err) failures = 0;
+            else if (++failures < 3) syncAgain = true;
+            else console.error('korvel: saving the game folder failed', err);
+            if (syncAgain) {
+                syncAgain = false;
+                sync();
+            }
+        });
+    }
+    web.syncPending = () => syncRunning || syncAgain;
+
+    // Moves since the last save: the move log holds more than the start and no saved file (a copy of
+    // the log byte for byte) is the same.
+    web.unsavedMoves = () => {
+        let log;
+        try {
+            log = FS.readFile(kFolder + '/korvel.cfg');
+        } catch (e) {
+            return false;
+        }
+        if (log.filter((b) => b === 10).length <= 1) return false;
+        const same = (name) => {
+            const path = kFolder + '/' + name, st = FS.stat(path);
+            if (!FS.isFile(st.mode) || st.size !== log.length) return false;
+            const f = FS.readFile(path);
+            return f.every((b, i) => b === log[i]);
+        };
+        return !FS.readdir(kFolder).some((n) => n !== 'korvel.cfg' && n !== '.' && n !== '..' && same(n));
+    };
+
+    // The printer's bytes since the last printout, offered once the program has stopped printing.
+    let printTimer = null;
+    function printed() {
+        clearTimeout(printTimer);
+        printTimer = setTimeout(() => {
+            const bytes = FS.readFile(kPrintout);
+            FS.truncate(kPrintout, 0);
+            if (bytes.length === 0) return;
+            const a = document.createElement('a');
+            a.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
+            a.download = 'trasa.prn';
+            document.body.appendChild(a);
+            a.click();
+            a.remove();
+            setTimeout(() => URL.revokeObjectURL(a.href), 60000);
+            if (web.onPrintout) web.onPrintout(bytes);
+        }, 300);
+    }
+
+    function changed(path) {
+        if (path === kPrintout) printed();
+        else if (path && path.startsWith(kFolder + '/')) sync();
+    }
+
+    function watchFiles() {
+        const close = FS.close, rename = FS.rename, unlink = FS.unlink;
+        FS.close = (stream) => {
+            const path = stream.path, wrote = (stream.flags & 3) !== 0;
+            close(stream);
+            if (wrote) changed(path);
+        };
+        FS.rename = (from, to) => {
+            rename(from, to);
+            changed(PATH_FS.resolve(to));
+        };
+        FS.unlink = (path) => {
+            unlink(path);
+            changed(PATH_FS.resolve(path));
+        };
+    }
+
+    function startFiles() {
+        FS.mkdir(kFolder);
+        FS.mount(IDBFS, {}, kFolder);
+        FS.mkdir('/print');
+        addRunDependency('korvel-folder');
+        FS.syncfs(true, (err) => {
+            if (err) console.error('korvel: reading the game folder failed', err);
+            FS.chdir(kFolder);
+            watchFiles();
+            removeRunDependency('korvel-folder');
+        });
+    }
+
+    // The sound set is made in the page before the program starts, by the generator the page names
+    // (Module.soundMaker, a script beside it), into /sounds: a tenth of the bytes the files would be.
+    function startSounds() {
+        if (!Module.soundMaker) return;
+        FS.mkdir('/sounds');
+        addRunDependency('korvel-sounds');
+        const made = () => removeRunDependency('korvel-sounds');
+        const script = document.createElement('script');
+        script.src = Module.soundMaker;
+        script.onerror = () => {
+            console.error('korvel: the sound set\'s generator did not load');
+            made();
+        };
+        script.onload = async () => {
+            try {
+                const maker = await korvelSounds({print: () => {}, printErr: (t) => console.warn(t)});
+                maker.FS.mkdir('/out');
+                maker.callMain(['/out']);
+                for (const n of maker.FS.readdir('/out'))
+                    if (n !== '.' && n !== '..') FS.writeFile('/sounds/' + n, maker.FS.readFile('/out/' + n));
+            } catch (e) {
+                console.error('korvel: making the sound set failed', e);
+            }
+            made();
+        };
+        document.head.appendChild(script);
+    }
+
+    // Sound files dropped on the page go into the game's folder.
+    web.addFiles = async (files) => {
+        const names = [];
+        for (const f of files) {
+            if (!f.name || f.name === '.' || f.name === '..' || f.name.includes('/')) continue;
+            FS.writeFile(kFolder + '/' + f.name, new Uint8Array(await f.arrayBuffer()));
+            names.push(f.name);
+        }
+        if (names.length) sync();
+        return names;
+    };
+
+    // ---- Called by the program.
+    web.takeEvent = (ints, code, codeSize, key, keySize) => {
+        if (!events.length) return 0;
+        const e = events.shift();
+        if (e.type === 1) {
+            HEAP32[ints >> 2] = e.mods;
+            stringToUTF8(e.code, code, codeSize);
+            stringToUTF8(e.key, key, keySize);
+        } else {
+            HEAP32[ints >> 2] = e.x;
+            HEAP32[(ints >> 2) + 1] = e.y;
+            HEAP32[(ints >> 2) + 2] = e.button;
+        }
+        return e.type;
+    };
+    web.wait = (ms) => new Promise((resolve) => {
+        if (events.length) return resolve();
+        const done = () => {
+            clearTimeout(timer);
+            wake = null;
+            resolve();
+        };
+        const timer = setTimeout(done, ms);
+        wake = done;
+    });
+    web.present = (rgba) => {
+        if (!image) image = context.createImageData(kWidth, kHeight);
+        image.data.set(HEAPU8.subarray(rgba, rgba + kWidth * kHeight * 4));
+        context.putImageData(image, 0, 0);
+        if (!web.firstFrameAt) web.firstFrameAt = performance.now();
+    };
+    web.looked = () => { ++web.quietLooks; };
+    web.waits = (anyKey, name) => {
+        const was = web.waiting.name;
+        web.waiting = {anyKey, name};
+        if (was !== name && web.onName) web.onName(name);
+    };
+    // how: 0 other, 1 a won game, 2 a quit one.
+    web.ending = (code, how) => {
+        web.ended = true;
+        web.endedHow = ['other', 'won', 'quit'][how] || 'other';
+    };
+    web.pending = () => events.length;
+    web.hideSystemPointer = (hidden) => { canvas.style.cursor = hidden ? 'none' : ''; };
+    web.audioAvailable = () => !!(window.AudioContext || window.webkitAudioContext);
+    web.speaker = (frequency) => {
+        if (tone) {
+            tone.stop();
+            tone.disconnect();
+            tone = null;
+            maybeSuspend();
+        }
+        const a = frequency > 0 && audioContext();
+        if (!a) return;
+        const gain = a.createGain();
+        gain.gain.value = 0.08;
+        tone = a.createOscillator();
+        tone.type = 'square';
+        tone.frequency.value = frequency;
+        tone.connect(gain).connect(a.destination);
+        tone.start();
+    };
+    web.play = (samples, count, rate) => {
+        const a = audioContext();
+        if (!a) return;
+        const buffer = a.createBuffer(1, count, rate);
+        const channel = buffer.getChannelData(0);
+        for (let i = 0; i < count; ++i) channel[i] = HEAP16[(samples >> 1) + i] / 32768;
+        const source = a.createBufferSource();
+        source.buffer = buffer;
+        source.connect(a.destination);
+        ++playing;
+        source.onended = () => {
+            --playing;
+            maybeSuspend();
+        };
+        source.start();
+    };
+
+    // The printer target comes first, so a --printer of the page's parameters still wins.
+    Module.arguments = ['--printer=' + kPrintout].concat(Module.arguments || []);
+    Module.preRun = [].concat(Module.preRun || [], startFiles, startSounds, startInput);
+    return web;
+})();

@@ -1,0 +1,20 @@
+// The frame of both programs: parses the long options, builds the machine (headless with a script, a
+// window, or the terminal alone), runs the program's body and turns its end into an exit code.
+#pragma once
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "platform/machine/machine.h"
+
+namespace platform {
+
+using ProgramBody = std::function<void(Machine& machine, const std::vector<std::string>& parameters)>;
+
+// Returns the process exit code. `program` names the program in messages and in --help; the window
+// bears `window_title`.
+int run_program(int argc, char** argv, const std::string& program, const ProgramBody& body,
+                const std::string& window_title = "Korvel");
+
+}  // namespace platform
