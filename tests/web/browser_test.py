@@ -245,6 +245,12 @@ def main():
     size = sum(os.path.getsize(os.path.join(SITE, f)) for f in ('korvel.js', 'korvel.wasm'))
     print('figure  korvel.js + korvel.wasm: %d bytes (%.2f MB)' % (size, size / 1e6))
     check(size < 1.5e6, 'korvel.js + korvel.wasm under 1.5 MB')
+    # What the game's page transfers, compressed as a host serves it (gzip).
+    page = ('index.html', 'page.js', 'keys.js', 'page.css', 'manifest.webmanifest', 'sw.js', 'icon-48.png',
+            'korvel.js', 'korvel.wasm', 'sounds.js', 'sounds.wasm')
+    packed = sum(len(zlib.compress(open(os.path.join(SITE, f), 'rb').read(), 9)) for f in page)
+    print('figure  the game\'s page compressed: %d bytes (%.0f KB)' % (packed, packed / 1e3))
+    check(packed <= 400e3, 'the game\'s page transfers at most 400 KB compressed')
 
     o = webdriver.ChromeOptions()
     for a in ('--headless', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
@@ -263,7 +269,8 @@ def main():
         first = d.execute_script('return Module.korvelWeb.firstFrameAt')
         shipped = d.execute_script('return Module.FS.readdir("/sounds")')
         check(all(f in shipped for f in sound_files()), 'the page ships the generated sound set')
-        print('figure  first frame %.0f ms after the page began to load' % first)
+        print('figure  first frame %.0f ms after the page began to load (the sound set made in %.0f ms)' %
+              (first, d.execute_script('return Module.korvelWeb.soundsMadeMs')))
         # The main screen shows the date: the native run gets the browser's.
         clock = d.execute_script(
             'const t = new Date(); const p = (n) => String(n).padStart(2, "0");'

@@ -243,7 +243,11 @@ Module.korvelWeb = (() => {
         if (!Module.soundMaker) return;
         FS.mkdir('/sounds');
         addRunDependency('korvel-sounds');
-        const made = () => removeRunDependency('korvel-sounds');
+        const started = performance.now();
+        const made = () => {
+            web.soundsMadeMs = performance.now() - started;  // with the generator's download
+            removeRunDependency('korvel-sounds');
+        };
         const script = document.createElement('script');
         script.src = Module.soundMaker;
         script.onerror = () => {
