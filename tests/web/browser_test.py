@@ -307,6 +307,9 @@ def main():
         got = open(os.path.join(downloads, 'trasa.prn'), 'rb').read() if os.path.exists(
             os.path.join(downloads, 'trasa.prn')) else b''
         check(got == printout and len(got) > 0, 'the downloaded trasa.prn is the file target\'s bytes')
+        text = d.execute_script('return Module.korvelWeb.printout || ""')
+        check(text.lstrip('\n').startswith('Pozice ze hry Korvel - vypis') and '\x1b' not in text,
+              'the printout is offered as a page to print: ' + repr(text[:40]))
         end = time.time() + 10
         text = ''
         while time.time() < end and not text:

@@ -170,6 +170,11 @@ def play_walk(d, site, shots, work):
             if step[1] == 'saved':
                 files = d.execute_script('return Module.FS.readdir(".")')
                 check(NAME in files, 'the save typed in the name field is the file "%s": %r' % (NAME, files))
+                check(not d.execute_script('return Module.korvelWeb.unsavedMoves()'),
+                      'just after a save leaving the page does not ask')
+            if step[1] == 'well':
+                check(d.execute_script('return Module.korvelWeb.unsavedMoves()'),
+                      'with moves since the save leaving the page asks first')
             continue
         bt.settle(d)
         if step == 'tap':
