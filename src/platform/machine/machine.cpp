@@ -100,8 +100,9 @@ void Machine::wait_events(int timeout_ms) {
 
 void Machine::wait_real(int ms) {
     const std::int64_t deadline = backend_->ticks_ms() + ms;
+    // The whole pause in one wait: an event ends it early, a frame held back shortens it (wait_events).
     for (std::int64_t left = ms; left > 0; left = deadline - backend_->ticks_ms())
-        wait_events(static_cast<int>(std::min<std::int64_t>(left, 16)));
+        wait_events(static_cast<int>(left));
     backend_->pump(sink(), 0);
     backend_->present(*this, false);
 }
