@@ -133,7 +133,7 @@ int Printer::open() {
         break;
     }
     case Kind::pdf:
-        if (!pdf_renderer_built()) return ENOTSUP;
+        if (!pdf_renderer_available()) return ENOTSUP;
         if (kind_ == Kind::automatic) {
             if (::access(".", W_OK) != 0) return errno;
         } else {
@@ -142,7 +142,7 @@ int Printer::open() {
         }
         break;
     case Kind::spooler:
-        if (!pdf_renderer_built()) return ENOTSUP;
+        if (!pdf_renderer_available()) return ENOTSUP;
         if (!on_path(kSpooler)) return ENOENT;
         break;
     }

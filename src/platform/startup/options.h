@@ -35,6 +35,8 @@ struct ParsedCommandLine {
 ParsedCommandLine parse_command_line(const std::vector<std::string>& args,
                                      const std::string& program = "korvel");
 std::string usage_text(const std::string& program);
+// The usage's first line alone, as a wrong command line is answered.
+std::string usage_line(const std::string& program);
 std::string version_text(const std::string& program);
 
 // Parses a --clock value into a date and time (weekday computed); false when malformed.

@@ -1,7 +1,9 @@
 #include "platform/startup/program.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/headless/headless_backend.h"
@@ -44,8 +46,8 @@ int run_program(int argc, char** argv, const std::string& program, const Program
     case ParsedCommandLine::Action::help: std::fputs(usage_text(program).c_str(), stdout); return 0;
     case ParsedCommandLine::Action::version: std::printf("%s\n", version_text(program).c_str()); return 0;
     case ParsedCommandLine::Action::error:
-        std::fprintf(stderr, "%s: %s\n%s", program.c_str(), parsed.error.c_str(),
-                     usage_text(program).c_str());
+        std::fprintf(stderr, "%s: %s\n%s\nTry '%s --help'.\n", program.c_str(), parsed.error.c_str(),
+                     usage_line(program).c_str(), program.c_str());
         return 2;
     case ParsedCommandLine::Action::run: break;
     }
@@ -53,7 +55,8 @@ int run_program(int argc, char** argv, const std::string& program, const Program
 
     Transcript transcript;
     if (o.transcript && !transcript.open(*o.transcript)) {
-        std::fprintf(stderr, "%s: cannot write the transcript %s\n", program.c_str(), o.transcript->c_str());
+        std::fprintf(stderr, "%s: cannot write the transcript %s: %s\n", program.c_str(),
+                     o.transcript->c_str(), std::strerror(errno));
         return 2;
     }
 
@@ -68,7 +71,8 @@ int run_program(int argc, char** argv, const std::string& program, const Program
     }
     std::FILE* record = nullptr;  // handed to the recorder, which closes it
     if (o.record && !(record = std::fopen(o.record->c_str(), "w"))) {
-        std::fprintf(stderr, "%s: cannot write the record %s\n", program.c_str(), o.record->c_str());
+        std::fprintf(stderr, "%s: cannot write the record %s: %s\n", program.c_str(), o.record->c_str(),
+                     std::strerror(errno));
         return 2;
     }
     // The files named on the command line are opened above, from the folder the program was started
@@ -123,11 +127,20 @@ int run_program(int argc, char** argv, const std::string& program, const Program
     if (o.speech) {
         // Heard in a window; headless, the utterances go to the transcript and, if asked, to the WAV.
         const bool live = !o.script;
-        // Without an audio output the window's one line already says the game runs without sound.
         std::unique_ptr<Voice> voice;
-        if ((live && machine.audio_available()) || o.speech_wav)
-            voice = Voice::open(live, o.speech_wav, program);
-        machine.enable_speech(std::make_unique<Narrator>(machine.transcript(), std::move(voice)));
+        if (live || o.speech_wav) voice = Voice::open(live, o.speech_wav, program);
+        auto narrator = std::make_unique<Narrator>(machine.transcript(), std::move(voice));
+        // The audio output opens at the first utterance, not at start: nothing is said before the
+        // intro key. Without one, the window's one line says the game runs without sound, and a voice
+        // that only was to be heard is let go.
+        if (live && narrator->voice()) {
+            narrator->open_output_when_heard([&machine, keep = o.speech_wav.has_value()] {
+                if (machine.audio_available() || keep) return true;
+                machine.backend().set_voice(nullptr);
+                return false;
+            });
+        }
+        machine.enable_speech(std::move(narrator));
     }
     try {
         body(machine, o.parameters);
