@@ -1,7 +1,7 @@
 // The page's own ways into the game for a touch screen: on-screen keys for what the game reads from
 // the keyboard (each gives the event a real key gives), the text field a name is typed in with the
 // phone's keyboard, and the printout offered as a page to print.
-function korvelKeys({touch, canvas, note}) {
+function korvelKeys({touch, canvas, note, texts}) {
     const web = Module.korvelWeb;
     const K = (label, code, key, name) => ({label, code, key: key || label, name: name || label});
     const letter = (c) => K(c, 'Key' + c.toUpperCase(), c);
@@ -100,18 +100,18 @@ function korvelKeys({touch, canvas, note}) {
         }
         const b = document.createElement('button');
         b.type = 'button';
-        b.textContent = 'Vytisknout trasu';
+        b.textContent = texts.print;
         b.addEventListener('click', () => {
             const w = window.open('', '_blank');
             if (!w) return;
-            w.document.title = 'Trasa';
+            w.document.title = texts.route;
             const pre = w.document.createElement('pre');
             pre.textContent = text;
             pre.style.font = '12pt monospace';
             w.document.body.appendChild(pre);
             w.print();
         });
-        note.textContent = 'Trasa uložena jako trasa.prn. ';
+        note.textContent = texts.printed;
         note.appendChild(b);
         web.printout = text;
     };

@@ -1,16 +1,56 @@
-// The page around a program (the game or the viewer): the screen, a bar with its parameters, a link to
-// the other page and a fullscreen button, the on-screen keys (keys.js), and the program's end shown in
+// The page around a program (the game or the viewer): the screen, a bar with its parameters, the
+// language, a link to the other page and a fullscreen button, the on-screen keys (keys.js), and the program's end shown in
 // words with a button to start again. The parameters come from the address (?args=/M+/B, separated by
-// spaces); sound files dropped on the game's page go into its folder.
+// spaces), the language from ?lang=, else from the browser's language (English for any "en", else
+// Czech); sound files dropped on the game's page go into its folder.
+// The page's own texts in each language of the game.
+const kPageTexts = {
+    cs: {
+        name: 'Česky', args: 'Parametry', run: 'Spustit', again: 'Spustit znovu', language: 'Jazyk',
+        sounds: 'Zvukové soubory přetáhněte na stránku.', saved: 'Uloženo: ',
+        later: ' (platí od dalšího spuštění).', failed: ' chybou.', number: ' chybou (číslo ',
+        won: 'Vyhrál jsi.', quit: 'Hru jsi ukončil.', badArgs: 'Chybný parametr.',
+        fullscreen: 'Celá obrazovka', keys: 'Klávesy', screen: 'Obrazovka hry', fileName: 'Jméno souboru',
+        server: 'Hra potřebuje webový server: stránka otevřená ze souboru si nesmí načíst své soubory.',
+        serverRun: 'Ve složce se stránkou spusťte', serverOpen: 'a otevřete',
+        print: 'Vytisknout trasu', printed: 'Trasa uložena jako trasa.prn. ', route: 'Trasa',
+        korvel: ['Hra', 'Hra skončila'], citymap: ['Mapa města', 'Mapa skončila'],
+    },
+    en: {
+        name: 'English', args: 'Parameters', run: 'Start', again: 'Start again', language: 'Language',
+        sounds: 'Drop sound files on the page.', saved: 'Saved: ', later: ' (used from the next start).',
+        failed: ' with an error.', number: ' with an error (number ',
+        won: 'You have won.', quit: 'You have quit the game.', badArgs: 'A wrong parameter.',
+        fullscreen: 'Full screen', keys: 'Keys', screen: 'The game\'s screen', fileName: 'File name',
+        server: 'The game needs a web server: a page opened from a file may not load its files.',
+        serverRun: 'In the page\'s folder run', serverOpen: 'and open',
+        print: 'Print the route', printed: 'The route is saved as trasa.prn. ', route: 'Route',
+        korvel: ['Game', 'The game has ended'], citymap: ['City map', 'The map has ended'],
+    },
+};
+
+function pageLanguage(params) {
+    const asked = params.get('lang');
+    if (Object.prototype.hasOwnProperty.call(kPageTexts, asked)) return asked;
+    return (navigator.language || '').toLowerCase().startsWith('en') ? 'en' : 'cs';
+}
+
 function korvelPage(page) {
+    const params = new URLSearchParams(location.search);
+    const lang = pageLanguage(params);
+    const t = kPageTexts[lang];
+    const other = page.program === 'korvel' ? 'citymap' : 'korvel';
+    const choices = Object.keys(kPageTexts).map(
+        (code) => `<option value="${code}"${code === lang ? ' selected' : ''}>${kPageTexts[code].name}</option>`);
+    document.documentElement.lang = lang;
     // The program's files are fetched, which a page opened from the disk may not do.
     if (location.protocol === 'file:') {
         document.body.innerHTML = `
 <div class="notice">
-  <p>Hra potřebuje webový server: stránka otevřená ze souboru si nesmí načíst své soubory.</p>
-  <p>Ve složce se stránkou spusťte</p>
+  <p>${t.server}</p>
+  <p>${t.serverRun}</p>
   <pre>python3 -m http.server 8000 --bind 127.0.0.1</pre>
-  <p>a otevřete <a href="http://127.0.0.1:8000/${page.program === 'korvel' ? 'index' : page.program}.html">http://127.0.0.1:8000/</a>.</p>
+  <p>${t.serverOpen} <a href="http://127.0.0.1:8000/${page.program === 'korvel' ? 'index' : page.program}.html">http://127.0.0.1:8000/</a>.</p>
 </div>`;
         return;
     }
@@ -18,25 +58,26 @@ function korvelPage(page) {
     // The canvas comes first, so Tab leaves it for the bar and Shift+Tab comes back.
     document.body.innerHTML = `
 <main id="stage">
-  <canvas id="screen" tabindex="0" width="640" height="480" aria-label="Obrazovka hry"></canvas>
-  <input type="text" id="name" aria-label="Jméno souboru" autocomplete="off" autocapitalize="none"
+  <canvas id="screen" tabindex="0" width="640" height="480" aria-label="${t.screen}"></canvas>
+  <input type="text" id="name" aria-label="${t.fileName}" autocomplete="off" autocapitalize="none"
          autocorrect="off" spellcheck="false" enterkeyhint="done" hidden>
   <div id="end" role="alert"><span id="end-text"></span><pre id="end-output"></pre>
-    <button id="again" type="button">Spustit znovu</button></div>
+    <button id="again" type="button">${t.again}</button></div>
 </main>
 <header>
   <form method="get">
-    <label>Parametry <input type="text" name="args" id="args" placeholder="/M /B"></label>
-    <button type="submit">Spustit</button>
+    <label>${t.args} <input type="text" name="args" id="args" placeholder="/M /B"></label>
+    <label>${t.language} <select name="lang" id="lang">${choices.join('')}</select></label>
+    <button type="submit">${t.run}</button>
   </form>
-  <a href="${page.other[0]}">${page.other[1]}</a>
-  <button type="button" id="fullscreen">Celá obrazovka</button>
-  <button type="button" id="keys-shown" aria-pressed="false">Klávesy</button>
-  <span id="drop-hint">${page.sounds ? 'Zvukové soubory přetáhněte na stránku.' : ''}</span>
+  <a href="${other === 'korvel' ? 'index' : other}.html?lang=${lang}">${t[other][0]}</a>
+  <button type="button" id="fullscreen">${t.fullscreen}</button>
+  <button type="button" id="keys-shown" aria-pressed="false">${t.keys}</button>
+  <span id="drop-hint">${page.sounds ? t.sounds : ''}</span>
   <span id="note" role="status"></span>
 </header>
 <div id="keys" hidden></div>`;
-    const given = (new URLSearchParams(location.search).get('args') || '').split(' ').filter((a) => a);
+    const given = (params.get('args') || '').split(' ').filter((a) => a);
     document.getElementById('args').value = given.join(' ');
     // On a touch screen the pointer is on (as /M), so taps on the screen's buttons act.
     const args = touch && !given.some((a) => a.toUpperCase() === '/M') ? given.concat('/M') : given;
@@ -50,11 +91,11 @@ function korvelPage(page) {
         const web = window.Module && Module.korvelWeb;
         const how = web ? web.endedHow : 'other';
         let text;
-        if (how === 'won') text = 'Vyhrál jsi.';
-        else if (how === 'quit') text = 'Hru jsi ukončil.';
-        else if (code === 2) text = 'Chybný parametr.';
-        else if (code === 0 || code === 1) text = page.ended + '.';
-        else text = page.ended + ' chybou (číslo ' + code + ').';
+        if (how === 'won') text = t.won;
+        else if (how === 'quit') text = t.quit;
+        else if (code === 2) text = t.badArgs;
+        else if (code === 0 || code === 1) text = t[page.program][1] + '.';
+        else text = t[page.program][1] + t.number + code + ').';
         const shown = web && web.firstFrameAt ? errors : output;
         end(text, shown.join('\n'));
     }
@@ -78,12 +119,12 @@ function korvelPage(page) {
 
     const plain = (text) => text.replace(/\x1b\[[0-9;]*m/g, '');
     window.Module = {
-        arguments: args,
+        arguments: ['--lang=' + lang].concat(args),
         canvas,
         fillScreen: touch,
         soundMaker: page.sounds ? 'sounds.js' : '',
         onExit: ended,
-        onAbort: () => end(page.ended + ' chybou.', errors.join('\n')),
+        onAbort: () => end(t[page.program][1] + t.failed, errors.join('\n')),
         // The text screen's lines, without the colour codes a terminal would get.
         print: (text) => {
             output.push(plain(text));
@@ -128,7 +169,7 @@ function korvelPage(page) {
             e.preventDefault();
             stage.classList.remove('drop');
             const names = await Module.korvelWeb.addFiles(e.dataTransfer.files);
-            if (names.length) note.textContent = 'Uloženo: ' + names.join(', ') + ' (platí od dalšího spuštění).';
+            if (names.length) note.textContent = t.saved + names.join(', ') + t.later;
             canvas.focus();
         });
     }
@@ -139,7 +180,7 @@ function korvelPage(page) {
     const s = document.createElement('script');
     s.src = page.program + '.js';
     s.onload = () => {
-        if (window.korvelKeys) korvelKeys({touch, canvas, note});
+        if (window.korvelKeys) korvelKeys({touch, canvas, note, texts: t});
     };
     document.body.appendChild(s);
     canvas.focus();

@@ -6,6 +6,7 @@ target_sources(korvel_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/file_status.cpp
   ${CMAKE_CURRENT_LIST_DIR}/files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kamenicky.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/language.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shared_library.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sound_files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sound_folder.cpp

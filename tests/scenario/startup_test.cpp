@@ -80,9 +80,11 @@ TEST(GraphicsStartup, OnlyVgaIsAccepted) {
 
 TEST(GraphicsStartup, NoDisplayAtAllIsReportedLikeAModeThatCannotBeSet) {
     Sandbox box;
-    const std::string cmd = "cd '" + box.dir().string() +
-                            "' && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=none '" + KORVEL_BIN +
-                            "' </dev/null >out.txt 2>err.txt";
+    const std::string cmd =
+        "cd '" + box.dir().string() +
+        "' && env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C "
+        "SDL_VIDEODRIVER=none '" +
+        KORVEL_BIN + "' </dev/null >out.txt 2>err.txt";
     EXPECT_EQ(shell_exit(cmd), 1);
     harness::Run r;
     r.dir = box.dir();

@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/language.h"
+
 #ifdef KORVEL_SPEECH
 #include <espeak-ng/speak_lib.h>
 
@@ -33,7 +35,6 @@ std::string synthesizer_text(std::string_view utf8) {
 
 namespace {
 
-constexpr const char* kVoiceName = "cs";
 constexpr int kBufferMs = 100;  // a cut stops the synthesis within this much speech
 constexpr const char* kSynthesizerLibrary = "libespeak-ng.so.1";
 
@@ -137,9 +138,10 @@ bool SynthVoice::initialise() {
     }
     const int rate =
         synth_->initialize(AUDIO_OUTPUT_SYNCHRONOUS, kBufferMs, nullptr, espeakINITIALIZE_DONT_EXIT);
-    if (rate <= 0 || synth_->set_voice_by_name(kVoiceName) != EE_OK) {
+    const std::string voice(speech_voice());  // the voice of the chosen language
+    if (rate <= 0 || synth_->set_voice_by_name(voice.c_str()) != EE_OK) {
         std::fprintf(stderr, "%s: speech cannot start: no voice \"%s\" in the speech data; going on silent\n",
-                     program_.c_str(), kVoiceName);
+                     program_.c_str(), voice.c_str());
         return false;
     }
     {

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/language.h"
 #include "platform/machine/backend.h"
 
 namespace platform {
@@ -31,6 +32,20 @@ int days_in_month(int y, int m) {
     static const int days[] = {31, 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
     const bool leap = (y % 4 == 0 && y % 100 != 0) || y % 400 == 0;
     return m == 2 && leap ? 29 : days[m - 1];
+}
+
+bool known_language(const std::string& code) {
+    if (code == kCzech) return true;
+    for (const Catalogue& c : catalogues())
+        if (c.code == code) return true;
+    return false;
+}
+
+// "cs, en".
+std::string language_list() {
+    std::string out(kCzech);
+    for (const Catalogue& c : catalogues()) out += ", " + std::string(c.code);
+    return out;
 }
 
 }  // namespace
@@ -80,7 +95,8 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args, const
             name == "--help" || name == "--version" || name == "--fullscreen" || name == "--speech";
         const bool known = flag || name == "--scale" || name == "--printer" || name == "--transcript" ||
                            name == "--script" || name == "--clock" || name == "--adapter" ||
-                           name == "--speech-wav" || name == "--dir" || (game && name == "--record");
+                           name == "--speech-wav" || name == "--dir" || name == "--lang" ||
+                           (game && name == "--record");
         if (!known) return fail("unknown option " + name);
         if (flag && eq != std::string::npos) return fail(name + " takes no value");
         // A value after '=' or, without one, in the next argument.
@@ -130,6 +146,9 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args, const
             else if (value == "none") r.options.adapter = Adapter::none;
             else return fail("--adapter needs one of vga, ega, mcga, cga, none");
             adapter_given = true;
+        } else if (name == "--lang") {
+            if (!known_language(value)) return fail("--lang needs one of " + language_list());
+            r.options.lang = value;
         } else if (name == "--speech") {
             r.options.speech = true;
         } else if (name == "--speech-wav") {
@@ -189,7 +208,12 @@ std::string usage_text(const std::string& program) {
         "  --adapter=vga|ega|mcga|cga|none\n"
         "                         headless only: the display adapter reported\n"
         "                         (default vga)\n"
-        "  --speech               read the screen aloud in Czech; F5 repeats, F6\n"
+        "  --lang=cs|en           the language of every text and of the speech\n"
+        "                         (default: Czech, or English where LANGUAGE,\n"
+        "                         LC_ALL, LC_MESSAGES or LANG asks for it in a\n"
+        "                         window run; --script runs are Czech unless\n"
+        "                         --lang says)\n"
+        "  --speech               read the screen aloud; F5 repeats, F6\n"
         "                         says the ways and actions here, F7 what you carry\n"
         "  --speech-wav=FILE      --speech, and write all the speech of the run to\n"
         "                         FILE (WAV)\n";

@@ -22,6 +22,7 @@ struct RunOptions {
     Adapter adapter = Adapter::vga;
     bool speech = false;                    // --speech, or --speech-wav
     std::optional<std::string> speech_wav;  // the speech of the whole run, as a WAV file
+    std::optional<std::string> lang;        // --lang: "cs" or a catalogue's code
     std::vector<std::string> parameters;    // what is left for the program, in order
 };
 

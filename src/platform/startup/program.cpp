@@ -7,6 +7,7 @@
 #include <filesystem>
 
 #include "platform/headless/headless_backend.h"
+#include "platform/language.h"
 #include "platform/machine/backend.h"
 #include "platform/printing/printer.h"
 #include "platform/script/recorder.h"
@@ -37,7 +38,7 @@ std::string printer_target_from_here(const std::string& target) {
 }  // namespace
 
 int run_program(int argc, char** argv, const std::string& program, const ProgramBody& body,
-                [[maybe_unused]] const std::string& window_title) {
+                [[maybe_unused]] const WindowTitle& window_title) {  // unused by the browser build
     // A file size limit then fails the write with EFBIG, which the fatal I/O error report names.
     std::signal(SIGXFSZ, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
@@ -52,6 +53,8 @@ int run_program(int argc, char** argv, const std::string& program, const Program
     case ParsedCommandLine::Action::run: break;
     }
     RunOptions o = parsed.options;
+    // A script replays the same in every environment: only --lang changes its language.
+    set_language(o.lang ? *o.lang : o.script ? std::string(kCzech) : language_from_environment());
 
     Transcript transcript;
     if (o.transcript && !transcript.open(*o.transcript)) {
@@ -100,7 +103,7 @@ int run_program(int argc, char** argv, const std::string& program, const Program
         if (record) std::fclose(record);
         record = nullptr;
 #else
-        backend = create_window_backend({window_title, o.scale, o.fullscreen});
+        backend = create_window_backend({window_title(), o.scale, o.fullscreen});
         if (!backend) {
             if (record) {
                 std::fprintf(stderr, "%s: no window, so nothing is recorded\n", program.c_str());

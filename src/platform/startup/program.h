@@ -12,9 +12,13 @@ namespace platform {
 
 using ProgramBody = std::function<void(Machine& machine, const std::vector<std::string>& parameters)>;
 
+// The window's title (UTF-8), asked for once the language is chosen.
+using WindowTitle = std::function<std::string()>;
+
 // Returns the process exit code. `program` names the program in messages and in --help; the window
 // bears `window_title`.
-int run_program(int argc, char** argv, const std::string& program, const ProgramBody& body,
-                const std::string& window_title = "Korvel");
+int run_program(
+    int argc, char** argv, const std::string& program, const ProgramBody& body,
+    const WindowTitle& window_title = [] { return std::string("Korvel"); });
 
 }  // namespace platform

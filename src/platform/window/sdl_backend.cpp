@@ -257,12 +257,12 @@ void SdlBackend::play(const SoundClip& clip) {
     if (!open_audio() || clip.samples.empty() || clip.rate <= 0) return;
     std::vector<std::int16_t> resampled;
     const double step = static_cast<double>(clip.rate) / audio_rate_;
-    const std::size_t n = static_cast<std::size_t>(clip.samples.size() / step);
+    const std::size_t n = static_cast<std::size_t>(static_cast<double>(clip.samples.size()) / step);
     resampled.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const double at = i * step;
+        const double at = static_cast<double>(i) * step;
         const std::size_t k = static_cast<std::size_t>(at);
-        const double f = at - k;
+        const double f = at - static_cast<double>(k);
         const int a = clip.samples[k];
         const int b = k + 1 < clip.samples.size() ? clip.samples[k + 1] : a;
         resampled.push_back(static_cast<std::int16_t>(a + (b - a) * f));
