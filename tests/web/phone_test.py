@@ -94,7 +94,7 @@ def native_shots(folder):
     code = subprocess.run([NATIVE, '--script=play.txt', '--clock=' + time.strftime('%Y-%m-%dT10:00:00'), '/M', '/B'], cwd=folder, stdout=subprocess.DEVNULL,
                           timeout=120).returncode
     check(code == 1, 'the native walk is won (exit %d)' % code)
-    return {s: bt.read_palette_png(os.path.join(folder, s + '.png')) for s in stops}
+    return {s: bt.read_palette_png(os.path.join(folder, s + '.png'))[2] for s in stops}
 
 
 def touch(d, x, y):
@@ -150,7 +150,7 @@ def end_text(d, timeout=10):
 
 
 def play_walk(d, site, shots, work):
-    d.get(site + 'index.html?args=/B')
+    d.get(site + 'index.html?lang=cs&args=/B')
     check(bt.settle(d), 'the phone page waits at the intro')
     check(d.execute_script('return Module.arguments.includes("/M")'), 'on a touch screen the game runs with /M')
     check(d.execute_script('return !document.getElementById("keys").hidden'), 'the on-screen keys are shown')
@@ -244,15 +244,15 @@ def layouts(work, site):
                 check(d.execute_script('return document.activeElement.id') == 'args', 'Tab leaves the screen')
                 ActionChains(d).key_down('\ue008').send_keys('\ue004').key_up('\ue008').perform()
                 check(d.execute_script('return document.activeElement.id') == 'screen', 'Shift+Tab comes back')
-                d.get(site + 'index.html?args=--version')
+                d.get(site + 'index.html?lang=cs&args=--version')
                 text = end_text(d)
                 out = d.execute_script('return document.getElementById("end-output").textContent')
                 check(out.startswith('korvel 1.') and 'Licence: MIT' in out, '--version shows its text: %r' % out)
-                d.get(site + 'index.html?args=--nonsense')
+                d.get(site + 'index.html?lang=cs&args=--nonsense')
                 text, out = end_text(d), d.execute_script('return document.getElementById("end-output").textContent')
                 check(text == 'Chybný parametr.' and 'usage' in out.lower(),
                       'a bad parameter shows the message and the usage: %r %r' % (text, out[:80]))
-                d.get('file://' + os.path.abspath(os.path.join(SITE, 'index.html')))
+                d.get('file://' + os.path.abspath(os.path.join(SITE, 'index.html')) + '?lang=cs')
                 body = d.execute_script('return document.body.textContent')
                 check('webový server' in body and 'python3 -m http.server' in body,
                       'from file:// the page says it needs a web server')
