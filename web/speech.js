@@ -7,7 +7,7 @@ function korvelSpeech() {
     const kStored = 'korvel-speech';
     const canvas = document.getElementById('screen');
     canvas.setAttribute('role', 'application');
-    canvas.setAttribute('aria-label', 'Korvel, obrazovka hry. Klávesy F5 až F8 čtou, Ctrl umlčí řeč.');
+    if (!canvas.getAttribute('aria-label')) canvas.setAttribute('aria-label', 'Korvel, obrazovka hry');
 
     const bar = document.querySelector('header');
     const label = document.createElement('label');

@@ -43,6 +43,7 @@ std::optional<std::string> file_name_entry(game::Game& game, int panel_colour) {
     screen::say(g, screen::kDialogTextX, 60, 14, "( maximálně 8 znaků )"_k);
     std::string name;
     game.s.spoken_list.entry = &name;
+    game.m.expect_name(true);
     for (int keystroke = 1;; ++keystroke) {
         // An extended key counts as its scan code: the arrows type H, K, M, P and F1 a semicolon.
         const std::uint8_t key = platform::read_whole_key(game.m).code;
@@ -58,6 +59,7 @@ std::optional<std::string> file_name_entry(game::Game& game, int panel_colour) {
         if (keystroke == kMaxKeystrokes) break;
     }
     game.s.spoken_list.entry = nullptr;
+    game.m.expect_name(false);
     // An empty name names no file; it is refused like one that is too long. A code 0 cannot be part of
     // a file name.
     if (name.empty() || name.size() > kMaxName || name.find('\0') != std::string::npos) {

@@ -2,7 +2,7 @@
 as text (the first screen, then the place a step south), the canvas and the region carry their roles,
 the speech keys stay out of the game, and the "Číst nahlas" switch turns reading on for the next start.
 
-usage: speech_test.py SITE_DIR
+usage: speech_test.py SITE_DIR [NATIVE_KORVEL NATIVE_CITYMAP (unused)]
 """
 import functools
 import http.server
