@@ -3,6 +3,7 @@
 // feeds it input, keeps time, sounds tones and shows the screen.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <string>
 #include <string_view>
@@ -18,10 +19,20 @@ struct WallClock {
     TimeOfDay time;
 };
 
+// The longest a clip plays: the game's longest sound lasts seconds, so a file asking for more is cut.
+inline constexpr int kMaxClipSeconds = 60;
+
 // Mono 16-bit samples at a rate, decoded from a sound file.
 struct SoundClip {
     int rate = 11025;
     std::vector<std::int16_t> samples;
+    bool cut = false;  // the file held more than kMaxClipSeconds; the rest was dropped
+
+    // How many more samples fit at the current rate.
+    std::size_t room() const {
+        const std::size_t most = static_cast<std::size_t>(rate) * kMaxClipSeconds;
+        return samples.size() < most ? most - samples.size() : 0;
+    }
 };
 
 class Backend {
@@ -42,6 +53,9 @@ public:
     virtual void play(Machine& m, const SoundClip& clip) = 0;  // returns when the clip has played
     // A line shown beside the screen (the window title) for `ms` milliseconds.
     virtual void notice(std::string_view, int ms = 5000) { (void)ms; }
+    // A report the player must see before the program ends (a fatal I/O error): a window holds it
+    // until it is dismissed; elsewhere the console's line is enough.
+    virtual void report(Machine& /*m*/, std::string_view /*text*/) {}
     // The program ends with `code`; a backend that cannot unwind to main (the browser's) ends it here.
     virtual void program_ends(Machine& /*m*/, int /*code*/) {}
     virtual void set_voice(Voice*) {}  // speech mixed into the audio output; null stops it

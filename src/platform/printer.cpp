@@ -102,9 +102,15 @@ int Printer::open_descriptor(const char* path, int flags, bool character_device)
     fd_ = ::open(path, flags | O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd_ < 0) return errno;
     struct stat st {};
-    if (character_device && (::fstat(fd_, &st) != 0 || !S_ISCHR(st.st_mode))) {
+    if (::fstat(fd_, &st) != 0) st.st_mode = 0;
+    if (character_device && !S_ISCHR(st.st_mode)) {
         ::close(std::exchange(fd_, -1));
         return ENODEV;
+    }
+    // A file target takes a file or a device; a pipe or a socket in its place is no printer.
+    if (!S_ISCHR(st.st_mode) && !S_ISREG(st.st_mode)) {
+        ::close(std::exchange(fd_, -1));
+        return EINVAL;
     }
     return 0;
 }
@@ -308,9 +314,12 @@ int Printer::save_pdf(const std::string& pdf) {
         err = open_descriptor(path_.c_str(), O_CREAT | O_TRUNC, false);
     }
     if (err) return err;
+    struct stat st {};
+    const bool regular = ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
     err = write_all(fd_, pdf);
     const int closed = close_descriptor();
     if (!err) err = closed;
+    if (err && regular) ::unlink(path_.c_str());  // a torn page is no printout: none of it stays
     if (!err && kind_ == Kind::automatic) {
         std::error_code ec;
         const std::filesystem::path full = std::filesystem::absolute(path_, ec);

@@ -5,6 +5,8 @@
 #include <filesystem>
 
 #include "platform/backend.h"
+#include "platform/files.h"
+#include "platform/folder_lock.h"
 #include "platform/game_folder.h"
 #include "platform/headless_backend.h"
 #include "platform/narrator.h"
@@ -29,9 +31,11 @@ std::string printer_target_from_here(const std::string& target) {
 }  // namespace
 
 int run_program(int argc, char** argv, const std::string& program, const ProgramBody& body,
-                const std::string& window_title) {
-    // A file size limit then fails the write with EFBIG, which the fatal I/O error report names.
+                const std::string& window_title, bool holds_folder) {
+    // A file size limit then fails the write with EFBIG, which the fatal I/O error report names; a
+    // reader that went away (a print command that ended early) fails the write with EPIPE.
     std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     const ParsedCommandLine parsed = parse_command_line(args, program);
     switch (parsed.action) {
@@ -61,7 +65,7 @@ int run_program(int argc, char** argv, const std::string& program, const Program
         }
     }
     std::FILE* record = nullptr;  // handed to the window, which closes it
-    if (o.record && !(record = std::fopen(o.record->c_str(), "w"))) {
+    if (o.record && !(record = open_stream_for_writing(*o.record))) {
         std::fprintf(stderr, "%s: cannot write the record %s\n", program.c_str(), o.record->c_str());
         return 2;
     }
@@ -74,6 +78,19 @@ int run_program(int argc, char** argv, const std::string& program, const Program
             if (record) std::fclose(record);
             return 2;
         }
+    }
+    FolderLock lock;
+    if (holds_folder) {
+        if (!lock.take()) {
+            std::error_code ec;
+            const std::string folder = std::filesystem::current_path(ec).string();
+            const std::string message = "The game is already running in the folder " + folder + ".";
+            std::fprintf(stderr, "%s: %s\n", program.c_str(), message.c_str());
+            if (!o.script) show_message_window(window_title, message);
+            if (record) std::fclose(record);
+            return kFolderBusyExitCode;
+        }
+        remove_stale_temporaries();  // no running game writes them now
     }
 
     std::unique_ptr<Backend> backend;

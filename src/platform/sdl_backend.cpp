@@ -107,6 +107,7 @@ public:
     bool audio_available() override { return open_audio(); }
     void play(Machine& m, const SoundClip& clip) override;
     void notice(std::string_view text, int ms) override;
+    void report(Machine& m, std::string_view text) override;
     void set_voice(Voice* voice) override;
 
 private:
@@ -311,7 +312,9 @@ void SdlBackend::play(Machine& m, const SoundClip& clip) {
     if (!open_audio() || clip.samples.empty() || clip.rate <= 0) return;
     std::vector<std::int16_t> resampled;
     const double step = static_cast<double>(clip.rate) / audio_rate_;
-    const std::size_t n = static_cast<std::size_t>(clip.samples.size() / step);
+    // The clip is bounded in time, and so is its form at the device's rate.
+    const std::size_t n = std::min(static_cast<std::size_t>(clip.samples.size() / step),
+                                   static_cast<std::size_t>(audio_rate_) * kMaxClipSeconds);
     resampled.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         const double at = i * step;
@@ -332,6 +335,12 @@ void SdlBackend::play(Machine& m, const SoundClip& clip) {
         if (done) break;
         wait_event(m, 10);
     }
+}
+
+void SdlBackend::report(Machine& m, std::string_view text) {
+    present(m, true);              // the screen as it ends, behind the box
+    const Utf8CharacterType utf8;  // a path beyond ASCII
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title_.c_str(), std::string(text).c_str(), window_);
 }
 
 void SdlBackend::handle(Machine& m, const SDL_Event& e) {
@@ -674,6 +683,15 @@ std::unique_ptr<Backend> create_window_backend(const RunOptions& options, const 
     auto backend = std::make_unique<SdlBackend>(options, title, record);
     if (!backend->start()) return nullptr;
     return backend;
+}
+
+void show_message_window(const std::string& title, const std::string& text) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
+    if (real_display()) {
+        const Utf8CharacterType utf8;
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+    }
+    SDL_Quit();
 }
 
 std::unique_ptr<Backend> create_terminal_backend() {

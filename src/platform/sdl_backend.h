@@ -16,6 +16,8 @@ namespace platform {
 // closed at the end) the player's input is written to it as a script (see recorder.h).
 std::unique_ptr<Backend> create_window_backend(const RunOptions& options, const std::string& title,
                                                std::FILE* record = nullptr);
+// A message in a window of its own, held until the player dismisses it; nothing without a display.
+void show_message_window(const std::string& title, const std::string& text);
 // Standard output as the console and standard input as the keyboard; graphics cannot be set.
 std::unique_ptr<Backend> create_terminal_backend();
 

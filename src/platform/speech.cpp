@@ -2,6 +2,8 @@
 
 #include <cstdio>
 
+#include "platform/files.h"
+
 #ifdef KORVEL_SPEECH
 #include <espeak-ng/speak_lib.h>
 
@@ -37,7 +39,7 @@ void put_le(std::FILE* f, std::uint32_t v, int bytes) {
 }
 
 bool write_wav(const std::string& path, const std::vector<std::int16_t>& samples, int rate) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::FILE* f = open_stream_for_writing(path);
     if (!f) return false;
     const auto data = static_cast<std::uint32_t>(samples.size() * 2);
     std::fputs("RIFF", f);

@@ -212,5 +212,7 @@ std::unique_ptr<Backend> create_window_backend(const RunOptions&, const std::str
     return create_web_backend();
 }
 std::unique_ptr<Backend> create_terminal_backend() { return create_web_backend(); }
+// The page shows what ends the program with its last screen.
+void show_message_window(const std::string&, const std::string&) {}
 
 }  // namespace platform

@@ -26,7 +26,9 @@ namespace {
 const std::string kIntro = "key Enter\n";
 const std::string kStartLog = "16 5 1\r\n";
 const std::string kSouth = "16 6 1\r\n";
-const std::string kRunFiles[] = {"korvel.cfg", "test.script", "transcript.txt", "stdout.txt", "stderr.txt"};
+// The run's own files; the lock file is the running game's hold on the folder.
+const std::string kRunFiles[] = {"korvel.cfg", "test.script", "transcript.txt",
+                                 "stdout.txt", "stderr.txt",  ".korvel.lock"};
 
 std::string save(const std::string& name) { return "key F2\nkey a\ntype " + name + "\nkey Enter\n"; }
 std::string load(const std::string& name) { return "key F3\nkey a\ntype " + name + "\nkey Enter\n"; }

@@ -34,7 +34,7 @@ TEST(SaveDialog, AFailedSaveKeepsTheEarlierSaveOfThatName) {
     fs::current_path(dir);
 
     std::string log;
-    for (int i = 0; i < 10000; ++i) log += i % 2 ? "17 5 1\r\n" : "16 5 1\r\n";
+    for (int i = 0; i < 10000; ++i) log += i % 2 ? "16 6 1\r\n" : "16 5 1\r\n";
     write("korvel.cfg", log);
     write("keep", "an earlier save\r\n");
 
