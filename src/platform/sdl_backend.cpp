@@ -338,9 +338,29 @@ void SdlBackend::play(Machine& m, const SoundClip& clip) {
 }
 
 void SdlBackend::report(Machine& m, std::string_view text) {
-    present(m, true);              // the screen as it ends, behind the box
-    const Utf8CharacterType utf8;  // a path beyond ASCII
-    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title_.c_str(), std::string(text).c_str(), window_);
+    present(m, true);  // the screen as it ends, behind the box
+    {
+        const Utf8CharacterType utf8;  // a path beyond ASCII
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, (title_ + ": error").c_str(),
+                                     std::string(text).c_str(), window_) == 0)
+            return;
+    }
+    // No message box on this display (an X server without its core fonts has none): the window holds
+    // the report on its text screen until a key, a click or its close.
+    m.console().write_line();
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        m.console().write_line(text.substr(at, end - at));
+        at = end + 1;
+    }
+    m.console().write_line("Press any key to end the game.");
+    SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEBUTTONUP);
+    for (;;) {
+        present(m, true);
+        SDL_Event e;
+        if (!SDL_WaitEvent(&e)) return;
+        if (e.type == SDL_QUIT || e.type == SDL_KEYDOWN || e.type == SDL_MOUSEBUTTONDOWN) return;
+    }
 }
 
 void SdlBackend::handle(Machine& m, const SDL_Event& e) {
@@ -689,7 +709,7 @@ void show_message_window(const std::string& title, const std::string& text) {
     if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
     if (real_display()) {
         const Utf8CharacterType utf8;
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr);
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, (title + ": error").c_str(), text.c_str(), nullptr);
     }
     SDL_Quit();
 }
