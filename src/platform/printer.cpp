@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -247,6 +248,30 @@ void Printer::stop_child() {
     child_ = -1;
 }
 
+int Printer::wait_taken() {
+#ifdef __EMSCRIPTEN__
+    return 0;
+#else
+    // A command that ends before it has read everything (`true`, `head -c 1`) printed nothing whole:
+    // the bytes still in the pipe when it is gone tell so.
+    const auto deadline = bound_from_now();
+    for (;;) {
+        int unread = 0;
+        if (::ioctl(fd_, FIONREAD, &unread) != 0 || unread == 0) return 0;
+        siginfo_t info{};
+        if (::waitid(P_PID, static_cast<id_t>(child_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+            info.si_pid == child_)
+            return EPIPE;
+        const int left = ms_left(deadline);
+        if (left == 0) {
+            offline_ = true;
+            return ETIMEDOUT;
+        }
+        wait_writable(-1, std::min(left, kSliceMs));
+    }
+#endif
+}
+
 int Printer::wait_child() {
     const auto deadline = bound_from_now();
     int status = 0;
@@ -278,8 +303,10 @@ int Printer::close() {
     if (!open_) return 0;
     open_ = false;
     if (active_ == Kind::pdf || active_ == Kind::spooler) return deliver_page();
+    const int taken = child_ > 0 && !offline_ ? wait_taken() : 0;
     const int closed = close_descriptor();
     const int ended = child_ > 0 ? wait_child() : 0;
+    if (taken) return taken;
     if (closed == 0 && ended == 0 && kind_ == Kind::automatic && printed_) say(device_);
     return closed ? closed : ended;
 }
@@ -294,6 +321,7 @@ int Printer::deliver_page() {
     const char* argv[] = {kSpooler, "-s", "-t", "Korvel", nullptr};
     int err = spawn(kSpooler, argv);
     if (!err) err = write_all(fd_, pdf);
+    if (!err && child_ > 0) err = wait_taken();
     const int closed = close_descriptor();
     const int ended = child_ > 0 ? wait_child() : 0;
     if (!err) err = closed ? closed : ended;
