@@ -17,6 +17,7 @@ upward=$(grep -rn -E '#include *"[a-z_]+/' "$src" | awk '
           r["world"] = 2; r["screen"] = 2; r["game"] = 1; r["platform"] = 0 }
   {
     n = split($1, p, "/"); from = p[n - 1]
+    for (i = 1; i < n; ++i) if (p[i] == "platform") from = "platform"
     match($0, /#include *"[a-z_]+\//); to = substr($0, RSTART, RLENGTH); sub(/.*"/, "", to); sub(/\/$/, "", to)
     if (!(from in r) || !(to in r)) { print "unranked folder: " $0; next }
     if (from != to && r[to] >= r[from]) print $0

@@ -8,9 +8,9 @@
 #include <array>
 #include <vector>
 
-#include "platform/graphics.h"
+#include "platform/drawing/graphics.h"
 #include "platform/kamenicky.h"
-#include "platform/screen_image.h"
+#include "platform/machine/screen_image.h"
 #include "screen/widgets.h"
 
 using namespace platform::literals;

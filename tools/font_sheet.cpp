@@ -10,9 +10,9 @@
 #include <string>
 #include <vector>
 
-#include "platform/fonts.h"
-#include "platform/framebuffer.h"
-#include "platform/graphics.h"
+#include "platform/drawing/fonts.h"
+#include "platform/drawing/framebuffer.h"
+#include "platform/drawing/graphics.h"
 #include "platform/kamenicky.h"
 
 using namespace platform;

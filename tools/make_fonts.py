@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
-"""Builds src/platform/stroke_font_data.cpp, the glyph tables of the two stroked fonts, from the
+"""Builds src/platform/drawing/stroke_font_data.cpp, the glyph tables of the two stroked fonts, from the
 public-domain Hershey fonts: futural.jhf for the small font and scripts.jhf for the script font.
 The Czech letters of the Kamenický page and the frame glyphs 0x10..0x13 are composed here.
-The letters, digits and punctuation of the small font are drawn here on its pixel grid at size 4
-(PIXEL_GLYPHS); Hershey gives it only its advances and the symbols the game never writes.
+The letters, digits and punctuation of the small font are drawn here on its pixel grids at sizes
+4, 5 and 6 (PIXEL_GLYPHS, PIXEL_GLYPHS_5, PIXEL_GLYPHS_6); Hershey gives it only its advances and the symbols the game never writes.
 
     make_fonts.py            regenerate the checked-in file
     make_fonts.py --check    regenerate into a temporary file and compare (skipped without the fonts)
@@ -17,7 +17,7 @@ import tempfile
 
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 HERSHEY_DIR = '/usr/share/hershey-fonts'
-OUTPUT = os.path.join(ROOT, 'src', 'platform', 'stroke_font_data.cpp')
+OUTPUT = os.path.join(ROOT, 'src', 'platform', 'drawing', 'stroke_font_data.cpp')
 PEN_UP = -128
 
 
@@ -318,7 +318,7 @@ def small_o():
 # between them; the ink runs from column 1 to the advance less one. Capitals and digits are 7 rows
 # (y -6..0), the x-height 5 rows (-4..0), ascenders reach -6 and descenders +1, so lines 10 pixels
 # apart keep a blank row between them; accents of small letters lie at -7..-6, of capitals at -9..-8.
-# Polylines separated by ';', points by spaces. Sizes 5 and 6 scale the same strokes by 4/3 and 5/3.
+# Polylines separated by ';', points by spaces. Sizes 5 and 6 have grids of their own (below).
 PIXEL_X = 100 / 27  # Hershey units per pixel at size 4, across and down
 PIXEL_Y = 3
 PIXEL_GLYPHS = {
@@ -369,7 +369,7 @@ PIXEL_GLYPHS = {
     'S': '4,-5 3,-6 2,-6 1,-5 1,-4 2,-3 3,-3 4,-2 4,-1 3,0 2,0 1,-1',
     'T': '1,-6 3,-6; 2,-6 2,0',
     'U': '1,-6 1,-1 2,0 4,0 5,-1 5,-6',
-    'V': '1,-6 1,-2 2,-1 2,0; 4,-6 4,-2 3,-1 3,0',
+    'V': '1,-6 1,-4 3,0; 5,-6 5,-4 3,0',
     'W': '1,-6 1,-1 2,0 3,-1 3,-3; 3,-1 4,0 5,-1 5,-6',
     'X': '1,-6 1,-5 2,-4 2,-2 1,-1 1,0; 4,-6 4,-5 3,-4 3,-2 4,-1 4,0',
     'Y': '1,-6 1,-4 2,-3 2,0; 4,-6 4,-4 3,-3 2,-3',
@@ -385,7 +385,7 @@ PIXEL_GLYPHS = {
     '8': '2,-3 1,-4 1,-5 2,-6 3,-6 4,-5 4,-4 3,-3 2,-3 1,-2 1,-1 2,0 3,0 4,-1 4,-2 3,-3',
     '9': '1,0 3,0 4,-1 4,-5 3,-6 2,-6 1,-5 1,-4 2,-3 4,-3',
     '.': '1,0',
-    ',': '1,0 1,1',
+    ',': '2,-1 2,0 1,1',
     ':': '1,-3; 1,0',
     ';': '1,-3; 1,0 1,1',
     '!': '1,-6 1,-2; 1,0',
@@ -400,16 +400,199 @@ PIXEL_GLYPHS = {
     '%': '1,-6 2,-6 2,-5 1,-5 1,-6; 5,-6 1,0; 4,-1 5,-1 5,0 4,0 4,-1',
     '~': '1,-5 1,-6 2,-6',
 }
-# The small letter i without its dot, for í.
-DOTLESS_I = '1,-4 1,0'
+# Sizes 5 and 6 are drawn on their own pixel grids in the same notation, each glyph with its advance
+# in pixels (the advances of size 4 scaled, so every text keeps its width and place). Capitals and
+# digits are 9 rows at size 5 (y -8..0) and 11 at size 6 (-10..0), the x-height 6 and 8 rows,
+# descenders 1 and 2. Column 0 stays blank (columns 0 and 1 at size 6) and the ink runs to the
+# advance less one, so the gap after a letter is the same give or take a pixel; the narrowest
+# letters stand in the middle of their advance.
+PIXEL_GLYPHS_5 = {
+    'a': (6, '2,-5 4,-5 5,-4 5,0; 5,-3 2,-3 1,-2 1,-1 2,0 5,0'),
+    'b': (6, '1,-8 1,0 4,0 5,-1 5,-4 4,-5 1,-5'),
+    'c': (6, '5,-5 2,-5 1,-4 1,-1 2,0 5,0'),
+    'd': (6, '5,-8 5,0 2,0 1,-1 1,-4 2,-5 5,-5'),
+    'e': (6, '1,-3 5,-3 5,-4 4,-5 2,-5 1,-4 1,-1 2,0 5,0'),
+    'f': (4, '3,-8 2,-8 1,-7 1,0; 1,-5 3,-5'),
+    'g': (6, '5,-5 2,-5 1,-4 1,-2 2,-1 5,-1; 5,-5 5,0 4,1 1,1'),
+    'h': (6, '1,-8 1,0; 1,-4 2,-5 4,-5 5,-4 5,0'),
+    'i': (4, '2,-7; 2,-5 2,0'),
+    'j': (4, '3,-7; 3,-5 3,0 2,1 1,1'),
+    'k': (6, '1,-8 1,0; 5,-5 2,-3 5,0'),
+    'l': (4, '1,-8 1,-1 2,0'),
+    'm': (9, '1,-5 1,0; 1,-4 2,-5 3,-5 4,-4 4,0; 4,-4 5,-5 6,-5 7,-4 7,0'),
+    'n': (6, '1,-5 1,0; 1,-4 2,-5 4,-5 5,-4 5,0'),
+    'o': (6, '2,-5 4,-5 5,-4 5,-1 4,0 2,0 1,-1 1,-4 2,-5'),
+    'p': (6, '1,-5 1,1; 1,-5 4,-5 5,-4 5,-2 4,-1 1,-1'),
+    'q': (6, '5,-5 5,1; 5,-5 2,-5 1,-4 1,-2 2,-1 5,-1'),
+    'r': (4, '1,-5 1,0; 1,-4 2,-5 3,-5'),
+    's': (6, '5,-5 2,-5 1,-4 2,-3 4,-3 5,-2 5,-1 4,0 1,0'),
+    't': (4, '2,-7 2,-1 3,0; 1,-5 3,-5'),
+    'u': (7, '1,-5 1,-1 2,0 5,0 6,-1; 6,-5 6,0'),
+    'v': (6, '1,-5 1,-4 3,0; 5,-5 5,-4 3,0'),
+    'w': (8, '1,-5 1,-1 2,0 3,0 4,-1 4,-3; 4,-1 5,0 6,0 7,-1 7,-5'),
+    'x': (6, '1,-5 1,-4 2,-3 4,-3 5,-2 5,0; 5,-5 5,-4 4,-3; 2,-3 1,-2 1,0'),
+    'y': (6, '1,-5 1,-2 2,-1 5,-1; 5,-5 5,0 4,1 1,1'),
+    'z': (6, '1,-5 5,-5 5,-4 1,0 5,0'),
+    'A': (6, '1,0 1,-7 2,-8 4,-8 5,-7 5,0; 1,-4 5,-4'),
+    'B': (8, '1,0 1,-8 5,-8 6,-7 6,-5 5,-4 1,-4; 5,-4 6,-3 6,-1 5,0 1,0'),
+    'C': (8, '6,-7 5,-8 2,-8 1,-7 1,-1 2,0 5,0 6,-1'),
+    'D': (8, '1,0 1,-8 4,-8 6,-6 6,-2 4,0 1,0'),
+    'E': (7, '5,-8 1,-8 1,0 5,0; 1,-4 4,-4'),
+    'F': (6, '5,-8 1,-8 1,0; 1,-4 4,-4'),
+    'G': (8, '6,-7 5,-8 2,-8 1,-7 1,-1 2,0 5,0 6,-1 6,-4 3,-4'),
+    'H': (8, '1,-8 1,0; 6,-8 6,0; 1,-4 6,-4'),
+    'I': (3, '1,-8 1,0'),
+    'J': (6, '4,-8 4,-1 3,0 2,0 1,-1'),
+    'K': (8, '1,-8 1,0; 6,-8 2,-4 6,0'),
+    'L': (6, '1,-8 1,0 5,0'),
+    'M': (9, '1,0 1,-8 4,-5 7,-8 7,0'),
+    'N': (7, '1,0 1,-8; 1,-7 6,-2; 6,-8 6,0'),
+    'O': (8, '2,-8 5,-8 6,-7 6,-1 5,0 2,0 1,-1 1,-7 2,-8'),
+    'P': (7, '1,0 1,-8 5,-8 6,-7 6,-5 5,-4 1,-4'),
+    'Q': (8, '2,-8 5,-8 6,-7 6,-1 5,0 2,0 1,-1 1,-7 2,-8; 4,-2 6,0'),
+    'R': (8, '1,0 1,-8 5,-8 6,-7 6,-5 5,-4 1,-4; 4,-4 6,-2 6,0'),
+    'S': (7, '5,-7 4,-8 2,-8 1,-7 1,-5 2,-4 4,-4 5,-3 5,-1 4,0 2,0 1,-1'),
+    'T': (6, '1,-8 5,-8; 3,-8 3,0'),
+    'U': (8, '1,-8 1,-1 2,0 5,0 6,-1 6,-8'),
+    'V': (6, '1,-8 1,-5 3,0; 5,-8 5,-5 3,0'),
+    'W': (9, '1,-8 1,-1 2,0 3,0 4,-1 4,-4; 4,-1 5,0 6,0 7,-1 7,-8'),
+    'X': (7, '1,-8 1,-7 2,-5 2,-3 1,-1 1,0; 5,-8 5,-7 4,-5 4,-3 5,-1 5,0'),
+    'Y': (6, '1,-8 1,-6 3,-4 3,0; 5,-8 5,-6 3,-4'),
+    'Z': (7, '1,-8 5,-8 5,-7 1,-2 1,0 5,0'),
+    '0': (7, '2,-8 4,-8 5,-7 5,-1 4,0 2,0 1,-1 1,-7 2,-8'),
+    '1': (7, '2,-6 4,-8 4,0; 2,0 5,0'),
+    '2': (7, '1,-7 2,-8 4,-8 5,-7 5,-5 1,-1 1,0 5,0'),
+    '3': (7, '1,-8 5,-8 2,-5 4,-5 5,-4 5,-1 4,0 2,0 1,-1'),
+    '4': (7, '1,-8 1,-3 5,-3; 4,-5 4,0'),
+    '5': (7, '5,-8 1,-8 1,-4 4,-4 5,-3 5,-1 4,0 1,0'),
+    '6': (7, '5,-8 2,-8 1,-7 1,-1 2,0 4,0 5,-1 5,-3 4,-4 1,-4'),
+    '7': (7, '1,-8 5,-8 5,-7 2,-4 2,0'),
+    '8': (7, '2,-4 1,-5 1,-7 2,-8 4,-8 5,-7 5,-5 4,-4 2,-4 1,-3 1,-1 2,0 4,0 5,-1 5,-3 4,-4'),
+    '9': (7, '1,0 4,0 5,-1 5,-7 4,-8 2,-8 1,-7 1,-5 2,-4 5,-4'),
+    '.': (3, '1,0'),
+    ',': (3, '2,-1 2,0 1,1'),
+    ':': (3, '1,-4; 1,0'),
+    ';': (3, '1,-4; 1,0 1,1'),
+    '!': (4, '2,-8 2,-3; 2,0'),
+    '?': (6, '1,-7 2,-8 4,-8 5,-7 5,-5 4,-4 4,-3; 4,0'),
+    '"': (6, '1,-8 1,-7; 4,-8 4,-7'),
+    "'": (4, '1,-8 1,-7'),
+    '(': (5, '4,-8 3,-7 3,0 4,1'),
+    ')': (5, '1,-8 2,-7 2,0 1,1'),
+    '-': (5, '1,-3 4,-3'),
+    '/': (8, '1,0 6,-8'),
+    '$': (7, '5,-7 2,-7 1,-6 1,-5 2,-4 4,-4 5,-3 5,-2 4,-1 1,-1; 3,-8 3,0'),
+    '%': (9, '1,-8 2,-8 2,-7 1,-7 1,-8; 6,-8 1,0; 5,-1 6,-1 6,0 5,0 5,-1'),
+    '~': (4, '1,-7 1,-8 2,-8'),
+}
+PIXEL_GLYPHS_6 = {
+    'a': (8, '3,-7 6,-7 7,-6 7,0; 7,-4 3,-4 2,-3 2,-1 3,0 7,0'),
+    'b': (8, '2,-10 2,0 6,0 7,-1 7,-6 6,-7 2,-7'),
+    'c': (8, '7,-7 3,-7 2,-6 2,-1 3,0 7,0'),
+    'd': (8, '7,-10 7,0 3,0 2,-1 2,-6 3,-7 7,-7'),
+    'e': (8, '2,-4 7,-4 7,-6 6,-7 3,-7 2,-6 2,-1 3,0 7,0'),
+    'f': (5, '4,-10 3,-10 2,-9 2,0; 1,-7 4,-7'),
+    'g': (8, '7,-7 3,-7 2,-6 2,-3 3,-2 7,-2; 7,-7 7,1 6,2 2,2'),
+    'h': (8, '2,-10 2,0; 2,-6 3,-7 6,-7 7,-6 7,0'),
+    'i': (5, '3,-9; 3,-7 3,0'),
+    'j': (5, '3,-9; 3,-7 3,1 2,2 1,2'),
+    'k': (8, '2,-10 2,0; 7,-7 3,-3 7,0; 4,-4 7,0'),
+    'l': (5, '2,-10 2,-1 3,0 4,0'),
+    'm': (12, '2,-7 2,0; 2,-6 3,-7 5,-7 6,-6 6,0; 6,-6 7,-7 9,-7 10,-6 10,0'),
+    'n': (8, '2,-7 2,0; 2,-6 3,-7 6,-7 7,-6 7,0'),
+    'o': (8, '3,-7 6,-7 7,-6 7,-1 6,0 3,0 2,-1 2,-6 3,-7'),
+    'p': (8, '2,-7 2,2; 2,-7 6,-7 7,-6 7,-3 6,-2 2,-2'),
+    'q': (8, '7,-7 7,2; 7,-7 3,-7 2,-6 2,-3 3,-2 7,-2'),
+    'r': (5, '2,-7 2,0; 2,-5 4,-7'),
+    's': (8, '7,-7 3,-7 2,-6 2,-5 3,-4 6,-4 7,-3 7,-1 6,0 2,0'),
+    't': (5, '2,-9 2,-1 3,0 4,0; 1,-7 4,-7'),
+    'u': (8, '2,-7 2,-1 3,0 6,0 7,-1; 7,-7 7,0'),
+    'v': (7, '2,-7 2,-5 4,0; 6,-7 6,-5 4,0'),
+    'w': (10, '2,-7 2,-1 3,0 4,0 5,-1 5,-4; 5,-1 6,0 8,0 9,-1 9,-7'),
+    'x': (8, '2,-7 7,0; 7,-7 2,0'),
+    'y': (7, '2,-7 2,-3 3,-2 6,-2; 6,-7 6,1 5,2 2,2'),
+    'z': (8, '2,-7 7,-7 7,-6 2,-1 2,0 7,0'),
+    'A': (8, '2,0 2,-8 4,-10 5,-10 7,-8 7,0; 2,-5 7,-5'),
+    'B': (9, '1,0 1,-10 6,-10 8,-8 8,-7 6,-5 1,-5; 6,-5 8,-3 8,-2 6,0 1,0'),
+    'C': (9, '8,-8 6,-10 3,-10 1,-8 1,-2 3,0 6,0 8,-2'),
+    'D': (9, '1,0 1,-10 4,-10 8,-7 8,-3 4,0 1,0'),
+    'E': (9, '7,-10 2,-10 2,0 7,0; 2,-5 5,-5'),
+    'F': (8, '7,-10 2,-10 2,0; 2,-5 5,-5'),
+    'G': (9, '8,-8 6,-10 3,-10 1,-8 1,-2 3,0 6,0 8,-2 8,-5 4,-5'),
+    'H': (10, '2,-10 2,0; 9,-10 9,0; 2,-5 9,-5'),
+    'I': (4, '2,-10 2,0'),
+    'J': (7, '5,-10 5,-2 3,0 2,-2'),
+    'K': (9, '1,-10 1,0; 8,-10 3,-5 8,0'),
+    'L': (8, '2,-10 2,0 7,0'),
+    'M': (11, '2,0 2,-10 6,-6 10,-10 10,0'),
+    'N': (9, '1,0 1,-10; 1,-8 8,-2; 8,-10 8,0'),
+    'O': (10, '4,-10 7,-10 9,-8 9,-2 7,0 4,0 2,-2 2,-8 4,-10'),
+    'P': (9, '1,0 1,-10 6,-10 8,-8 8,-7 6,-5 1,-5'),
+    'Q': (10, '4,-10 7,-10 9,-8 9,-2 7,0 4,0 2,-2 2,-8 4,-10; 6,-3 9,0'),
+    'R': (9, '1,0 1,-10 6,-10 8,-8 8,-7 6,-5 1,-5; 4,-5 8,-1 8,0'),
+    'S': (9, '7,-8 5,-10 4,-10 2,-8 2,-7 4,-5 5,-5 7,-3 7,-2 5,0 4,0 2,-2'),
+    'T': (7, '1,-10 6,-10; 3,-10 3,0'),
+    'U': (10, '2,-10 2,-2 4,0 7,0 9,-2 9,-10'),
+    'V': (8, '2,-10 2,-7 4,-1 4,0; 7,-10 7,-7 5,-1 5,0'),
+    'W': (11, '2,-10 2,-1 3,0 5,0 6,-1 6,-5; 6,-1 7,0 9,0 10,-1 10,-10'),
+    'X': (9, '2,-10 2,-8 4,-7 4,-3 2,-2 2,0; 7,-10 7,-8 5,-7 5,-3 7,-2 7,0'),
+    'Y': (8, '2,-10 2,-8 4,-5 4,0; 7,-10 7,-8 5,-5 4,-5'),
+    'Z': (9, '2,-10 7,-10 7,-8 2,-3 2,0 7,0'),
+    '0': (9, '4,-10 5,-10 7,-8 7,-2 5,0 4,0 2,-2 2,-8 4,-10'),
+    '1': (9, '3,-8 5,-10 5,0; 3,0 7,0'),
+    '2': (9, '2,-8 4,-10 5,-10 7,-8 7,-7 2,-2 2,0 7,0'),
+    '3': (9, '2,-10 7,-10 4,-7 5,-7 7,-5 7,-2 5,0 4,0 2,-2'),
+    '4': (9, '2,-10 2,-3 7,-3; 5,-7 5,0'),
+    '5': (9, '7,-10 2,-10 2,-5 5,-5 7,-3 7,-2 5,0 2,0'),
+    '6': (9, '7,-10 4,-10 2,-8 2,-2 4,0 5,0 7,-2 7,-3 5,-5 2,-5'),
+    '7': (9, '2,-10 7,-10 7,-8 4,-5 4,0'),
+    '8': (9, '4,-5 2,-7 2,-8 4,-10 5,-10 7,-8 7,-7 5,-5 4,-5 2,-3 2,-2 4,0 5,0 7,-2 7,-3 5,-5'),
+    '9': (9, '2,0 5,0 7,-2 7,-8 5,-10 4,-10 2,-8 2,-7 4,-5 7,-5'),
+    '.': (4, '2,0'),
+    ',': (4, '3,-1 3,0 2,1 2,2'),
+    ':': (4, '2,-5; 2,0'),
+    ';': (4, '2,-5; 2,0 2,2'),
+    '!': (5, '3,-10 3,-3; 3,0'),
+    '?': (8, '2,-8 4,-10 5,-10 7,-8 7,-7 5,-5 5,-3; 5,0'),
+    '"': (7, '2,-10 2,-8; 5,-10 5,-8'),
+    "'": (5, '2,-10 2,-8'),
+    '(': (6, '5,-10 3,-8 3,0 5,2'),
+    ')': (6, '2,-10 4,-8 4,0 2,2'),
+    '-': (6, '2,-3 5,-3'),
+    '/': (10, '2,0 9,-10'),
+    '$': (9, '7,-8 6,-9 3,-9 2,-8 2,-7 4,-5 5,-5 7,-3 7,-2 6,-1 3,-1 2,-2; 5,-10 5,0'),
+    '%': (11, '2,-10 4,-10 4,-8 2,-8 2,-10; 9,-10 2,0; 7,-2 9,-2 9,0 7,0 7,-2'),
+    '~': (5, '2,-8 2,-10 4,-10'),
+}
+SIZED_GLYPHS = {5: PIXEL_GLYPHS_5, 6: PIXEL_GLYPHS_6}
+
+# Advances at size 4, in pixels, wider than Hershey's: V converges to one pixel in five columns, the
+# comma has a tail beside its full stop.
+PIXEL_ADVANCE_4 = {'V': 6, ',': 3}
+
+# Per size: the lowest row of the accents of small letters and of capitals (and ĺ); the háček of
+# ď ť ľ Ľ, an upright beside the stem a blank column clear of the letter (its column, its rows);
+# the small letter i without its dot, for í.
+GRIDS = {
+    4: dict(accent_row={False: -6, True: -8}, apostrophe={'d': 6, 't': 4, 'l': 3, 'L': 3},
+            apostrophe_rows=(-6, -5), dotless_i='1,-4 1,0'),
+    5: dict(accent_row={False: -7, True: -10}, apostrophe={'d': 8, 't': 5, 'l': 3, 'L': 4},
+            apostrophe_rows=(-8, -7), dotless_i='2,-5 2,0'),
+    6: dict(accent_row={False: -9, True: -12}, apostrophe={'d': 10, 't': 6, 'l': 6, 'L': 5},
+            apostrophe_rows=(-10, -8), dotless_i='3,-7 3,0'),
+}
+# Marks drawn by hand, and advances in pixels, where the rule does not fit: at size 4 the čárka of í
+# stands clear of the column of the dot of i, so the two differ in more than a pixel.
+PIXEL_MARKS = {4: {0xA1: '2,-6 3,-7'}}
+PIXEL_COMPOSED_ADVANCE = {4: {0xA1: 4}, 5: {0xA1: 4}, 6: {0xA1: 5}}
+
+
+def grid_strokes(text):
+    return [[tuple(float(v) for v in p.split(',')) for p in part.split()] for part in text.split(';')]
 
 
 def pixel_glyph(advance, text):
-    strokes = []
-    for part in text.split(';'):
-        pts = [tuple(float(v) for v in p.split(',')) for p in part.split()]
-        strokes.append([(x * PIXEL_X, y * PIXEL_Y) for x, y in pts])
-    g = Glyph(advance, strokes)
+    g = Glyph(advance, [[(x * PIXEL_X, y * PIXEL_Y) for x, y in s] for s in grid_strokes(text)])
     g.on_grid = True
     return g
 
@@ -419,50 +602,59 @@ def pixel_columns(glyph):
     return min(xs), max(xs)
 
 
-# Accents of the small font on the pixel grid: rows of small letters and of capitals (and ĺ).
-PIXEL_ACCENT_ROW = {False: -6, True: -8}
-
-
-def pixel_accent(kind, glyph, upper):
-    """Strokes of an accent over a letter of the small font, in pixels, its lowest row at PIXEL_ACCENT_ROW."""
-    left, right = pixel_columns(glyph)
+def pixel_accent(kind, left, right, upper, size):
+    """Strokes of an accent over ink from column left to right, in pixels of the size, its lowest row
+    at the size's accent row."""
     centre = (left + right) / 2
-    b = PIXEL_ACCENT_ROW[upper]
-    c = math.floor(centre + 0.5)  # the middle column of a 3-pixel mark
-    if kind == 'acute':  # a čárka that slants up to the right
-        a = math.floor(centre)
-        return [[(a, b), (a + 1, b - 1)]]
-    if kind == 'caron':  # a "v" three pixels wide
-        return [[(c - 1, b - 1), (c, b), (c + 1, b - 1)]]
-    if kind == 'circumflex':
-        return [[(c - 1, b), (c, b - 1), (c + 1, b)]]
-    if kind == 'ring':  # a ring around one blank pixel
-        return [[(c, b - 2), (c + 1, b - 1), (c, b), (c - 1, b - 1), (c, b - 2)]]
+    b = GRIDS[size]['accent_row'][upper]
+    c = math.floor(centre + 0.5)  # the middle column of a mark of odd width
+    wide = size > 4 and right - left >= 4  # room for a mark five pixels wide
+    if kind == 'acute':  # a čárka that slants up to the right, heavier at its top
+        if size == 4:
+            return [[(c - 1, b), (c, b - 1), (c + 1, b - 1)]]
+        if size == 5:
+            return [[(c - 1, b), (c + 1, b - 2)]]
+        return [[(c - 2, b), (c - 1, b - 1), (c, b - 1), (c + 1, b - 2)]]
+    if kind in ('caron', 'circumflex'):  # a "v" (or its mirror) three or five pixels wide
+        w, h = (2, 2) if wide else (1, 1)
+        low, high = (b, b - h) if kind == 'caron' else (b - h, b)
+        return [[(c - w, high), (c, low), (c + w, high)]]
+    if kind == 'ring':  # round one blank pixel at size 4, two at size 5, four at size 6
+        if size == 4:
+            return [[(c, b - 2), (c + 1, b - 1), (c, b), (c - 1, b - 1), (c, b - 2)]]
+        x = math.floor(centre - 1.5)
+        if size == 5:
+            return [[(x + 1, b - 2), (x + 2, b - 2), (x + 3, b - 1), (x + 2, b), (x + 1, b), (x, b - 1), (x + 1, b - 2)]]
+        return [[(x + 1, b - 3), (x + 2, b - 3), (x + 3, b - 2), (x + 3, b - 1), (x + 2, b), (x + 1, b), (x, b - 1),
+                 (x, b - 2), (x + 1, b - 3)]]
     if kind == 'diaeresis':
-        return [[(math.ceil(centre - 1.5), b)], [(math.floor(centre + 1.5), b)]]
+        row = b if size == 4 else b - 1
+        return [[(math.ceil(centre - 1.5), row)], [(math.floor(centre + 1.5), row)]]
     raise ValueError(kind)
 
 
-# The háček of ď ť ľ Ľ beside the stem, two pixels high, a blank column clear of the letter.
-PIXEL_APOSTROPHE_X = {'d': 6, 't': 4, 'l': 3, 'L': 3}
-
-
-def compose_pixel(base, base_ch, kind):
-    g = base.copy()
-    if base_ch == 'i':
-        g = pixel_glyph(base.advance, DOTLESS_I)
+def grid_marks(base_px, base_ch, kind, size, code):
+    """The marks of a composed letter in pixels of the size, over its letter's strokes in pixels."""
+    if code in PIXEL_MARKS.get(size, {}):
+        return grid_strokes(PIXEL_MARKS[size][code])
+    grid = GRIDS[size]
     if kind == 'apostrophe':
-        x = PIXEL_APOSTROPHE_X[base_ch]
-        marks = [[(x, -6), (x, -5)]]
-    else:
-        marks = pixel_accent(kind, g, base_ch.isupper() or base_ch in 'bdfhklt')
+        x = grid['apostrophe'][base_ch]
+        return [[(x, grid['apostrophe_rows'][0]), (x, grid['apostrophe_rows'][1])]]
+    xs = [x for s in base_px for x, _ in s]
+    return pixel_accent(kind, min(xs), max(xs), base_ch.isupper() or base_ch in 'bdfhklt', size)
+
+
+def compose_pixel(base, base_ch, kind, code):
+    g = pixel_glyph(base.advance, GRIDS[4]['dotless_i']) if base_ch == 'i' else base.copy()
+    letter_px = [[(x / PIXEL_X, y / PIXEL_Y) for x, y in s] for s in g.strokes]
+    marks = grid_marks(letter_px, base_ch, kind, 4, code)
     g.letter_strokes = len(g.strokes)
     g.strokes += [[(x * PIXEL_X, y * PIXEL_Y) for x, y in m] for m in marks]
     return g
 
 
-
-# Pixels per half unit of the rasteriser (platform/stroke_fonts.cpp) for the small font at size 4,
+# Pixels per half unit of the rasteriser (platform/drawing/stroke_fonts.cpp) for the small font at size 4,
 # and the sizes above it that have their own table.
 SMALL_SCALE = ((27, 200), (1, 6))
 SIZE_RATIOS = {5: (4, 3), 6: (5, 3)}
@@ -483,57 +675,31 @@ def half_units_for(pixel, a, r):
     raise ValueError(pixel)
 
 
-def round_towards(v, middle):
-    """v rounded to an integer, halves towards middle, so that a glyph keeps its symmetry."""
-    lo = math.floor(v)
-    if v - lo == 0.5:
-        return lo + 1 if v < middle else lo
-    return math.floor(v + 0.5)
-
-
-# Glyphs drawn again on the pixel grid of a larger size, where scaling the size-4 strokes leaves steps.
-# The t has room for a crossbar on both sides of its stem there.
-SIZED_GLYPHS = {
-    5: {'t': '2,-7 2,-1 3,0; 1,-5 3,-5',
-        '\x9f': '2,-7 2,-1 3,0; 1,-5 3,-5; 5,-8 5,-7'},  # ť
-    6: {'$': '7,-8 6,-9 3,-9 2,-8 2,-7 4,-5 5,-5 7,-3 7,-2 6,-1 3,-1 2,-2; 5,-10 5,0',
-        't': '2,-9 2,-1 3,0 4,0; 1,-7 4,-7',
-        '\x9f': '2,-9 2,-1 3,0 4,0; 1,-7 4,-7; 6,-10 6,-8'},
-}
-
-
-def sized(glyph, size, code=None):
-    """A grid glyph for a larger size: its ink box scaled to whole pixels and the points placed
-    symmetrically inside it, so that rounding cannot make one side of a letter differ from the other."""
-    if not glyph.on_grid or not glyph.strokes:
-        return glyph.copy()
-    redrawn = SIZED_GLYPHS.get(size, {}).get(chr(code)) if code is not None else None
-    if redrawn:
-        g = glyph.copy()
-        g.strokes = [[(half_units_for(float(p.split(',')[0]), SMALL_SCALE[0], SIZE_RATIOS[size]) / 2,
-                       half_units_for(float(p.split(',')[1]), SMALL_SCALE[1], SIZE_RATIOS[size]) / 2)
-                      for p in part.split()] for part in redrawn.split(';')]
-        return g
-    f = SIZE_RATIOS[size][0] / SIZE_RATIOS[size][1]
-    adv = raster(q(glyph.advance), SMALL_SCALE[0], SIZE_RATIOS[size])
-    # the letter's box, so that a composed letter is its base letter at every size
-    letter = Glyph(glyph.advance, glyph.strokes[:glyph.letter_strokes])
-    left, right = pixel_columns(letter)
-    width = round((right - left) * f)
-    x0 = max(1, min(math.floor(left * f + 0.5), adv - 1 - width))
-    width = min(width, adv - 1 - x0)
-    g = glyph.copy()
-    strokes = []
-    for s in g.strokes:
-        pts = []
-        for x, y in s:
-            px = x / PIXEL_X
-            t = (px - left) * width / (right - left) if right > left else 0
-            pts.append((x0 + round_towards(t, width / 2), math.floor(y / PIXEL_Y * f + 0.5)))
-        strokes.append([(half_units_for(px, SMALL_SCALE[0], SIZE_RATIOS[size]) / 2,
-                         half_units_for(py, SMALL_SCALE[1], SIZE_RATIOS[size]) / 2) for px, py in pts])
-    g.strokes = strokes
+def to_units(advance, strokes, size):
+    """A glyph drawn in pixels of a size, in the units its table holds."""
+    r = (1, 1) if size == 4 else SIZE_RATIOS[size]
+    g = Glyph(half_units_for(advance, SMALL_SCALE[0], r) / 2,
+              [[(half_units_for(x, SMALL_SCALE[0], r) / 2, half_units_for(y, SMALL_SCALE[1], r) / 2)
+                for x, y in s] for s in strokes])
+    g.on_grid = True
     return g
+
+
+def sized_font(dense, size):
+    """The small font's table for a larger size: its own grid glyphs and composed letters; the
+    symbols the texts never use and the frame glyphs are those of size 4, scaled."""
+    glyphs = [g.copy() for g in dense]
+    letters = {}
+    for ch, (advance, text) in SIZED_GLYPHS[size].items():
+        letters[ch] = grid_strokes(text)
+        glyphs[ord(ch)] = to_units(advance, letters[ch], size)
+    for code, (base_ch, kind) in COMPOSED.items():
+        base = grid_strokes(GRIDS[size]['dotless_i']) if base_ch == 'i' else letters[base_ch]
+        advance = PIXEL_COMPOSED_ADVANCE.get(size, {}).get(code)
+        if advance is None:
+            advance = raster(q(dense[code].advance), SMALL_SCALE[0], SIZE_RATIOS[size])
+        glyphs[code] = to_units(advance, base + grid_marks(base, base_ch, kind, size, code), size)
+    return glyphs
 
 
 def build_font(font, hershey_dir):
@@ -576,14 +742,19 @@ def build_font(font, hershey_dir):
         composed_advance = {code: compose(font, glyphs[ord(b)], b, kind).advance
                             for code, (b, kind) in COMPOSED.items()}
         for ch, text in PIXEL_GLYPHS.items():
-            glyphs[ord(ch)] = pixel_glyph(glyphs[ord(ch)].advance, text)
+            advance = glyphs[ord(ch)].advance
+            if ch in PIXEL_ADVANCE_4:
+                advance = half_units_for(PIXEL_ADVANCE_4[ch], SMALL_SCALE[0], (1, 1)) / 2
+            glyphs[ord(ch)] = pixel_glyph(advance, text)
         for code in range(33, 127):
             if chr(code) not in PIXEL_GLYPHS:  # symbols the texts never use: Hershey's, to the new height
                 glyphs[code] = scale_y(glyphs[code], PIXEL_Y * 6 / cfg['cap'])
     for code, (base_ch, kind) in COMPOSED.items():
         if font == 'small':
-            glyphs[code] = compose_pixel(glyphs[ord(base_ch)], base_ch, kind)
+            glyphs[code] = compose_pixel(glyphs[ord(base_ch)], base_ch, kind, code)
             glyphs[code].advance = composed_advance[code]  # ď ť ľ are wider than their letters
+            if code in PIXEL_COMPOSED_ADVANCE[4]:
+                glyphs[code].advance = half_units_for(PIXEL_COMPOSED_ADVANCE[4][code], SMALL_SCALE[0], (1, 1)) / 2
         else:
             glyphs[code] = compose(font, glyphs[ord(base_ch)], base_ch, kind)
     return glyphs
@@ -659,7 +830,7 @@ def generate(hershey_dir):
         '// while working at the U. S. National Bureau of Standards. The format of the Font data in this',
         '// distribution was originally created by James Hurt, Cognition, Inc.',
         '// Coordinates are half Hershey units: x from the glyph\'s left edge, y from the baseline, down positive.',
-        '#include "platform/stroke_font_data.h"',
+        '#include "platform/drawing/stroke_font_data.h"',
         '',
         '// The tables keep the generator\'s layout.',
         '// clang-format off',
@@ -676,7 +847,7 @@ def generate(hershey_dir):
         out.append('')
         if font == 'small':
             for size in SIZE_RATIOS:
-                tables.append(emit_font(out, font, [sized(g, size, c) for c, g in enumerate(dense)], size))
+                tables.append(emit_font(out, font, sized_font(dense, size), size))
                 out.append('')
     out.append('}  // namespace')
     out.append('')

@@ -6,7 +6,7 @@
 #include <filesystem>
 #include <string>
 
-#include "platform/icon.h"
+#include "platform/drawing/icon.h"
 
 namespace {
 

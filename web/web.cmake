@@ -8,8 +8,8 @@ foreach(program korvel citymap)
   target_link_options(${program} PRIVATE
     -Os -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1
     -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXPORTED_RUNTIME_METHODS=FS
-    "--pre-js=${PROJECT_SOURCE_DIR}/src/platform/web_backend.js")
-  set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS "${PROJECT_SOURCE_DIR}/src/platform/web_backend.js")
+    "--pre-js=${PROJECT_SOURCE_DIR}/src/platform/browser/web_backend.js")
+  set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS "${PROJECT_SOURCE_DIR}/src/platform/browser/web_backend.js")
 endforeach()
 
 set(copied)

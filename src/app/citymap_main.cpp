@@ -1,7 +1,7 @@
 // citymap: shows the game's city map until a key is pressed.
 #include "citymap/map_drawing.h"
 #include "platform/keys.h"
-#include "platform/program.h"
+#include "platform/startup/program.h"
 #include "screen/startup.h"
 
 int main(int argc, char** argv) {

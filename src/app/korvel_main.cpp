@@ -1,5 +1,5 @@
 // korvel: the game.
-#include "platform/program.h"
+#include "platform/startup/program.h"
 #include "shell/game_main.h"
 
 int main(int argc, char** argv) {

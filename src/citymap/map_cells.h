@@ -7,7 +7,7 @@
 #include <string_view>
 
 #include "game/position.h"
-#include "platform/graphics.h"
+#include "platform/drawing/graphics.h"
 
 namespace citymap {
 

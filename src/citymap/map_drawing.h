@@ -2,7 +2,7 @@
 // outline, the numbers, the dotted patrolled area and the legend.
 #pragma once
 
-#include "platform/graphics.h"
+#include "platform/drawing/graphics.h"
 
 namespace citymap {
 

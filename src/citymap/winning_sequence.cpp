@@ -17,6 +17,10 @@ using namespace platform::literals;
 
 namespace {
 
+// Two rows lower than the panel's ring allows by its coordinates alone: centred at y = 20 the script
+// font's capitals reach the inner ring's black row 13; at 22 a blank row stays between them.
+constexpr int kFirstLineY = 22;
+
 struct Line {
     int y;
     int colour;
@@ -24,7 +28,7 @@ struct Line {
 };
 
 constexpr Line kRoll[] = {
-    {20, 15, "Bravo ! Podařilo se ti zvítězit !"_k},
+    {kFirstLineY, 15, "Bravo ! Podařilo se ti zvítězit !"_k},
     {50, 15, "Zlikvidoval jsi všechny Brannoky :"_k},
     {110, 15, "T.K. (zastřelen)"_k},
     {140, 15, "Tobb Brannok (zemřel na infarkt)"_k},
@@ -39,7 +43,7 @@ constexpr Line kRoll[] = {
 };
 
 constexpr Line kThanks[] = {
-    {20, 15, "Děkujeme ti, že jsi si naši"_k},
+    {kFirstLineY, 15, "Děkujeme ti, že jsi si naši"_k},
     {50, 15, "textovou hru Korvel zahrál."_k},
     {80, 15, "Věříme, že se ti aspoň trochu líbila"_k},
     {110, 15, "a budeš se těšit na další produkty spolku"_k},
@@ -53,9 +57,8 @@ void full_screen_panel(game::Game& game) {
     screen::panel(game.g(), screen::kScreenFrame, game.s.panel_colour);
 }
 
-// The full-screen panel's top rings, rows y1 - 3 to y1 + 3 across the screen. The first line, centred
-// at y = 20, reaches the inner ring's row with its capitals' top row; the rows are put back as the panel
-// left them (gaps of a dotted ring included), so no text crosses the ring.
+// The full-screen panel's top rings, rows y1 - 3 to y1 + 3 across the screen, are put back as the panel
+// left them (gaps of a dotted ring included) after the lines are written, so no text crosses the ring.
 constexpr int kRingTop = screen::kScreenFrame.y1 - 3, kRingRows = 7;
 using RingRows = std::array<std::uint8_t, kRingRows * platform::kScreenWidth>;
 

@@ -6,7 +6,7 @@
 #include "game/item_state.h"
 #include "game/position.h"
 #include "game/world_state.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace game {
 

@@ -4,7 +4,7 @@
 #include <string_view>
 
 #include "platform/kamenicky.h"
-#include "platform/printer.h"
+#include "platform/printing/printer.h"
 #include "route/dialog_panel.h"
 #include "route/dialogs.h"
 #include "route/trail.h"

@@ -1,7 +1,7 @@
 // The fixed layout of the play screen, the date panel and the position box.
 #pragma once
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 #include "screen/layout.h"
 
 namespace screen {

@@ -2,7 +2,7 @@
 // its refusals (no VGA, no graphics mode).
 #pragma once
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace screen {
 

@@ -3,8 +3,8 @@
 
 #include <string_view>
 
-#include "platform/fonts.h"
-#include "platform/graphics.h"
+#include "platform/drawing/fonts.h"
+#include "platform/drawing/graphics.h"
 
 namespace screen {
 

@@ -2,7 +2,7 @@
 
 #include <string>
 
-#include "platform/fonts.h"
+#include "platform/drawing/fonts.h"
 
 namespace screen {
 

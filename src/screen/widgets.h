@@ -5,7 +5,7 @@
 
 #include <string_view>
 
-#include "platform/graphics.h"
+#include "platform/drawing/graphics.h"
 #include "screen/layout.h"
 
 namespace screen {

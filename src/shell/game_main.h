@@ -6,7 +6,7 @@
 #include <vector>
 
 #include "game/game.h"
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace shell {
 

@@ -5,7 +5,7 @@
 #include <array>
 #include <string_view>
 
-#include "platform/machine.h"
+#include "platform/machine/machine.h"
 
 namespace shell {
 

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "game/game.h"
-#include "platform/describer.h"
+#include "platform/speech/describer.h"
 
 namespace shell {
 

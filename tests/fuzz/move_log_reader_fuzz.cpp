@@ -12,10 +12,10 @@
 
 #include "check.h"
 #include "game/game.h"
-#include "platform/headless_backend.h"
-#include "platform/machine.h"
-#include "platform/options.h"
-#include "platform/printer.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/machine/machine.h"
+#include "platform/printing/printer.h"
+#include "platform/startup/options.h"
 #include "route/move_log.h"
 
 namespace {

@@ -5,7 +5,7 @@
 #include <string>
 
 #include "check.h"
-#include "platform/script.h"
+#include "platform/script/script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string text(reinterpret_cast<const char*>(data), size);

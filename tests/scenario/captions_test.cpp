@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "harness.h"
-#include "platform/fonts.h"
+#include "platform/drawing/fonts.h"
 #include "platform/kamenicky.h"
 
 namespace {

@@ -14,8 +14,8 @@
 
 #include "harness.h"
 #include "platform/kamenicky.h"
-#include "platform/paper.h"
-#include "platform/printout_pdf.h"
+#include "platform/printing/paper.h"
+#include "platform/printing/printout_pdf.h"
 
 using harness::Sandbox;
 using namespace platform::literals;

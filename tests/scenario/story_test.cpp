@@ -60,9 +60,10 @@ TEST(Story, TheWinningWalkEndsWithTheWinningSequence) {
     }
 }
 
-// The roll's and the thanks' first lines stand at y = 20, where the script font's capitals reach the
-// full-screen panel's inner ring: the rings (rows 7 to 13) stay as the panel drew them, the same as on
-// the map screen between, which has no text there. The thanks panel is drawn dotted over the map's.
+// The roll's and the thanks' first lines start one blank row below the full-screen panel's inner ring:
+// the rings (rows 7 to 13) and the row under them stay as the panel drew them, the same as on the map
+// screen between, which has no text there, and the capitals begin on the row after. The thanks panel is
+// drawn dotted over the map's.
 TEST(Story, TheClosingScreensTextsLeaveThePanelsRingsWhole) {
     Sandbox box;
     const std::string script = to_the_well_ready() + burn_well() + "wait 500\nshot roll.png\n" +
@@ -73,10 +74,12 @@ TEST(Story, TheClosingScreensTextsLeaveThePanelsRingsWhole) {
     const harness::Shot map = box.shot("map.png");
     for (const char* name : {"roll.png", "thanks.png"}) {
         const harness::Shot shot = box.shot(name);
-        int differing = 0;
-        for (int y = 7; y <= 13; ++y)
+        int differing = 0, text_below = 0;
+        for (int y = 7; y <= 14; ++y)
             for (int x = 0; x < 640; ++x) differing += shot.at(x, y) != map.at(x, y);
+        for (int x = 0; x < 640; ++x) text_below += shot.at(x, 15) != map.at(x, 15);
         EXPECT_EQ(differing, 0) << name;
+        EXPECT_GT(text_below, 0) << name;
     }
 }
 

@@ -12,7 +12,7 @@
 #include "citymap/map_drawing.h"
 #include "citymap/winning_sequence.h"
 #include "items_fixture.h"
-#include "platform/fonts.h"
+#include "platform/drawing/fonts.h"
 #include "world/place_table.h"
 
 namespace {
@@ -180,7 +180,7 @@ TEST_F(WinningSequence, ThreeScreensOneKeyEachThenTheLogIsGoneAndExitOne) {
     EXPECT_FALSE(machine->in_graphics_mode());
 
     expect_in_order({
-        text_line(320, 20, 5, 0, 15, "Bravo ! Podařilo se ti zvítězit !"),
+        text_line(320, 22, 5, 0, 15, "Bravo ! Podařilo se ti zvítězit !"),
         text_line(320, 50, 5, 0, 15, "Zlikvidoval jsi všechny Brannoky :"),
         text_line(320, 110, 5, 0, 15, "T.K. (zastřelen)"),
         text_line(320, 140, 5, 0, 15, "Tobb Brannok (zemřel na infarkt)"),
@@ -200,7 +200,7 @@ TEST_F(WinningSequence, ThreeScreensOneKeyEachThenTheLogIsGoneAndExitOne) {
         text_line(90, 420, 2, 4, 15, "Políčka s možným koncem hry (hlídaná policejní hlídkou)", "0,0"),
         text_line(320, 455, 2, 4, 14, kAnyKey, "0,0"),
         "cue ding.wav",
-        text_line(320, 20, 5, 0, 15, "Děkujeme ti, že jsi si naši"),
+        text_line(320, 22, 5, 0, 15, "Děkujeme ti, že jsi si naši"),
         text_line(320, 50, 5, 0, 15, "textovou hru Korvel zahrál."),
         text_line(320, 80, 5, 0, 15, "Věříme, že se ti aspoň trochu líbila"),
         text_line(320, 110, 5, 0, 15, "a budeš se těšit na další produkty spolku"),

@@ -1,4 +1,4 @@
-#include "platform/fonts.h"
+#include "platform/drawing/fonts.h"
 
 #include <gtest/gtest.h>
 
@@ -322,17 +322,42 @@ TEST(SmallFont, DigitsKeepABlankColumnBetween) {
     }
 }
 
-// At size 4 the letters most easily taken for each other differ in more than a corner or two.
+// The letters most easily taken for each other differ in more than a corner or two, at every size the
+// game writes the small font at: a mark and its letter too.
 TEST(SmallFont, LookalikeLettersDifferInSeveralPixels) {
-    const char* const pairs[] = {"ao", "ce", "co", "eo", "ae", "ac", "nu", "hb",
-                                 "il", "ij", "vy", "0O", "1l", "5S", "8B", "2Z"};
-    for (const char* p : pairs) {
-        const auto a = draw(kSmallFont, 4, 0, 50, std::string(1, p[0]));
-        const auto b = draw(kSmallFont, 4, 0, 50, std::string(1, p[1]));
-        std::set<Pixel> only;
-        std::set_symmetric_difference(a.begin(), a.end(), b.begin(), b.end(),
-                                      std::inserter(only, only.end()));
-        EXPECT_GE(only.size(), 3u) << p;
+    const std::pair<const char*, const char*> pairs[] = {
+        {"a", "o"}, {"c", "e"}, {"c", "o"}, {"e", "o"}, {"a", "e"}, {"a", "c"}, {"n", "u"}, {"h", "b"},
+        {"i", "l"}, {"i", "j"}, {"v", "y"}, {"0", "O"}, {"1", "l"}, {"5", "S"}, {"8", "B"}, {"2", "Z"},
+        {"i", "í"}, {"I", "Í"}, {"U", "V"}, {"u", "ů"}, {"e", "é"}, {"c", "č"}, {",", "."},
+    };
+    for (int size : {4, 5, 6})
+        for (auto [first, second] : pairs) {
+            const auto a = draw(kSmallFont, size, 0, 50, k(first));
+            const auto b = draw(kSmallFont, size, 0, 50, k(second));
+            std::set<Pixel> only;
+            std::set_symmetric_difference(a.begin(), a.end(), b.begin(), b.end(),
+                                          std::inserter(only, only.end()));
+            EXPECT_GE(only.size(), 3u) << "size " << size << ": " << first << " " << second;
+        }
+}
+
+// The gap after a letter is the gap after any other, give or take a pixel: no letter keeps a wide
+// advance that leaves it standing apart from the next ("Vezm i").
+TEST(SmallFont, LettersAreFollowedByEvenGaps) {
+    const std::string letters =
+        k("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZáéíóúýčďěňřšťůžÚČŠŘŽÝÁÉ");
+    for (int size : {4, 5, 6}) {
+        SCOPED_TRACE(size);
+        // blank columns between a letter and an n after it
+        auto gap = [&](char c) {
+            const std::string one(1, c);
+            const std::set<int> left = columns_of(draw(kSmallFont, size, 0, 50, one));
+            const int pen = stroked_text_width(kSmallFont, size, one);
+            const std::set<int> right = columns_of(draw(kSmallFont, size, pen, 50, "n"));
+            return *right.begin() - *left.rbegin() - 1;
+        };
+        const int usual = gap('n');
+        for (char c : letters) EXPECT_LE(std::abs(gap(c) - usual), 1) << kamenicky_to_utf8(std::string(1, c));
     }
 }
 
@@ -372,7 +397,7 @@ TEST(SmallFont, MarksKeepTheirShapes) {
         }
         for (auto [accented, base] : {std::pair{"á", 'a'},
                                       {"é", 'e'},
-                                      {"í", 'l'},
+                                      {"í", 'i'},
                                       {"ó", 'o'},
                                       {"ú", 'u'},
                                       {"ý", 'y'},
@@ -380,7 +405,6 @@ TEST(SmallFont, MarksKeepTheirShapes) {
                                       {"É", 'E'},
                                       {"Ú", 'U'},
                                       {"Ý", 'Y'}}) {
-            if (base == 'l') continue;  // í has no dot to keep: its mark is the whole of it above the stem
             const auto mark = mark_of(size, accented, base);
             const Extent e = extent_of(mark);
             EXPECT_GE(e.right - e.left + 1, 2) << accented;

@@ -1,7 +1,7 @@
 // Which folder a --dir value names: a folder as given, or the player's data folder by the XDG rules.
 #include <gtest/gtest.h>
 
-#include "platform/game_folder.h"
+#include "platform/startup/game_folder.h"
 
 TEST(GameFolderPath, XdgFollowsTheDataHomeRulesAndAnythingElseIsTakenAsGiven) {
     struct Case {

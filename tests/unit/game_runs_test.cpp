@@ -9,11 +9,11 @@
 #include <sstream>
 #include <string>
 
-#include "platform/headless_backend.h"
-#include "platform/machine.h"
-#include "platform/options.h"
-#include "platform/printer.h"
-#include "platform/script.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/machine/machine.h"
+#include "platform/printing/printer.h"
+#include "platform/script/script.h"
+#include "platform/startup/options.h"
 #include "read_all.h"
 #include "route/move_log.h"
 #include "shell/game_main.h"

@@ -7,9 +7,9 @@
 #include <fstream>
 
 #include "platform/kamenicky.h"
-#include "platform/paper.h"
-#include "platform/printer.h"
-#include "platform/printout_pdf.h"
+#include "platform/printing/paper.h"
+#include "platform/printing/printer.h"
+#include "platform/printing/printout_pdf.h"
 
 using namespace std::string_literals;
 namespace fs = std::filesystem;

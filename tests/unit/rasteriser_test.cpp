@@ -3,7 +3,7 @@
 #include <set>
 #include <utility>
 
-#include "platform/graphics.h"
+#include "platform/drawing/graphics.h"
 
 using platform::Framebuffer;
 using platform::Graphics;

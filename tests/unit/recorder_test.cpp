@@ -8,11 +8,11 @@
 #include <functional>
 #include <stdexcept>
 
-#include "platform/headless_backend.h"
-#include "platform/options.h"
-#include "platform/printer.h"
-#include "platform/recorder.h"
-#include "platform/script.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/printing/printer.h"
+#include "platform/script/recorder.h"
+#include "platform/script/script.h"
+#include "platform/startup/options.h"
 
 namespace {
 

@@ -12,11 +12,11 @@
 #include <sstream>
 
 #include "game/game.h"
-#include "platform/headless_backend.h"
-#include "platform/machine.h"
-#include "platform/options.h"
-#include "platform/printer.h"
-#include "platform/script.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/machine/machine.h"
+#include "platform/printing/printer.h"
+#include "platform/script/script.h"
+#include "platform/startup/options.h"
 #include "read_all.h"
 #include "route/dialogs.h"
 #include "route/saved_position.h"

@@ -6,8 +6,8 @@
 #include <vector>
 
 #include "platform/kamenicky.h"
-#include "platform/screen_reader.h"
-#include "platform/speech.h"
+#include "platform/speech/screen_reader.h"
+#include "platform/speech/speech.h"
 
 using platform::ScreenReader;
 

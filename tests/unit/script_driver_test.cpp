@@ -5,9 +5,9 @@
 #include <iterator>
 #include <vector>
 
-#include "platform/headless_backend.h"
-#include "platform/options.h"
-#include "platform/printer.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/printing/printer.h"
+#include "platform/startup/options.h"
 
 namespace {
 

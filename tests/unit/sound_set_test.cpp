@@ -11,9 +11,9 @@
 
 #include "game/game.h"
 #include "game/pointer.h"
-#include "platform/backend.h"
-#include "platform/machine.h"
-#include "platform/printer.h"
+#include "platform/machine/backend.h"
+#include "platform/machine/machine.h"
+#include "platform/printing/printer.h"
 #include "platform/sound_files.h"
 #include "read_all.h"
 #include "shell/sound_check.h"

@@ -9,9 +9,9 @@
 #include <functional>
 #include <sstream>
 
-#include "platform/headless_backend.h"
-#include "platform/options.h"
-#include "platform/printer.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/printing/printer.h"
+#include "platform/startup/options.h"
 #include "read_all.h"
 
 namespace {}  // namespace

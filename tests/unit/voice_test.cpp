@@ -8,7 +8,7 @@
 #include <chrono>
 #include <thread>
 
-#include "platform/speech.h"
+#include "platform/speech/speech.h"
 
 TEST(Voice, ALiveVoiceIsMixedInUntilItIsCut) {
     auto voice = platform::Voice::open(true, std::nullopt, "korvel");

@@ -1,7 +1,7 @@
 // The panel, bevelled box and buttons, checked pixel by pixel at their rings and edges.
 #include <gtest/gtest.h>
 
-#include "platform/graphics.h"
+#include "platform/drawing/graphics.h"
 #include "screen/widgets.h"
 
 namespace {

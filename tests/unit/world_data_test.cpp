@@ -14,7 +14,7 @@
 
 #include "game/item_state.h"
 #include "game/world_state.h"
-#include "platform/fonts.h"
+#include "platform/drawing/fonts.h"
 #include "platform/kamenicky.h"
 #include "world/descriptions.h"
 #include "world/place_table.h"

@@ -1,0 +1,6 @@
+# The browser (emscripten): the canvas, the page's keys and pointer, Web Audio. The key table is built
+# natively too, where the unit tests check it.
+target_sources(korvel_platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/browser_keys.cpp)
+if(EMSCRIPTEN)
+  target_sources(korvel_platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/web_backend.cpp)
+endif()

@@ -1,0 +1,217 @@
+#include "platform/machine/machine.h"
+
+#include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <utility>
+
+#include "platform/machine/backend.h"
+#include "platform/printing/printer.h"
+#include "platform/sound_files.h"
+#include "platform/speech/narrator.h"
+
+namespace platform {
+
+void MouseDriver::move_to(int nx, int ny) {
+    x = std::clamp(nx, min_x, std::max(min_x, max_x));
+    y = std::clamp(ny, min_y, std::max(min_y, max_y));
+}
+
+Machine::Machine(std::unique_ptr<Backend> backend, std::unique_ptr<Printer> printer, Transcript transcript)
+    : backend_(std::move(backend)), printer_(std::move(printer)), transcript_(std::move(transcript)) {
+    if (!printer_) printer_ = std::make_unique<Printer>();
+    graphics_.set_observer(this);
+}
+
+Machine::~Machine() {
+    if (narrator_) backend_->set_voice(nullptr);  // the audio callback lets go of the voice first
+}
+
+void Machine::enable_speech(std::unique_ptr<Narrator> narrator) {
+    narrator_ = std::move(narrator);
+    if (narrator_->voice()) backend_->set_voice(narrator_->voice());
+}
+
+void Machine::set_describer(Describer* describer) {
+    if (narrator_) narrator_->set_describer(describer);
+}
+
+void Machine::text_drawn(int x, int y, const TextStyle& style, int colour, HJustify h, VJustify v,
+                         std::string_view kam) {
+    if (!graphics_mode_) return;
+    transcript_.text(x, y, style.font, style.size, colour, static_cast<int>(h), static_cast<int>(v), kam);
+    if (narrator_)
+        narrator_->reader().text(
+            x, y, {style.font, style.size, colour, static_cast<int>(h), static_cast<int>(v)}, kam);
+}
+
+void Machine::area_cleared(int x1, int y1, int x2, int y2) {
+    if (narrator_ && graphics_mode_) narrator_->reader().cleared(x1, y1, x2, y2);
+}
+
+void Machine::look(Look kind) {
+    if (narrator_) narrator_->before_look();
+    transcript_.flush();  // a reader following the transcript has the screen's texts before the wait
+    const std::size_t before = keys_.size();
+    backend_->look(*this, kind);
+    if (narrator_) narrator_->after_look(keys_, before);
+}
+
+Adapter Machine::detect_adapter() { return backend_->adapter(); }
+
+bool Machine::set_graphics_mode() {
+    if (!backend_->open_graphics()) return false;
+    graphics_mode_ = true;
+    graphics_.reset_state();
+    framebuffer_.px.fill(0);
+    ++framebuffer_.generation;
+    transcript_.mode(true);
+    if (narrator_) narrator_->reader().forget();
+    return true;
+}
+
+void Machine::set_text_mode() {
+    if (!graphics_mode_) return;
+    graphics_mode_ = false;
+    backend_->close_graphics();
+    transcript_.mode(false);
+    if (narrator_) narrator_->reader().forget();
+}
+
+bool Machine::key_pressed() {
+    look(Look::key_test);
+    return !keys_.empty();
+}
+
+std::uint8_t Machine::read_key() {
+    while (keys_.empty()) look(Look::key_read);
+    const std::uint8_t code = keys_.front();
+    keys_.pop_front();
+    return code;
+}
+
+void Machine::mouse_reset() {
+    mouse_.started = true;
+    mouse_.visibility = -1;
+    mouse_.min_x = 0;
+    mouse_.max_x = kScreenWidth - 1;
+    mouse_.min_y = 0;
+    mouse_.max_y = kScreenHeight - 1;
+    mouse_.move_to(kScreenWidth / 2, kScreenHeight / 2);
+    mouse_.left = mouse_.right = mouse_.middle = false;
+}
+
+void Machine::mouse_show() {
+    if (mouse_.visibility < 0) ++mouse_.visibility;
+}
+
+void Machine::mouse_hide() { --mouse_.visibility; }
+
+MouseState Machine::mouse_poll() {
+    look(Look::mouse_poll);
+    return MouseState{mouse_.x, mouse_.y, mouse_.left, mouse_.right, mouse_.middle};
+}
+
+void Machine::mouse_set_position(int x, int y) { mouse_.move_to(x, y); }
+
+void Machine::mouse_set_x_range(int lo, int hi) {
+    mouse_.min_x = std::min(lo, hi);
+    mouse_.max_x = std::max(lo, hi);
+    mouse_.move_to(mouse_.x, mouse_.y);
+}
+
+void Machine::mouse_set_y_range(int lo, int hi) {
+    mouse_.min_y = std::min(lo, hi);
+    mouse_.max_y = std::max(lo, hi);
+    mouse_.move_to(mouse_.x, mouse_.y);
+}
+
+void Machine::mouse_set_shape(int hot_x, int hot_y, const PointerMasks& masks) {
+    mouse_.hot_x = hot_x;
+    mouse_.hot_y = hot_y;
+    mouse_.masks = masks;
+    mouse_.has_shape = true;
+}
+
+TimeOfDay Machine::time_of_day() { return backend_->wall_clock().time; }
+Date Machine::date() { return backend_->wall_clock().date; }
+
+void Machine::delay(int ms) {
+    if (ms <= 0) return;
+    transcript_.flush();
+    backend_->pause(*this, ms);
+}
+
+void Machine::sound(int frequency) {
+    if (tone_frequency_ != 0) nosound();
+    tone_frequency_ = frequency;
+    tone_started_ms_ = backend_->ticks_ms();
+    backend_->speaker(frequency);
+}
+
+void Machine::nosound() {
+    if (tone_frequency_ == 0) return;
+    transcript_.tone(tone_frequency_, static_cast<long>(backend_->ticks_ms() - tone_started_ms_));
+    tone_frequency_ = 0;
+    backend_->speaker(0);
+}
+
+bool Machine::audio_available() { return backend_->audio_available(); }
+
+void Machine::play_sound_file(std::string_view file_name) {
+    transcript_.cue(file_name);
+    transcript_.flush();  // the sound plays to its end before the program goes on
+    if (!backend_->audio_available()) return;
+    const std::string path =
+        sound_folder_.empty() ? std::string(file_name) : sound_folder_ + "/" + std::string(file_name);
+    if (auto clip = load_sound_file(path)) backend_->play(*this, *clip);
+}
+
+void Machine::randomize() {
+    const TimeOfDay t = time_of_day();
+    random_state_ = ((t.hour * 60ull + t.minute) * 60ull + t.second) * 100ull + t.hundredths;
+    random_state_ = random_state_ * 6364136223846793005ull + 1442695040888963407ull;
+    if (random_state_ == 0) random_state_ = 1;
+}
+
+int Machine::random(int n) {
+    if (n <= 1) return 0;
+    // xorshift64*, then an unbiased draw by rejection
+    const std::uint64_t limit = ~0ull - (~0ull % static_cast<std::uint64_t>(n));
+    for (;;) {
+        random_state_ ^= random_state_ >> 12;
+        random_state_ ^= random_state_ << 25;
+        random_state_ ^= random_state_ >> 27;
+        const std::uint64_t r = random_state_ * 2685821657736338717ull;
+        if (r < limit) return static_cast<int>(r % static_cast<std::uint64_t>(n));
+    }
+}
+
+void Machine::exit(int code) {
+    nosound();
+    transcript_.exit(code);
+    transcript_.flush();
+    console_.finish_output();
+    backend_->program_ends(*this, code);
+    throw ProgramExit{code};
+}
+
+void Machine::fatal_io(std::string_view operation, std::string_view file, int error) {
+    set_text_mode();
+    const std::string message = "Fatal I/O error " + std::to_string(error) + ": " + std::string(operation) +
+                                " " + std::string(file) + ": " + std::strerror(error);
+    console_.set_colour(7);
+    console_.write_line(message);
+    std::fprintf(stderr, "%s\n", message.c_str());
+    // The player may have started the game from a menu, where nobody reads the output: the window
+    // shows the report with the file's full name until it is dismissed.
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(std::string(file), ec);
+    backend_->report(*this, "The game has to end: it could not " + std::string(operation) + " the file\n" +
+                                (ec ? std::string(file) : full.lexically_normal().string()) + "\n(" +
+                                std::strerror(error) + ", error " + std::to_string(error) + ").");
+    exit(error);
+}
+
+}  // namespace platform

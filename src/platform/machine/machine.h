@@ -1,0 +1,157 @@
+// The machine the game runs on, as the game sees it: the graphics screen and the text console, the DOS
+// key buffer, the mouse driver's services, the clock, the speaker, the sound player, the printer and the
+// ending of the program. A backend (a real window, or the headless script driver) stands behind it.
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <deque>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <utility>
+
+#include "platform/drawing/framebuffer.h"
+#include "platform/drawing/graphics.h"
+#include "platform/drawing/text_console.h"
+#include "platform/transcript.h"
+
+namespace platform {
+
+class Backend;
+class Describer;
+class Narrator;
+class Printer;
+
+// Thrown to end the program with an exit code; the program's main catches it.
+struct ProgramExit {
+    int code;
+};
+
+enum class Adapter { none = 0, cga = 1, mcga = 2, ega = 3, vga = 9 };
+
+struct TimeOfDay {
+    unsigned hour = 0, minute = 0, second = 0, hundredths = 0;
+};
+
+struct Date {
+    int year = 1993, month = 1, day = 1;
+    int weekday = 5;  // 0 is Sunday
+};
+
+struct MouseState {
+    int x = 0, y = 0;
+    bool left = false, right = false, middle = false;
+};
+
+using PointerMasks = std::array<std::uint16_t, 32>;  // 16 screen-mask rows, then 16 pointer-mask rows
+
+// What the mouse driver holds; the backends move the pointer and press the buttons.
+struct MouseDriver {
+    bool started = false;  // the reset service has run
+    int visibility = -1;   // the pointer shows while this is 0
+    int x = 320, y = 240;
+    bool left = false, right = false, middle = false;
+    int min_x = 0, max_x = 639, min_y = 0, max_y = 479;
+    int hot_x = 0, hot_y = 0;
+    PointerMasks masks{};
+    bool has_shape = false;
+
+    void move_to(int nx, int ny);
+    bool pointer_visible() const { return started && visibility >= 0 && has_shape; }
+};
+
+// The ways the program looks for input; the script driver runs its lines at these moments.
+enum class Look { key_test, key_read, mouse_poll };
+
+class Machine final : TextObserver {
+public:
+    Machine(std::unique_ptr<Backend> backend, std::unique_ptr<Printer> printer, Transcript transcript);
+    ~Machine();
+    Machine(const Machine&) = delete;
+    Machine& operator=(const Machine&) = delete;
+
+    Graphics& gfx() { return graphics_; }
+    TextConsole& console() { return console_; }
+    const Framebuffer& framebuffer() const { return framebuffer_; }
+    bool in_graphics_mode() const { return graphics_mode_; }
+
+    // Display modes.
+    Adapter detect_adapter();
+    bool set_graphics_mode();  // false when 640×480 in 16 colours cannot be set
+    void set_text_mode();      // closes graphics, back to the text screen
+
+    // DOS key buffer: a plain key is its Kamenický code, an extended key 0 and then its scan code.
+    bool key_pressed();
+    std::uint8_t read_key();
+
+    // Mouse driver services.
+    bool mouse_driver_present() const { return true; }
+    void mouse_reset();
+    void mouse_show();
+    void mouse_hide();
+    MouseState mouse_poll();
+    void mouse_set_position(int x, int y);
+    void mouse_set_x_range(int lo, int hi);
+    void mouse_set_y_range(int lo, int hi);
+    void mouse_set_shape(int hot_x, int hot_y, const PointerMasks& masks);
+
+    // Clock.
+    TimeOfDay time_of_day();
+    Date date();
+    void delay(int ms);
+
+    // PC speaker.
+    void sound(int frequency);
+    void nosound();
+
+    // The sound player: plays a sound file to its end, from the sound folder (empty: the current
+    // directory).
+    bool audio_available();
+    void play_sound_file(std::string_view file_name);
+    void set_sound_folder(std::string folder) { sound_folder_ = std::move(folder); }
+
+    // Random numbers, seeded from the clock.
+    void randomize();
+    int random(int n);  // 0..n-1
+
+    Printer& printer() { return *printer_; }
+
+    // Speech (--speech): the machine says each screen update; the game tells what F6 and F7 ask for.
+    void enable_speech(std::unique_ptr<Narrator> narrator);
+    void set_describer(Describer* describer);  // null withdraws it
+
+    [[noreturn]] void exit(int code);
+    // The fatal I/O error report: text mode, one line naming the operation, the file and the system's
+    // message, the error number as exit code.
+    [[noreturn]] void fatal_io(std::string_view operation, std::string_view file, int error);
+
+    // For the backends.
+    std::deque<std::uint8_t>& key_buffer() { return keys_; }
+    MouseDriver& mouse() { return mouse_; }
+    Transcript& transcript() { return transcript_; }
+    Backend& backend() { return *backend_; }
+
+private:
+    void text_drawn(int x, int y, const TextStyle& style, int colour, HJustify h, VJustify v,
+                    std::string_view kam) override;
+    void area_cleared(int x1, int y1, int x2, int y2) override;
+    void look(Look kind);  // the backend's look, with the speech around it
+
+    Framebuffer framebuffer_;
+    Graphics graphics_{framebuffer_};
+    TextConsole console_;
+    std::unique_ptr<Backend> backend_;
+    std::unique_ptr<Printer> printer_;
+    Transcript transcript_;
+    std::deque<std::uint8_t> keys_;
+    MouseDriver mouse_;
+    bool graphics_mode_ = false;
+    int tone_frequency_ = 0;
+    std::int64_t tone_started_ms_ = 0;
+    std::uint64_t random_state_ = 1;
+    std::string sound_folder_;
+    std::unique_ptr<Narrator> narrator_;
+};
+
+}  // namespace platform

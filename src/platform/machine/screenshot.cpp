@@ -1,0 +1,71 @@
+#include "platform/machine/screenshot.h"
+
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <cstdio>
+#include <cstring>
+
+#include "platform/machine/screen_image.h"
+#include "platform/script/script.h"
+
+namespace platform {
+
+namespace {
+
+constexpr int kNoticeMs = 2000;  // how long the window title names the file
+
+bool exists(const std::string& name) { return access(name.c_str(), F_OK) == 0; }
+
+}  // namespace
+
+bool is_screenshot_key(std::string_view codes) {
+    static const std::string f12 = key_codes("F12");
+    return codes == f12;
+}
+
+std::string screenshot_name(const WallClock& now, bool (*taken)(const std::string&)) {
+    char stamp[32];
+    std::snprintf(stamp, sizeof stamp, "korvel-%04d%02d%02d-%02u%02u%02u", now.date.year % 10000,
+                  now.date.month % 100, now.date.day % 100, now.time.hour % 100, now.time.minute % 100,
+                  now.time.second % 100);
+    std::string name = std::string(stamp) + ".png";
+    for (int n = 2; taken(name); ++n) name = std::string(stamp) + "-" + std::to_string(n) + ".png";
+    return name;
+}
+
+std::string save_screenshot(Machine& m, const WallClock& now) {
+    // The name is claimed with an exclusive create, so two shots in one second never share a file.
+    std::string name;
+    int error = 0;
+    for (int tries = 0; tries < 1000; ++tries) {
+        name = screenshot_name(now, exists);
+        const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
+        if (fd >= 0) {
+            close(fd);
+            error = 0;
+            break;
+        }
+        error = errno;
+        if (error != EEXIST) break;
+    }
+    ScreenImage image;
+    compose_screen(m, image);
+    if (error != 0 || !write_png(name, image)) {
+        std::fprintf(stderr, "cannot save the screenshot %s: %s\n", name.c_str(),
+                     std::strerror(error ? error : errno));
+        if (error == 0) unlink(name.c_str());
+        return {};
+    }
+    char folder[4096];
+    const std::string where = getcwd(folder, sizeof folder) ? std::string(folder) + "/" + name : name;
+    std::printf("Screenshot saved: %s\n", where.c_str());
+    std::fflush(stdout);
+    m.transcript().shot(name);
+    m.transcript().flush();  // taken while the program waits: a reader sees it now
+    m.backend().notice("screenshot saved: " + name, kNoticeMs);
+    return name;
+}
+
+}  // namespace platform

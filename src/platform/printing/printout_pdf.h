@@ -1,0 +1,17 @@
+// A printout as the 9-pin printer would put it on paper, drawn on A4 pages of a PDF with real text:
+// draft in a monospace face, letter quality in a serif, in the printer's 10 cpi columns and 6 lpi lines.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/printing/paper.h"
+
+namespace platform {
+
+// False in a build without the PDF renderer; then printout_pdf gives nothing.
+bool pdf_renderer_built();
+// The PDF file's bytes; empty when there are no pages or rendering failed.
+std::string printout_pdf(const std::vector<PaperPage>& pages);
+
+}  // namespace platform

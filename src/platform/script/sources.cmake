@@ -1,0 +1,4 @@
+# The script and the recorder of a window run.
+target_sources(korvel_platform PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/recorder.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/script.cpp)

@@ -1,0 +1,157 @@
+#include "platform/speech/screen_reader.h"
+
+#include <algorithm>
+#include <cstdint>
+#include <cstdlib>
+#include <tuple>
+
+namespace platform {
+
+namespace {
+
+bool ends_a_sentence(const std::string& s) {
+    return !s.empty() && std::string_view(".,!?:;").find(s.back()) != std::string_view::npos;
+}
+
+}  // namespace
+
+std::string ScreenReader::spoken_form(std::string_view kam) {
+    std::string out;
+    bool space = false;
+    for (char ch : kam) {
+        const auto b = static_cast<std::uint8_t>(ch);
+        if (b < 32 || b == 127 || b == ' ') {
+            space = !out.empty();
+            continue;
+        }
+        if (space) out += ' ';
+        space = false;
+        out += ch;
+    }
+    return out;
+}
+
+// The marked letters of a button or a prompt: drawn over its word, blank but for letters of the word at
+// the same places. They recolour what is already read.
+bool ScreenReader::is_letter_overlay(int x, int y, std::string_view kam) const {
+    for (const Entry& e : screen_) {
+        if (e.y != y || std::abs(e.x - x) > 2 || e.text.size() != kam.size() || e.text == kam) continue;
+        bool subset = true;
+        for (std::size_t i = 0; i < kam.size() && subset; ++i) subset = kam[i] == ' ' || kam[i] == e.text[i];
+        if (subset) return true;
+    }
+    return false;
+}
+
+void ScreenReader::text(int x, int y, const Style& style, std::string_view kam) {
+    // A lone space is kept: a title drawn a letter at a time has its word breaks in them.
+    if ((spoken_form(kam).empty() && kam != " ") || is_letter_overlay(x, y, kam)) return;
+    const bool overlay = std::any_of(screen_.begin(), screen_.end(), [&](const Entry& e) {
+        return e.x == x && e.y == y && !e.overlay && !(e.style == style);
+    });
+    // Text is drawn without erasing what lies under it: a text drawn on another (the money after the
+    // cash row) joins it on the screen.
+    Entry entry{x, y, style, std::string(kam), overlay};
+    if (std::find(screen_.begin(), screen_.end(), entry) == screen_.end()) screen_.push_back(entry);
+    int region = -1;
+    for (auto it = region_order_.rbegin(); it != region_order_.rend(); ++it) {
+        if (regions_[static_cast<std::size_t>(*it)].contains(x, y)) {
+            region = *it;
+            break;
+        }
+    }
+    drawn_.push_back({std::move(entry), region});
+}
+
+void ScreenReader::cleared(int x1, int y1, int x2, int y2) {
+    const Rect r{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+    std::erase_if(screen_, [&](const Entry& e) { return r.contains(e.x, e.y); });
+    const auto found = std::find(regions_.begin(), regions_.end(), r);
+    const int index = static_cast<int>(found - regions_.begin());
+    if (found == regions_.end()) regions_.push_back(r);
+    std::erase(region_order_, index);
+    region_order_.push_back(index);
+}
+
+void ScreenReader::forget() {
+    screen_.clear();
+    heard_.clear();  // what the old screen said counts for nothing on the new one
+    cleared(-100000, -100000, 100000, 100000);
+}
+
+bool ScreenReader::heard_has(const Entry& e) const {
+    return std::find(heard_.begin(), heard_.end(), e) != heard_.end();
+}
+
+std::string ScreenReader::end_update() {
+    // Blocks: runs of texts of one style drawn into one area, as the lines of a description or a
+    // dialog's question; a selection frame is a block of its own.
+    struct Block {
+        int region;
+        bool overlay;
+        Style style;
+        std::vector<Entry> entries;
+        bool has_new = false;
+        bool speak = false;
+    };
+    std::vector<Block> blocks;
+    for (const Drawn& d : drawn_) {
+        const Entry& e = d.entry;
+        // Only what the screen shows as the program waits is read: a button's pressed look is gone by then.
+        if (std::find(screen_.begin(), screen_.end(), e) == screen_.end()) continue;
+        if (blocks.empty() || blocks.back().region != d.region || blocks.back().overlay || e.overlay ||
+            !(blocks.back().style == e.style))
+            blocks.push_back({d.region, e.overlay, e.style, {}});
+        Block& b = blocks.back();
+        if (std::find(b.entries.begin(), b.entries.end(), e) == b.entries.end()) b.entries.push_back(e);
+        if (!heard_has(e)) b.has_new = true;
+    }
+    // An area cleared in this update is read from its first block with a new text to its end (the
+    // items listed under a new description with it); an area drawn again as it was, or with texts only
+    // gone, says nothing. A text outside any cleared area, or a selection frame, is read when it is new.
+    for (std::size_t r = 0; r < regions_.size(); ++r) {
+        const int region = static_cast<int>(r);
+        auto first = std::find_if(blocks.begin(), blocks.end(), [&](const Block& b) {
+            return b.region == region && !b.overlay && b.has_new;
+        });
+        for (auto it = first; it != blocks.end(); ++it)
+            if (it->region == region && !it->overlay) it->speak = true;
+    }
+    for (Block& b : blocks)
+        if ((b.overlay || b.region < 0) && b.has_new) b.speak = true;
+
+    std::string utterance;
+    std::vector<const Block*> spoken;
+    for (Block& b : blocks) {
+        if (!b.speak) continue;
+        std::stable_sort(b.entries.begin(), b.entries.end(), [](const Entry& a, const Entry& c) {
+            return std::tie(a.y, a.x) < std::tie(c.y, c.x);
+        });
+        if (std::any_of(spoken.begin(), spoken.end(),
+                        [&](const Block* s) { return s->entries == b.entries; }))
+            continue;  // drawn twice in one update, said once
+        spoken.push_back(&b);
+        // Letters drawn one at a time along a line make one word (digits in a row stay numbers).
+        auto letter = [](const Entry& x) {
+            return x.text.size() == 1 && (x.text[0] < '0' || x.text[0] > '9');
+        };
+        std::string raw;
+        for (std::size_t i = 0; i < b.entries.size(); ++i) {
+            const Entry& e = b.entries[i];
+            const bool letters = i > 0 && letter(e) && letter(b.entries[i - 1]) && b.entries[i - 1].y == e.y;
+            if (i > 0 && !letters) raw += ' ';
+            raw += e.text;
+        }
+        const std::string said = spoken_form(raw);
+        if (said.empty()) continue;
+        if (!utterance.empty()) utterance += ends_a_sentence(utterance) ? " " : ". ";
+        utterance += said;
+    }
+    heard_ = screen_;
+    drawn_.clear();
+    regions_.clear();
+    region_order_.clear();
+    return utterance;
+}
+
+}  // namespace platform

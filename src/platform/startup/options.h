@@ -1,0 +1,44 @@
+// The long options both programs take (window, printer, transcript, headless script run, speech),
+// parsed out of the command line before the DOS-style parameters the game looks at.
+#pragma once
+
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/machine/machine.h"
+
+namespace platform {
+
+struct RunOptions {
+    std::optional<int> scale;
+    bool fullscreen = false;
+    std::optional<std::string> printer;
+    std::optional<std::string> transcript;
+    std::optional<std::string> script;
+    std::optional<std::string> dir;     // the game's folder; "xdg" for the player's data folder
+    std::optional<std::string> record;  // window runs: the player's input written as a script
+    std::optional<std::string> clock;   // YYYY-MM-DDTHH:MM:SS[.cc]
+    Adapter adapter = Adapter::vga;
+    bool speech = false;                    // --speech, or --speech-wav
+    std::optional<std::string> speech_wav;  // the speech of the whole run, as a WAV file
+    std::vector<std::string> parameters;    // what is left for the program, in order
+};
+
+struct ParsedCommandLine {
+    enum class Action { run, help, version, error } action = Action::run;
+    RunOptions options;
+    std::string error;  // one line, for Action::error
+};
+
+// `program` is "korvel" or "citymap": the viewer takes no game options (--dir, --record).
+ParsedCommandLine parse_command_line(const std::vector<std::string>& args,
+                                     const std::string& program = "korvel");
+std::string usage_text(const std::string& program);
+std::string version_text(const std::string& program);
+
+// Parses a --clock value into a date and time (weekday computed); false when malformed.
+struct WallClock;
+bool parse_clock(const std::string& text, WallClock& out);
+
+}  // namespace platform

@@ -1,0 +1,134 @@
+#include "platform/startup/program.h"
+
+#include <csignal>
+#include <cstdio>
+#include <filesystem>
+
+#include "platform/files.h"
+#include "platform/headless/headless_backend.h"
+#include "platform/machine/backend.h"
+#include "platform/printing/printer.h"
+#include "platform/script/script.h"
+#include "platform/speech/narrator.h"
+#include "platform/startup/folder_lock.h"
+#include "platform/startup/game_folder.h"
+#include "platform/startup/options.h"
+#include "platform/window/sdl_backend.h"
+
+namespace platform {
+
+namespace {
+
+// A printer target naming a file, with a relative name made absolute against the current folder.
+std::string printer_target_from_here(const std::string& target) {
+    if (target.empty() || target[0] == '|' || target == "lp") return target;
+    const bool pdf = target.rfind("pdf:", 0) == 0;
+    const std::string path = pdf ? target.substr(4) : target;
+    if (path.empty() || path[0] == '/') return target;
+    return (pdf ? "pdf:" : "") + (std::filesystem::current_path() / path).string();
+}
+
+}  // namespace
+
+int run_program(int argc, char** argv, const std::string& program, const ProgramBody& body,
+                const std::string& window_title, bool holds_folder) {
+    // A file size limit then fails the write with EFBIG, which the fatal I/O error report names; a
+    // reader that went away (a print command that ended early) fails the write with EPIPE.
+    std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
+    std::vector<std::string> args(argv + 1, argv + argc);
+    const ParsedCommandLine parsed = parse_command_line(args, program);
+    switch (parsed.action) {
+    case ParsedCommandLine::Action::help: std::fputs(usage_text(program).c_str(), stdout); return 0;
+    case ParsedCommandLine::Action::version: std::printf("%s\n", version_text(program).c_str()); return 0;
+    case ParsedCommandLine::Action::error:
+        std::fprintf(stderr, "%s: %s\n%s", program.c_str(), parsed.error.c_str(),
+                     usage_text(program).c_str());
+        return 2;
+    case ParsedCommandLine::Action::run: break;
+    }
+    RunOptions o = parsed.options;
+
+    Transcript transcript;
+    if (o.transcript && !transcript.open(*o.transcript)) {
+        std::fprintf(stderr, "%s: cannot write the transcript %s\n", program.c_str(), o.transcript->c_str());
+        return 2;
+    }
+
+    // The script is read (and checked whole) from the folder the program was started in.
+    ParsedScript script;
+    if (o.script) {
+        script = load_script(*o.script);
+        if (!script.error.empty()) {
+            std::fprintf(stderr, "%s: %s\n", program.c_str(), script.error.c_str());
+            return 2;
+        }
+    }
+    std::FILE* record = nullptr;  // handed to the window, which closes it
+    if (o.record && !(record = open_stream_for_writing(*o.record))) {
+        std::fprintf(stderr, "%s: cannot write the record %s\n", program.c_str(), o.record->c_str());
+        return 2;
+    }
+    // The files named on the command line are opened above, from the folder the program was started
+    // in; everything the game opens afterwards lies in its own folder.
+    if (o.dir) {
+        if (o.printer) o.printer = printer_target_from_here(*o.printer);
+        if (const std::string why = enter_game_folder(*o.dir); !why.empty()) {
+            std::fprintf(stderr, "%s: cannot use the game's folder %s\n", program.c_str(), why.c_str());
+            if (record) std::fclose(record);
+            return 2;
+        }
+    }
+    FolderLock lock;
+    if (holds_folder) {
+        if (!lock.take()) {
+            std::error_code ec;
+            const std::string folder = std::filesystem::current_path(ec).string();
+            const std::string message = "The game is already running in the folder " + folder + ".";
+            std::fprintf(stderr, "%s: %s\n", program.c_str(), message.c_str());
+            if (!o.script) show_message_window(window_title, message);
+            if (record) std::fclose(record);
+            return kFolderBusyExitCode;
+        }
+        remove_stale_temporaries();  // no running game writes them now
+    }
+
+    std::unique_ptr<Backend> backend;
+    std::unique_ptr<Printer> printer;
+    if (o.script) {
+        WallClock start;
+        parse_clock(o.clock.value_or(kDefaultClock), start);
+        backend = std::make_unique<HeadlessBackend>(std::move(script.commands), start, o.adapter);
+        printer = std::make_unique<Printer>(o.printer.value_or(""));
+    } else {
+        backend = create_window_backend(o, window_title, record);
+        if (!backend) {
+            if (o.record) std::fprintf(stderr, "%s: no window, so nothing is recorded\n", program.c_str());
+            backend = create_terminal_backend();
+        }
+        printer = o.printer ? std::make_unique<Printer>(*o.printer) : Printer::window_default();
+    }
+
+    Machine machine(std::move(backend), std::move(printer), std::move(transcript));
+    if (!o.script) {  // a printer that makes the game wait keeps the window alive
+        machine.printer().set_hooks({[&machine](int ms) { machine.backend().pause(machine, ms); },
+                                     [&machine](std::string_view text) { machine.backend().notice(text); }});
+    }
+    if (o.speech) {
+        // Heard in a window; headless, the utterances go to the transcript and, if asked, to the WAV.
+        const bool live = !o.script;
+        // Without an audio output the window's one line already says the game runs without sound.
+        std::unique_ptr<Voice> voice;
+        if ((live && machine.audio_available()) || o.speech_wav)
+            voice = Voice::open(live, o.speech_wav, program);
+        machine.enable_speech(std::make_unique<Narrator>(machine.transcript(), std::move(voice)));
+    }
+    try {
+        body(machine, o.parameters);
+        machine.exit(0);
+    } catch (const ProgramExit& e) {
+        return e.code;
+    }
+}
+
+}  // namespace platform

@@ -1,0 +1,722 @@
+#include "platform/window/sdl_backend.h"
+
+#include <SDL.h>
+#include <fcntl.h>
+#include <sys/time.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <array>
+#include <clocale>
+#include <cmath>
+#include <cstdio>
+#include <cstdlib>
+#include <ctime>
+#include <mutex>
+#include <optional>
+#include <string_view>
+
+#include "platform/drawing/icon.h"
+#include "platform/kamenicky.h"
+#include "platform/keys.h"
+#include "platform/machine/screen_image.h"
+#include "platform/machine/screenshot.h"
+#include "platform/script/recorder.h"
+#include "platform/script/script.h"
+#include "platform/window/window_size.h"
+
+namespace platform {
+
+namespace {
+
+WallClock local_wall_clock() {
+    timeval tv{};
+    gettimeofday(&tv, nullptr);
+    std::tm tm{};
+    const std::time_t t = tv.tv_sec;
+    localtime_r(&t, &tm);
+    WallClock c;
+    c.date = Date{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_wday};
+    c.time = TimeOfDay{static_cast<unsigned>(tm.tm_hour), static_cast<unsigned>(tm.tm_min),
+                       static_cast<unsigned>(tm.tm_sec), static_cast<unsigned>(tv.tv_usec / 10000)};
+    return c;
+}
+
+// Scan codes of the extended keys the game can see.
+int extended_scan_code(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_UP: return kScanUp;
+    case SDLK_DOWN: return kScanDown;
+    case SDLK_LEFT: return kScanLeft;
+    case SDLK_RIGHT: return kScanRight;
+    case SDLK_HOME: return kScanHome;
+    case SDLK_END: return kScanEnd;
+    case SDLK_PAGEUP: return kScanPageUp;
+    case SDLK_PAGEDOWN: return kScanPageDown;
+    case SDLK_INSERT: return kScanInsert;
+    case SDLK_DELETE: return kScanDelete;
+    case SDLK_F11: return kScanF11;
+    case SDLK_F12: return kScanF12;
+    default:
+        if (key >= SDLK_F1 && key <= SDLK_F10) return kScanF1 + (key - SDLK_F1);
+        return 0;
+    }
+}
+
+// SDL falls back to drivers that show nothing and take no input; a window there could never get a
+// key, so they count as no display unless the user asked for one by name.
+bool real_display() {
+    const char* driver = SDL_GetCurrentVideoDriver();
+    if (!driver) return false;
+    const std::string_view name(driver);
+    if (name != "offscreen" && name != "dummy") return true;
+    const char* chosen = std::getenv("SDL_VIDEODRIVER");
+    return chosen && *chosen;
+}
+
+int plain_control_code(SDL_Keycode key) {
+    switch (key) {
+    case SDLK_RETURN:
+    case SDLK_KP_ENTER: return kEnter;
+    case SDLK_BACKSPACE: return kBackspace;
+    case SDLK_TAB: return kTab;
+    case SDLK_ESCAPE: return kEscape;
+    default: return -1;
+    }
+}
+
+class SdlBackend final : public Backend, RecordPacer {
+public:
+    SdlBackend(const RunOptions& options, std::string title, std::FILE* record)
+        : options_(options), title_(std::move(title)) {
+        if (record) recorder_ = std::make_unique<Recorder>(record, local_wall_clock(), options.parameters);
+    }
+    ~SdlBackend() override;
+    bool start();
+
+    Adapter adapter() override { return Adapter::vga; }
+    bool open_graphics() override { return true; }
+    void look(Machine& m, Look kind) override;
+    void pause(Machine& m, int ms) override;
+    // A recorded run reads the recorder's clock, which its replay's virtual clock will match.
+    std::int64_t ticks_ms() override {
+        return recorder_ ? recorder_->now_ms() : static_cast<std::int64_t>(SDL_GetTicks64());
+    }
+    WallClock wall_clock() override { return recorder_ ? recorder_->wall_clock() : local_wall_clock(); }
+    void speaker(int frequency) override;
+    bool audio_available() override { return open_audio(); }
+    void play(Machine& m, const SoundClip& clip) override;
+    void notice(std::string_view text, int ms) override;
+    void report(Machine& m, std::string_view text) override;
+    void set_voice(Voice* voice) override;
+
+private:
+    bool open_audio();  // on first use, so start-up never waits for the sound device
+    static void audio_callback(void* self, Uint8* stream, int len);
+    void mix(std::int16_t* out, int n);
+    void handle(Machine& m, const SDL_Event& e);
+    void take(Machine& m, const SDL_Event& e);
+    void record(Machine& m, const SDL_Event& e);
+    std::int64_t real_ms() override { return static_cast<std::int64_t>(SDL_GetTicks64() - record_start_); }
+    void wait_for_input(Machine& m, int timeout_ms) override { wait_event(m, timeout_ms); }
+    void drain(Machine& m);
+    void wait_event(Machine& m, int timeout_ms);
+    bool present(Machine& m, bool force = false);  // false when a changed screen waits for its frame
+    SDL_Rect picture_rect();
+    void settle_window_size();
+    void move_pointer(Machine& m, int window_x, int window_y);
+
+    // A press is held until the program has polled the button down once, so that a press and release
+    // that both fall between two polls still reach it; the release follows at the next look.
+    struct ButtonLatch {
+        bool pressed = false, polled = false, release_pending = false;
+    };
+    static bool* button_of(MouseDriver& mouse, int i) {
+        return i == 0 ? &mouse.left : i == 1 ? &mouse.right : &mouse.middle;
+    }
+    void release_latched(Machine& m);
+    void note_poll(Machine& m);
+
+    RunOptions options_;
+    std::string title_;
+    std::array<ButtonLatch, 3> latches_{};
+    SDL_Window* window_ = nullptr;
+    SDL_Renderer* renderer_ = nullptr;
+    SDL_Texture* texture_ = nullptr;
+    bool audio_tried_ = false;
+    SDL_AudioDeviceID audio_ = 0;
+    int audio_rate_ = 44100;
+    bool exit_after_first_frame_ = false;  // for the start-up benchmark only
+    // audio state, shared with the callback under the device lock
+    int tone_ = 0;
+    double tone_phase_ = 0;
+    std::vector<std::int16_t> clip_;
+    std::size_t clip_pos_ = 0;
+    Voice* voice_ = nullptr;
+    // presentation
+    ScreenImage image_{};
+    std::uint64_t shown_generation_ = ~0ull;
+    std::uint64_t shown_console_ = ~0ull;
+    bool shown_graphics_ = false;
+    int shown_pointer_x_ = -1, shown_pointer_y_ = -1;
+    bool shown_pointer_ = false;
+    bool cursor_hidden_ = false;
+    Uint64 last_present_ = 0;
+    Uint64 last_return_ = 0;  // when the last look or pause gave control back to the program
+    static constexpr int kIdleWaitMs = 100;
+    bool dirty_window_ = true;
+    Uint64 notice_until_ = 0;                              // the window title shows a notice until then
+    SDL_Rect picture_{0, 0, kScreenWidth, kScreenHeight};  // where the last present put the picture
+    // After a fullscreen switch, when to compare SDL's size of the window with the real one (0: no
+    // switch to check); a window manager gets this long to carry the switch out.
+    Uint64 size_check_from_ = 0;
+    static constexpr Uint64 kSizeSettleMs = 250;
+    bool screenshot_asked_ = false;
+    std::unique_ptr<Recorder> recorder_;  // --record
+    Uint64 record_start_ = 0;
+};
+
+// The window title is UTF-8: X11 takes it as such only under a UTF-8 character type, which the C
+// locale the program runs in is not. (An ASCII title is left to the C locale, so that tools matching
+// windows by name in the C locale find it.)
+struct Utf8CharacterType {
+    std::string saved = std::setlocale(LC_CTYPE, nullptr);
+    Utf8CharacterType() { std::setlocale(LC_CTYPE, "C.UTF-8"); }
+    ~Utf8CharacterType() { std::setlocale(LC_CTYPE, saved.c_str()); }
+};
+
+// The programs' icon, at the size window managers most often show.
+void set_window_icon(SDL_Window* window) {
+    constexpr int kSize = 64;
+    std::vector<std::uint32_t> px = icon_pixels(kSize);
+    SDL_Surface* icon =
+        SDL_CreateRGBSurfaceWithFormatFrom(px.data(), kSize, kSize, 32, kSize * 4, SDL_PIXELFORMAT_ARGB8888);
+    if (!icon) return;
+    SDL_SetWindowIcon(window, icon);
+    SDL_FreeSurface(icon);
+}
+
+SdlBackend::~SdlBackend() {
+    if (audio_) SDL_CloseAudioDevice(audio_);
+    if (texture_) SDL_DestroyTexture(texture_);
+    if (renderer_) SDL_DestroyRenderer(renderer_);
+    if (window_) SDL_DestroyWindow(window_);
+    SDL_Quit();
+}
+
+bool SdlBackend::start() {
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
+    SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
+    if (!real_display()) return false;
+    // On X11 the software renderer draws into shared memory; without this hint SDL first tries to show
+    // its window surface through OpenGL, loading the whole GL stack for a few megabytes of pixels.
+    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
+        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    record_start_ = SDL_GetTicks64();
+    int scale = options_.scale.value_or(0);
+    if (scale == 0) {
+        SDL_Rect usable{0, 0, 1280, 960};
+        SDL_GetDisplayUsableBounds(0, &usable);
+        scale = std::max(1, std::min((usable.w - 32) / kScreenWidth, (usable.h - 64) / kScreenHeight));
+    }
+    Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
+    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    std::optional<Utf8CharacterType> utf8;  // while the window is made, for a title beyond ASCII
+    if (std::any_of(title_.begin(), title_.end(),
+                    [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
+        utf8.emplace();
+    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                               kScreenWidth * scale, kScreenHeight * scale, flags);
+    if (!window_) return false;
+    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);  // may make the window anew
+    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    set_window_icon(window_);
+    if (!renderer_) return false;
+    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
+                                 kScreenWidth, kScreenHeight);
+    if (!texture_) return false;
+    if (options_.fullscreen) size_check_from_ = SDL_GetTicks64() + kSizeSettleMs;
+    SDL_StartTextInput();
+    exit_after_first_frame_ = std::getenv("KORVEL_EXIT_AFTER_FIRST_FRAME") != nullptr;
+    return true;
+}
+
+// Standard error goes to /dev/null while the device opens: without a sound card the audio libraries SDL
+// tries print lines of their own there. One line of ours says what failed instead.
+bool SdlBackend::open_audio() {
+    if (audio_tried_) return audio_ != 0;
+    audio_tried_ = true;
+    std::fflush(stderr);
+    const int saved_stderr = dup(STDERR_FILENO);
+    const int null_fd = saved_stderr >= 0 ? open("/dev/null", O_WRONLY | O_CLOEXEC) : -1;
+    if (null_fd >= 0) dup2(null_fd, STDERR_FILENO);
+    SDL_AudioSpec have{};
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        SDL_AudioSpec want{};
+        want.freq = 44100;
+        want.format = AUDIO_S16SYS;
+        want.channels = 1;
+        want.samples = 1024;
+        want.callback = &SdlBackend::audio_callback;
+        want.userdata = this;
+        audio_ = SDL_OpenAudioDevice(nullptr, 0, &want, &have, SDL_AUDIO_ALLOW_FREQUENCY_CHANGE);
+    }
+    if (null_fd >= 0) {
+        dup2(saved_stderr, STDERR_FILENO);
+        close(null_fd);
+    }
+    if (saved_stderr >= 0) close(saved_stderr);
+    if (!audio_) {
+        std::fprintf(stderr, "No sound device could be opened (%s): the game runs without sound.\n",
+                     SDL_GetError());
+        return false;
+    }
+    audio_rate_ = have.freq;
+    SDL_PauseAudioDevice(audio_, 0);
+    return true;
+}
+
+void SdlBackend::audio_callback(void* self, Uint8* stream, int len) {
+    static_cast<SdlBackend*>(self)->mix(reinterpret_cast<std::int16_t*>(stream), len / 2);
+}
+
+void SdlBackend::mix(std::int16_t* out, int n) {
+    for (int i = 0; i < n; ++i) {
+        int v = 0;
+        if (clip_pos_ < clip_.size()) v += clip_[clip_pos_++];
+        if (tone_ > 0) {
+            v += tone_phase_ < 0.5 ? 6000 : -6000;
+            tone_phase_ += static_cast<double>(tone_) / audio_rate_;
+            if (tone_phase_ >= 1.0) tone_phase_ -= std::floor(tone_phase_);
+        }
+        out[i] = static_cast<std::int16_t>(std::clamp(v, -32768, 32767));
+    }
+    if (voice_) voice_->mix(out, n, audio_rate_);
+}
+
+void SdlBackend::set_voice(Voice* voice) {
+    if (audio_) SDL_LockAudioDevice(audio_);  // the callback may be mixing the voice right now
+    voice_ = voice;
+    if (audio_) SDL_UnlockAudioDevice(audio_);
+}
+
+void SdlBackend::speaker(int frequency) {
+    if (!open_audio()) return;
+    SDL_LockAudioDevice(audio_);
+    tone_ = frequency;
+    SDL_UnlockAudioDevice(audio_);
+}
+
+void SdlBackend::play(Machine& m, const SoundClip& clip) {
+    if (!open_audio() || clip.samples.empty() || clip.rate <= 0) return;
+    std::vector<std::int16_t> resampled;
+    const double step = static_cast<double>(clip.rate) / audio_rate_;
+    // The clip is bounded in time, and so is its form at the device's rate.
+    const std::size_t n = std::min(static_cast<std::size_t>(clip.samples.size() / step),
+                                   static_cast<std::size_t>(audio_rate_) * kMaxClipSeconds);
+    resampled.reserve(n);
+    for (std::size_t i = 0; i < n; ++i) {
+        const double at = i * step;
+        const std::size_t k = static_cast<std::size_t>(at);
+        const double f = at - k;
+        const int a = clip.samples[k];
+        const int b = k + 1 < clip.samples.size() ? clip.samples[k + 1] : a;
+        resampled.push_back(static_cast<std::int16_t>(a + (b - a) * f));
+    }
+    SDL_LockAudioDevice(audio_);
+    clip_ = std::move(resampled);
+    clip_pos_ = 0;
+    SDL_UnlockAudioDevice(audio_);
+    for (;;) {
+        SDL_LockAudioDevice(audio_);
+        const bool done = clip_pos_ >= clip_.size();
+        SDL_UnlockAudioDevice(audio_);
+        if (done) break;
+        wait_event(m, 10);
+    }
+}
+
+void SdlBackend::report(Machine& m, std::string_view text) {
+    present(m, true);  // the screen as it ends, behind the box
+    {
+        const Utf8CharacterType utf8;  // a path beyond ASCII
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, (title_ + ": error").c_str(),
+                                     std::string(text).c_str(), window_) == 0)
+            return;
+    }
+    // No message box on this display (an X server without its core fonts has none): the window holds
+    // the report on its text screen until a key, a click or its close.
+    m.console().write_line();
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        m.console().write_line(text.substr(at, end - at));
+        at = end + 1;
+    }
+    m.console().write_line("Press any key to end the game.");
+    SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEBUTTONUP);
+    for (;;) {
+        present(m, true);
+        SDL_Event e;
+        if (!SDL_WaitEvent(&e)) return;
+        if (e.type == SDL_QUIT || e.type == SDL_KEYDOWN || e.type == SDL_MOUSEBUTTONDOWN) return;
+    }
+}
+
+void SdlBackend::handle(Machine& m, const SDL_Event& e) {
+    switch (e.type) {
+    case SDL_QUIT: m.exit(0);  // the window was closed: the program is stopped from outside
+    case SDL_WINDOWEVENT: dirty_window_ = true; break;
+    case SDL_KEYDOWN: {
+        const SDL_Keycode key = e.key.keysym.sym;
+        if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT)) {
+            if (!e.key.repeat) {
+                const bool full = SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+                SDL_SetWindowFullscreen(window_, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+                dirty_window_ = true;
+                size_check_from_ = SDL_GetTicks64() + kSizeSettleMs;
+            }
+            break;
+        }
+        if (key == SDLK_F12) {  // the screenshot key: the machine's, never the program's
+            if (!e.key.repeat) screenshot_asked_ = true;
+            break;
+        }
+        if (const int code = plain_control_code(key); code >= 0) {
+            m.key_buffer().push_back(static_cast<std::uint8_t>(code));
+        } else if (const int scan = extended_scan_code(key); scan > 0) {
+            m.key_buffer().push_back(kExtendedKey);
+            m.key_buffer().push_back(static_cast<std::uint8_t>(scan));
+        }
+        break;
+    }
+    case SDL_TEXTINPUT:
+        for (char c : utf8_to_kamenicky(e.text.text))
+            if (c != 0) m.key_buffer().push_back(static_cast<std::uint8_t>(c));
+        break;
+    case SDL_MOUSEMOTION:
+        if (m.mouse().started) move_pointer(m, e.motion.x, e.motion.y);
+        break;
+    case SDL_MOUSEBUTTONDOWN:
+    case SDL_MOUSEBUTTONUP: {
+        if (!m.mouse().started) break;
+        const bool down = e.type == SDL_MOUSEBUTTONDOWN;
+        move_pointer(m, e.button.x, e.button.y);
+        const int i = e.button.button == SDL_BUTTON_LEFT     ? 0
+                      : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                      : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                             : -1;
+        if (i < 0) break;
+        ButtonLatch& latch = latches_[static_cast<std::size_t>(i)];
+        if (down) {
+            *button_of(m.mouse(), i) = true;
+            latch = ButtonLatch{true, false, false};
+        } else if (latch.pressed && !latch.polled) {
+            latch.release_pending = true;  // a tap shorter than a poll: the poll still sees it down
+        } else {
+            *button_of(m.mouse(), i) = false;
+            latch = ButtonLatch{};
+        }
+        break;
+    }
+    default: break;
+    }
+}
+
+void SdlBackend::take(Machine& m, const SDL_Event& e) {
+    if (recorder_) return record(m, e);
+    handle(m, e);
+    if (screenshot_asked_) {
+        screenshot_asked_ = false;
+        save_screenshot(m, wall_clock());
+    }
+}
+
+void SdlBackend::record(Machine& m, const SDL_Event& e) {
+    // The event acts on the machine as always; what it did is taken back and queued as script lines,
+    // which the recorder runs at the moments the replay will run them.
+    if (e.type == SDL_QUIT) return recorder_->queue_close();
+    std::deque<std::uint8_t>& keys = m.key_buffer();
+    const std::size_t before = keys.size();
+    const MouseDriver saved = m.mouse();
+    handle(m, e);
+    const std::string added(keys.begin() + static_cast<std::ptrdiff_t>(before), keys.end());
+    keys.resize(before);
+    const MouseDriver after = m.mouse();
+    m.mouse() = saved;
+    if (screenshot_asked_) {
+        screenshot_asked_ = false;
+        recorder_->queue_keys(key_codes("F12"));
+    }
+    recorder_->queue_keys(added);
+    if (!saved.started) return;
+    if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT)
+        recorder_->queue_click(after.x, after.y);
+    else if (after.x != saved.x || after.y != saved.y) recorder_->queue_mouse(after.x, after.y);
+}
+
+bool beyond_ascii(const std::string& s) {
+    return std::any_of(s.begin(), s.end(), [](char c) { return static_cast<unsigned char>(c) >= 0x80; });
+}
+
+void set_title(SDL_Window* window, const std::string& title) {
+    std::optional<Utf8CharacterType> utf8;
+    if (beyond_ascii(title)) utf8.emplace();
+    SDL_SetWindowTitle(window, title.c_str());
+}
+
+void SdlBackend::notice(std::string_view text, int ms) {
+    set_title(window_, title_ + " - " + std::string(text));
+    notice_until_ = SDL_GetTicks64() + static_cast<Uint64>(ms);
+}
+
+void SdlBackend::drain(Machine& m) {
+    if (notice_until_ && SDL_GetTicks64() >= notice_until_) {
+        set_title(window_, title_);
+        notice_until_ = 0;
+    }
+    SDL_Event e;
+    while (SDL_PollEvent(&e)) take(m, e);
+}
+
+void SdlBackend::wait_event(Machine& m, int timeout_ms) {
+    // A frame held back by the frame limit is shown when its time comes, not after the whole wait.
+    if (!present(m)) timeout_ms = std::min(timeout_ms, 16);
+    SDL_Event e;
+    if (SDL_WaitEventTimeout(&e, std::max(1, timeout_ms))) take(m, e);
+    drain(m);
+}
+
+// A fullscreen switch that the display server never carried out (no window manager, or one that
+// refuses) leaves SDL with the desktop's size for a window that kept its own: the picture would be laid
+// out for a size nobody sees. The window is then not fullscreen, and SDL is told its real size.
+void SdlBackend::settle_window_size() {
+    if (size_check_from_ == 0 || SDL_GetTicks64() < size_check_from_) return;
+    size_check_from_ = 0;
+    int real_w = 0, real_h = 0, sdl_w = 0, sdl_h = 0;
+    if (!real_window_size(window_, real_w, real_h)) return;
+    SDL_GetWindowSize(window_, &sdl_w, &sdl_h);
+    if (real_w == sdl_w && real_h == sdl_h) return;
+    if (SDL_GetWindowFlags(window_) & SDL_WINDOW_FULLSCREEN) SDL_SetWindowFullscreen(window_, 0);
+    SDL_SetWindowSize(window_, real_w, real_h);
+    dirty_window_ = true;
+}
+
+// The picture, scaled by the largest whole factor that fits the renderer's real output and centred
+// in it. Taken afresh at every present: a window that did not get the size it asked for (fullscreen
+// refused, no window manager) still shows the whole picture.
+SDL_Rect SdlBackend::picture_rect() {
+    int w = 0, h = 0;
+    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
+        w = kScreenWidth;
+        h = kScreenHeight;
+    }
+    const int k = std::max(1, std::min(w / kScreenWidth, h / kScreenHeight));
+    return SDL_Rect{(w - kScreenWidth * k) / 2, (h - kScreenHeight * k) / 2, kScreenWidth * k,
+                    kScreenHeight * k};
+}
+
+// Window coordinates back to framebuffer pixels through the picture last shown.
+void SdlBackend::move_pointer(Machine& m, int window_x, int window_y) {
+    int ww = 0, wh = 0, ow = 0, oh = 0;
+    SDL_GetWindowSize(window_, &ww, &wh);
+    if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ww <= 0 || wh <= 0) {
+        ow = ww = 1;
+        oh = wh = 1;
+    }
+    auto to_pixel = [](long window, long output, long size, long origin, long extent, int pixels) {
+        const long at = window * output / size - origin;  // in output pixels from the picture's corner
+        const long scaled = at >= 0 ? at / (extent / pixels) : -1;
+        return static_cast<int>(std::min<long>(scaled, pixels));
+    };
+    m.mouse().move_to(to_pixel(window_x, ow, ww, picture_.x, picture_.w, kScreenWidth),
+                      to_pixel(window_y, oh, wh, picture_.y, picture_.h, kScreenHeight));
+}
+
+bool SdlBackend::present(Machine& m, bool force) {
+    settle_window_size();
+    const MouseDriver& mouse = m.mouse();
+    if (mouse.started != cursor_hidden_) {
+        SDL_ShowCursor(mouse.started ? SDL_DISABLE : SDL_ENABLE);
+        cursor_hidden_ = mouse.started;
+    }
+    const bool graphics = m.in_graphics_mode();
+    const bool pointer = mouse.pointer_visible();
+    const bool changed = force || dirty_window_ || graphics != shown_graphics_ ||
+                         (graphics ? m.framebuffer().generation != shown_generation_
+                                   : m.console().generation() != shown_console_) ||
+                         pointer != shown_pointer_ ||
+                         (pointer && (mouse.x != shown_pointer_x_ || mouse.y != shown_pointer_y_));
+    if (!changed) return true;
+    const Uint64 now = SDL_GetTicks64();
+    if (!force && now - last_present_ < 15) return false;  // at most once a display frame
+    last_present_ = now;
+    compose_screen(m, image_);
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
+        static constexpr auto argb = [] {
+            std::array<Uint32, 16> t{};
+            for (int i = 0; i < 16; ++i)
+                t[i] = 0xFF000000u | (Uint32(kVgaPalette[i].r) << 16) | (Uint32(kVgaPalette[i].g) << 8) |
+                       kVgaPalette[i].b;
+            return t;
+        }();
+        for (int y = 0; y < kScreenHeight; ++y) {
+            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
+            const std::uint8_t* src = image_.data() + y * kScreenWidth;
+            for (int x = 0; x < kScreenWidth; ++x) row[x] = argb[src[x] & 0x0F];
+        }
+        SDL_UnlockTexture(texture_);
+    }
+    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
+    SDL_RenderClear(renderer_);
+    picture_ = picture_rect();
+    SDL_RenderCopy(renderer_, texture_, nullptr, &picture_);
+    SDL_RenderPresent(renderer_);
+    if (exit_after_first_frame_) m.exit(0);
+    shown_graphics_ = graphics;
+    shown_generation_ = m.framebuffer().generation;
+    shown_console_ = m.console().generation();
+    shown_pointer_ = pointer;
+    shown_pointer_x_ = mouse.x;
+    shown_pointer_y_ = mouse.y;
+    dirty_window_ = false;
+    return true;
+}
+
+void SdlBackend::release_latched(Machine& m) {
+    for (std::size_t i = 0; i < latches_.size(); ++i) {
+        if (!latches_[i].release_pending || !latches_[i].polled) continue;
+        *button_of(m.mouse(), static_cast<int>(i)) = false;
+        latches_[i] = ButtonLatch{};
+    }
+}
+
+void SdlBackend::note_poll(Machine& m) {
+    for (std::size_t i = 0; i < latches_.size(); ++i)
+        if (*button_of(m.mouse(), static_cast<int>(i))) latches_[i].polled = true;
+}
+
+void SdlBackend::look(Machine& m, Look kind) {
+    release_latched(m);
+    drain(m);
+    if (recorder_) {
+        present(m);
+        recorder_->look(m, kind, *this);
+        last_return_ = SDL_GetTicks64();
+        return;
+    }
+    switch (kind) {
+    case Look::mouse_poll:
+        present(m);
+        note_poll(m);
+        break;
+    case Look::key_test:
+        // A program that tests the keyboard again and again with nothing between (the place loop)
+        // sleeps in the event wait instead of spinning; an event ends the wait at once. A test after a
+        // pause of its own (a blinking prompt) only looks.
+        if (m.key_buffer().empty()) {
+            if (SDL_GetTicks64() - last_return_ <= 2) wait_event(m, kIdleWaitMs);
+            else present(m);
+        }
+        break;
+    case Look::key_read:
+        while (m.key_buffer().empty()) wait_event(m, 250);
+        break;
+    }
+    last_return_ = SDL_GetTicks64();
+}
+
+void SdlBackend::pause(Machine& m, int ms) {
+    const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(ms);
+    for (;;) {
+        const Uint64 now = SDL_GetTicks64();
+        if (now >= deadline) break;
+        const int left = static_cast<int>(deadline - now);
+        if (left <= 2) {
+            SDL_Delay(static_cast<Uint32>(left));
+            break;
+        }
+        wait_event(m, std::min(left - 1, 16));
+    }
+    drain(m);
+    present(m);
+    if (recorder_) recorder_->paused(ms);
+    last_return_ = SDL_GetTicks64();
+}
+
+// No display: the console is standard output and the keyboard standard input.
+class TerminalBackend final : public Backend {
+public:
+    Adapter adapter() override { return Adapter::none; }
+    bool open_graphics() override { return false; }
+    void look(Machine& m, Look kind) override;
+    void pause(Machine&, int ms) override { SDL_Delay(static_cast<Uint32>(ms)); }
+    std::int64_t ticks_ms() override { return static_cast<std::int64_t>(SDL_GetTicks64()); }
+    WallClock wall_clock() override { return local_wall_clock(); }
+    void speaker(int) override {}
+    bool audio_available() override { return false; }
+    void play(Machine&, const SoundClip&) override {}
+};
+
+}  // namespace
+
+}  // namespace platform
+
+#include <poll.h>
+#include <termios.h>
+#include <unistd.h>
+
+namespace platform {
+namespace {
+
+// Reads one byte of standard input, in raw mode on a terminal; end of input gives Enter.
+std::uint8_t read_stdin_key(bool wait) {
+    pollfd p{STDIN_FILENO, POLLIN, 0};
+    if (!wait && poll(&p, 1, 10) <= 0) return 0xFF;
+    termios saved{};
+    const bool tty = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &saved) == 0;
+    if (tty) {
+        termios raw = saved;
+        raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
+        raw.c_cc[VMIN] = 1;
+        raw.c_cc[VTIME] = 0;
+        tcsetattr(STDIN_FILENO, TCSANOW, &raw);
+    }
+    unsigned char c = kEnter;
+    const ssize_t n = ::read(STDIN_FILENO, &c, 1);
+    if (tty) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
+    return n == 1 ? c : kEnter;
+}
+
+void TerminalBackend::look(Machine& m, Look kind) {
+    if (kind == Look::mouse_poll || !m.key_buffer().empty()) return;
+    const std::uint8_t c = read_stdin_key(kind == Look::key_read);
+    if (c != 0xFF) m.key_buffer().push_back(c);
+}
+
+}  // namespace
+
+std::unique_ptr<Backend> create_window_backend(const RunOptions& options, const std::string& title,
+                                               std::FILE* record) {
+    auto backend = std::make_unique<SdlBackend>(options, title, record);
+    if (!backend->start()) return nullptr;
+    return backend;
+}
+
+void show_message_window(const std::string& title, const std::string& text) {
+    if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
+    if (real_display()) {
+        const Utf8CharacterType utf8;
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, (title + ": error").c_str(), text.c_str(), nullptr);
+    }
+    SDL_Quit();
+}
+
+std::unique_ptr<Backend> create_terminal_backend() {
+    SDL_Init(SDL_INIT_TIMER);
+    return std::make_unique<TerminalBackend>();
+}
+
+}  // namespace platform
