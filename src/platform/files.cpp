@@ -198,6 +198,11 @@ int OutputFile::write_whole(std::string_view bytes) {
 
 int OutputFile::sync() {
     if (fd_ < 0) return EBADF;
+#ifdef __EMSCRIPTEN__
+    // The runtime's fsync waits for the browser's storage, which may fail or never answer (a full
+    // quota); the page writes the folder there after every change without the game waiting.
+    return 0;
+#endif
     errno = 0;
     return ::fsync(fd_) == 0 ? 0 : last_error();
 }
@@ -221,6 +226,10 @@ int rename_file(const std::string& from, const std::string& to) {
 }
 
 int sync_directory_of(const std::string& name) {
+#ifdef __EMSCRIPTEN__
+    (void)name;
+    return 0;  // as OutputFile::sync
+#endif
     const std::string dir = directory_part(name);
     errno = 0;
     const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
