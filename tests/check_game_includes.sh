@@ -2,7 +2,10 @@
 # The game talks to the machine only through src/platform: no SDL, stdio or C file functions, rand,
 # time or getenv in the game folders. And includes point down only, by these ranks (a folder may
 # include its own files and those of a lower rank, never a peer's):
-#   app 6 > shell 5 > items, citymap 4 > route 3 > world, screen 2 > game 1 > platform 0
+#   app 16 > shell 15 > items, citymap 14 > route 13 > world, screen 12 > game 11 > the platform's rooms:
+#   platform/startup 5 > the backends platform/window, browser, headless, terminal 4 > platform/script 3
+#   > platform/machine 2 > platform/drawing, speech, printing 1 > platform 0 (its top folder)
+# A backend is chosen by the program's start-up alone: nothing else includes a backend's header.
 src=${1:?source directory}
 status=0
 bad=$(grep -n -E '#include *[<"](SDL|cstdio|stdio\.h|ctime|time\.h|cstdlib|stdlib\.h|fstream|unistd\.h|fcntl\.h)|\b(rand|srand|getenv|fopen|time)\s*\(' \
@@ -13,14 +16,22 @@ if [ -n "$bad" ]; then
   status=1
 fi
 upward=$(grep -rn -E '#include *"[a-z_]+/' "$src" | awk '
-  BEGIN { r["app"] = 6; r["shell"] = 5; r["items"] = 4; r["citymap"] = 4; r["route"] = 3
-          r["world"] = 2; r["screen"] = 2; r["game"] = 1; r["platform"] = 0 }
+  BEGIN { r["app"] = 16; r["shell"] = 15; r["items"] = 14; r["citymap"] = 14; r["route"] = 13
+          r["world"] = 12; r["screen"] = 12; r["game"] = 11
+          r["platform/startup"] = 5
+          r["platform/window"] = 4; r["platform/browser"] = 4; r["platform/headless"] = 4; r["platform/terminal"] = 4
+          r["platform/script"] = 3; r["platform/machine"] = 2
+          r["platform/drawing"] = 1; r["platform/speech"] = 1; r["platform/printing"] = 1; r["platform"] = 0
+          backend["platform/window"] = backend["platform/browser"] = backend["platform/headless"] = 1
+          backend["platform/terminal"] = 1 }
   {
-    n = split($1, p, "/"); from = p[n - 1]
-    for (i = 1; i < n; ++i) if (p[i] == "platform") from = "platform"
-    match($0, /#include *"[a-z_]+\//); to = substr($0, RSTART, RLENGTH); sub(/.*"/, "", to); sub(/\/$/, "", to)
+    split($0, at, ":"); n = split(at[1], p, "/")
+    from = p[n - 1]
+    if (n > 2 && p[n - 2] == "platform") from = "platform/" p[n - 1]
+    match($0, /#include *"[a-z_\/]+\//); to = substr($0, RSTART, RLENGTH); sub(/.*"/, "", to); sub(/\/$/, "", to)
     if (!(from in r) || !(to in r)) { print "unranked folder: " $0; next }
     if (from != to && r[to] >= r[from]) print $0
+    else if (from != to && (to in backend) && from != "platform/startup") print "not the start-up, yet chooses a backend: " $0
   }')
 if [ -n "$upward" ]; then
   echo "includes that point up or sideways:"

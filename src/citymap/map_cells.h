@@ -1,52 +1,53 @@
-// The fixed data of the city map: which cells get a square and of what kind, the edges between two
-// squares that still belong to the city outline, and the fill patterns of the marked kinds.
-// The kinds are drawing data of their own, not read from the world.
+// The fixed data of the city map: which cells get a square and of what kind (made from the place
+// table at compile time), the edges between two squares that still belong to the city outline, and the
+// fill patterns of the marked kinds.
 #pragma once
 
 #include <array>
+#include <cstddef>
 #include <string_view>
 
 #include "game/position.h"
 #include "platform/drawing/graphics.h"
+#include "world/place_rows.h"
 
 namespace citymap {
 
-enum Kind : int { plain = 0, deadly = 1, looping = 2, possible_end = 3 };
+enum Kind : int {
+    plain = static_cast<int>(world::MapKind::plain),
+    deadly = static_cast<int>(world::MapKind::deadly),
+    looping = static_cast<int>(world::MapKind::looping),
+    possible_end = static_cast<int>(world::MapKind::possible_end),
+};
 inline constexpr int kNoSquare = -1;
 
 inline constexpr int kColumns = game::kGridColumns;
 inline constexpr int kRows = game::kGridRows;
 inline constexpr int kSquareSize = 20;
 
-// Row y = 1..13, one character per column x = 1..24: P plain, D deadly, L looping, E possible end,
-// '.' no square.
-inline constexpr std::array<std::string_view, kRows> kCellRows = {
-    //           x: 1       9      16      24
-    "..P.....................",  // 1
-    "PPPPD...................",  // 2
-    "P..PP................P..",  // 3
-    "P..P.....L.....P.....P..",  // 4
-    "...PPPPPPP.....P.....P..",  // 5
-    ".........P.....PPE...PL.",  // 6
-    "........DPEPPPPP.....PD.",  // 7
-    "...............P.P.P.PD.",  // 8
-    "............DPPPPPPPPP..",  // 9
-    ".............P..DD.P.PPL",  // 10
-    "...................P.PPD",  // 11
-    "..................PPE...",  // 12
-    "..................P.....",  // 13
-};
+namespace detail {
+using Cells = std::array<std::array<int, kColumns>, kRows>;
+
+// A cell holds a square where a place stands on either level, of that place's kind.
+constexpr Cells cells_of_the_places() {
+    Cells cells{};
+    for (auto& row : cells) row.fill(kNoSquare);
+    for (const world::Place& p : world::place_rows::kPlaces) {
+        int& cell = cells[static_cast<std::size_t>(p.y - 1)][static_cast<std::size_t>(p.x - 1)];
+        const int kind = static_cast<int>(p.map_kind);
+        if (cell != kNoSquare && cell != kind) throw "two places on one cell differ in kind";
+        cell = kind;
+    }
+    return cells;
+}
+}  // namespace detail
+
+inline constexpr detail::Cells kCells = detail::cells_of_the_places();
 
 // The kind of the square of cell (x, y), or kNoSquare (also outside the grid).
 constexpr int cell_kind(int x, int y) {
     if (x < 1 || x > kColumns || y < 1 || y > kRows) return kNoSquare;
-    switch (kCellRows[y - 1][x - 1]) {
-    case 'P': return plain;
-    case 'D': return deadly;
-    case 'L': return looping;
-    case 'E': return possible_end;
-    default: return kNoSquare;
-    }
+    return kCells[static_cast<std::size_t>(y - 1)][static_cast<std::size_t>(x - 1)];
 }
 
 constexpr int count_cells(int kind) {

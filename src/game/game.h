@@ -12,11 +12,9 @@ namespace game {
 
 struct GameState {
     Position position;
-    std::uint8_t last_key = 0;
     std::uint16_t pointer_x = 0, pointer_y = 0;
     bool left_button = false, right_button = false, middle_button = false;
     bool leave_place = false;
-    bool running = false;
     std::uint8_t panel_colour = 1;
     std::uint8_t button_colour = 1;
     bool sound_off = false;

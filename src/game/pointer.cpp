@@ -43,11 +43,7 @@ void mouse_startup(Game& game) {
     set_pointer_shape(game);
 }
 
-std::uint8_t wait_for_key(Game& game) {
-    const std::uint8_t key = platform::read_whole_key(game.m).code;
-    game.s.last_key = key;
-    return key;
-}
+std::uint8_t wait_for_key(Game& game) { return platform::read_whole_key(game.m).code; }
 
 void play_cue(Game& game, const char* file_name) {
     if (game.s.sound_off) return;

@@ -16,20 +16,20 @@ namespace {
 void cannot(game::Game& game) { script_refusal(game, "Nelze !"_k); }
 
 void rob_postwoman(game::Game& game) {
-    message(game, Style::medium,
+    outcome(game, Style::medium,
             {{30, "Pošťačka poslušně odhodila"_k},
              {50, "brašnu s důchody"_k},
              {70, "a klidila se ti z cesty"_k},
              {90, "(jistě nebyla přepadena"_k},
              {110, "poprvé)."_k},
-             {130, "Získal jsi celý milion $."_k}});
-    closing_line(game);
-    game::WorldState& w = game.s.world;
-    game.s.items.set_carried(Item::cash, true);
-    // Wraps rather than overflowing undefined; the postwoman can be robbed only once anyway.
-    w.money = static_cast<std::int32_t>(static_cast<std::uint32_t>(w.money) + 1000000u);
-    w.postwoman_present = false;
-    game::wait_for_key(game);
+             {130, "Získal jsi celý milion $."_k}},
+            150, [&] {
+                game::WorldState& w = game.s.world;
+                game.s.items.set_carried(Item::cash, true);
+                // Wraps rather than overflowing undefined; the postwoman can be robbed only once anyway.
+                w.money = static_cast<std::int32_t>(static_cast<std::uint32_t>(w.money) + 1000000u);
+                w.postwoman_present = false;
+            });
 }
 
 // One key answers the bin-or-sofa question; the key that closes the outcome is never a second answer.
@@ -43,35 +43,34 @@ void secretarys_flat(game::Game& game) {
     // Through wait for key on purpose: Left (scan code 75, K) and Down (80, P) answer as well.
     const std::uint8_t key = game::wait_for_key(game);
     if (key == 'k' || key == 'K') {
-        message(game, Style::medium,
+        outcome(game, Style::medium,
                 {{30, "Zlomil jsi si nohu"_k}, {50, "o železnou konstrukci."_k}, {70, "To je konec !"_k}});
-        close_message(game);
     } else if (key == 'p' || key == 'P') {
-        message(game, Style::medium,
-                {{30, "Tvé zuby a nehty"_k},
-                 {50, "se pustily do destrukce"_k},
-                 {70, "pohovky. Pod koženým"_k},
-                 {90, "potahem jsi našel"_k},
-                 {110, "červenou složku !"_k}});
-        closing_line(game);
-        const game::Position& p = game.s.position;
-        game.s.items.set_carried(Item::red_folder, true);
-        game.s.items.set_lies_at(Item::red_folder, p.x, p.y, p.z, false);
-        cue(game, "trh.snd");
-        game::wait_for_key(game);
+        outcome(
+            game, Style::medium,
+            {{30, "Tvé zuby a nehty"_k},
+             {50, "se pustily do destrukce"_k},
+             {70, "pohovky. Pod koženým"_k},
+             {90, "potahem jsi našel"_k},
+             {110, "červenou složku !"_k}},
+            150,
+            [&] {
+                const game::Position& p = game.s.position;
+                game.s.items.set_carried(Item::red_folder, true);
+                game.s.items.set_lies_at(Item::red_folder, p.x, p.y, p.z, false);
+            },
+            "trh.snd");
     }
 }
 
 void kill_rat(game::Game& game) {
-    message(game, Style::medium,
+    outcome(game, Style::medium,
             {{30, "Zabil jsi krysu."_k},
              {50, "Byl jsi postaven před soud"_k},
              {70, "a podle zákona o týrání zvířat"_k},
              {90, "odsouzen k trestu smrti."_k},
-             {110, "Rozsudek bude vykonán ihned."_k}});
-    closing_line(game);
-    game.s.world.rat_killed = true;
-    game::wait_for_key(game);
+             {110, "Rozsudek bude vykonán ihned."_k}},
+            150, [&] { game.s.world.rat_killed = true; });
 }
 
 void brute_force(game::Game& game) {
@@ -85,28 +84,30 @@ void revolver(game::Game& game) {
     if (!at(game, world::kOffice)) return cannot(game);  // a loaded revolver keeps its cartridge
     game::WorldState& w = game.s.world;
     if (w.revolver_loaded) {
-        message(game, Style::medium,
-                {{30, "Vytáhl jsi revolver"_k},
-                 {50, "a vystřelil."_k},
-                 {70, "Bravo, T.K. je mrtev !"_k},
-                 {90, "S klidným svědomím si můžeš"_k},
-                 {110, "vzít klíčky."_k}});
-        closing_line(game);
-        w.revolver_loaded = false;
-        game.s.items.set_lies_at(Item::keys, world::kOffice, true);
-        cue(game, "vystrel.snd");
-        game::wait_for_key(game);
+        outcome(
+            game, Style::medium,
+            {{30, "Vytáhl jsi revolver"_k},
+             {50, "a vystřelil."_k},
+             {70, "Bravo, T.K. je mrtev !"_k},
+             {90, "S klidným svědomím si můžeš"_k},
+             {110, "vzít klíčky."_k}},
+            150,
+            [&] {
+                w.revolver_loaded = false;
+                game.s.items.set_lies_at(Item::keys, world::kOffice, true);
+            },
+            "vystrel.snd");
         return;
     }
-    message(game, Style::medium,
+    outcome(game, Style::medium,
             {{30, "Vytáhl jsi revolver,"_k},
              {50, "ale nemáš náboje."_k},
-             {70, "T.K. tě bezmilosti odstřelil !"_k}});
-    closing_line(game);
-    w.shot_in_office = true;
-    for (int shot = 0; shot < 3; ++shot) game::play_cue(game, "vystrel.snd");
-    game::set_pointer_shape(game);
-    game::wait_for_key(game);
+             {70, "T.K. tě bezmilosti odstřelil !"_k}},
+            150, [&] {
+                w.shot_in_office = true;
+                for (int shot = 0; shot < 3; ++shot) game::play_cue(game, "vystrel.snd");
+                game::set_pointer_shape(game);
+            });
 }
 
 }  // namespace

@@ -14,18 +14,6 @@ namespace {
 // The streets the police helicopter watches.
 bool in_littering_zone(const game::Position& p) { return p.x >= 15 && p.y >= 6 && p.y <= 11 && p.z == 1; }
 
-void littering_arrest(game::Game& game) {
-    message(game, Style::small,
-            {{30, "Zahodil jsi odpadky."_k},
-             {45, "Policisté hlídkující v helikoptéře"_k},
-             {60, "nad městem tě okamžitě zadrželi."_k},
-             {75, "Za znečišťování veřejného prostranství"_k},
-             {90, "jsi byl odsouzen k doživotním nuceným"_k},
-             {105, "pracem se zaměřením na úklid města."_k},
-             {120, "Alespoň tě přejde chuť vraždit !"_k}});
-    closing_line(game, 150);
-}
-
 }  // namespace
 
 void drop_dialog(game::Game& game) {
@@ -34,20 +22,27 @@ void drop_dialog(game::Game& game) {
     ItemState& items = game.s.items;
     const game::Position& p = game.s.position;
     if (items.is_carried(i.item)) {
-        if (i.item == Item::brute_force) {
-            message(game, Style::script, {{30, "Položit hrubou sílu"_k}, {60, "nelze !"_k}});
-            close_message(game, 100);
-        } else {
-            if (i.item == Item::rubbish && in_littering_zone(p)) {
-                littering_arrest(game);
-                game.s.world.littering_arrest = true;
-            } else {
-                message(game, Style::script, {{30, "Položil jsi"_k}, {60, i.accusative}});
-                closing_line(game, 100);
-            }
+        const auto put_down = [&] {
             items.set_carried(i.item, false);
             items.set_lies_at(i.item, p.x, p.y, p.z, true);
-            game::wait_for_key(game);
+        };
+        if (i.item == Item::brute_force) {
+            outcome(game, Style::script, {{30, "Položit hrubou sílu"_k}, {60, "nelze !"_k}}, 100);
+        } else if (i.item == Item::rubbish && in_littering_zone(p)) {
+            outcome(game, Style::small,
+                    {{30, "Zahodil jsi odpadky."_k},
+                     {45, "Policisté hlídkující v helikoptéře"_k},
+                     {60, "nad městem tě okamžitě zadrželi."_k},
+                     {75, "Za znečišťování veřejného prostranství"_k},
+                     {90, "jsi byl odsouzen k doživotním nuceným"_k},
+                     {105, "pracem se zaměřením na úklid města."_k},
+                     {120, "Alespoň tě přejde chuť vraždit !"_k}},
+                    150, [&] {
+                        game.s.world.littering_arrest = true;
+                        put_down();
+                    });
+        } else {
+            outcome(game, Style::script, {{30, "Položil jsi"_k}, {60, i.accusative}}, 100, put_down);
         }
     }
     end_dialog(game);
@@ -63,11 +58,10 @@ void take_dialog(game::Game& game) {
     ItemState& items = game.s.items;
     const game::Position& p = game.s.position;
     if (items.lies_at(i.item, p.x, p.y, p.z)) {
-        message(game, Style::script, {{30, "Vzal jsi"_k}, {60, i.accusative}});
-        closing_line(game, 100);
-        items.set_carried(i.item, true);
-        items.set_lies_at(i.item, p.x, p.y, p.z, false);
-        game::wait_for_key(game);
+        outcome(game, Style::script, {{30, "Vzal jsi"_k}, {60, i.accusative}}, 100, [&] {
+            items.set_carried(i.item, true);
+            items.set_lies_at(i.item, p.x, p.y, p.z, false);
+        });
     }
     end_dialog(game);
 }

@@ -62,26 +62,15 @@ void draw_examine_list(game::Game& game) {
 }
 
 std::int16_t examine_selection(game::Game& game) {
-    platform::Graphics& g = game.g();
-    std::int16_t cursor = kFirstRow;
     draw_examine_list(game);
-    for (;;) {
-        screen::use_small(g);
-        g.set_colour(14);
+    const auto draw_cursor = [&](std::int16_t cursor) {
+        platform::Graphics& g = game.g();
         if (const ExamineObject* o = object_on_row(game, cursor))
             g.out_text_xy(screen::kInventoryTextX, cursor, row_text(o->label, kHighlightFrames).view());
         // The triangles frame the cursor's row whether it holds an object or not.
         g.out_text_xy(screen::kInventoryTextX, cursor, kEmptyMarker.view());
-        const platform::WholeKey key = platform::read_whole_key(game.m);
-        game.s.last_key = key.code;
-        draw_examine_list(game);
-        if (selection_key(game, key, cursor)) return cursor;
-    }
-}
-
-void describe(game::Game& game, std::initializer_list<Line> lines, int closing_y) {
-    message(game, Style::medium, lines);
-    close_message(game, closing_y);
+    };
+    return cursor_loop(game, draw_cursor, [&] { draw_examine_list(game); });
 }
 
 void bin_choice_prompt(game::Game& game, std::string_view first) {
@@ -101,7 +90,6 @@ void bin_detail(game::Game& game, std::initializer_list<Line> lines, std::string
     // One character answers; the scan code of an extended key is taken with it, so that it cannot
     // reach the place loop afterwards as a letter.
     const platform::WholeKey key = platform::read_whole_key(game.m);
-    game.s.last_key = key.extended ? platform::kExtendedKey : key.code;
     if (key.is('A') || key.is('a')) {
         const game::Position& p = game.s.position;
         game.s.items.set_carried(item, true);
@@ -160,45 +148,45 @@ void waste_bin(game::Game& game) {
 void show_description(game::Game& game, Object object) {
     switch (object) {
     case Object::oil_well:
-        describe(game,
-                 {{30, "Klasický ropný vrt,"_k},
-                  {50, "jistě víte, jak vypadá"_k},
-                  {70, "nemá cenu ho popisovat."_k}},
-                 130);
+        outcome(game, Style::medium,
+                {{30, "Klasický ropný vrt,"_k},
+                 {50, "jistě víte, jak vypadá"_k},
+                 {70, "nemá cenu ho popisovat."_k}},
+                130);
         break;
     case Object::keys:
-        describe(game, {{30, "Na klíčence je"_k}, {50, "vyryta záhadná"_k}, {70, "šifra 091-ROK-001."_k}},
-                 130);
+        outcome(game, Style::medium,
+                {{30, "Na klíčence je"_k}, {50, "vyryta záhadná"_k}, {70, "šifra 091-ROK-001."_k}}, 130);
         break;
     case Object::sofa:
-        describe(game, {{30, "Běžná pohovka"_k}, {50, "s hnědým koženým potahem."_k}}, 130);
+        outcome(game, Style::medium, {{30, "Běžná pohovka"_k}, {50, "s hnědým koženým potahem."_k}}, 130);
         break;
     case Object::rat:
-        describe(game,
-                 {{30, "Na naše poměry"_k},
-                  {50, "je to opravdový obr !"_k},
-                  {70, "Něco přes 1 kg vážící"_k},
-                  {90, "šedý tvor s nápadně"_k},
-                  {110, "dlouhým ocasem se netváří"_k},
-                  {130, "zrovna mírumilovně ...."_k}},
-                 150);
+        outcome(game, Style::medium,
+                {{30, "Na naše poměry"_k},
+                 {50, "je to opravdový obr !"_k},
+                 {70, "Něco přes 1 kg vážící"_k},
+                 {90, "šedý tvor s nápadně"_k},
+                 {110, "dlouhým ocasem se netváří"_k},
+                 {130, "zrovna mírumilovně ...."_k}},
+                150);
         break;
     case Object::kiosk:
-        describe(game,
-                 {{30, "V trafice můžeš koupit:"_k},
-                  {50, "Playboye za 200$"_k},
-                  {70, "Zápalky  za   1$"_k},
-                  {90, "Cigarety za  10$"_k}},
-                 130);
+        outcome(game, Style::medium,
+                {{30, "V trafice můžeš koupit:"_k},
+                 {50, "Playboye za 200$"_k},
+                 {70, "Zápalky  za   1$"_k},
+                 {90, "Cigarety za  10$"_k}},
+                130);
         break;
     case Object::cars:
-        describe(game,
-                 {{30, "Právě vidíš tyto auta :"_k},
-                  {50, "Modrá Toyota 100-TOK-190"_k},
-                  {70, "Bílý Trabant 091-ROK-001"_k},
-                  {90, "Bílý Cadilac 100-KOR-190"_k},
-                  {110, "Červený Ford 109-KOR-345"_k}},
-                 140);
+        outcome(game, Style::medium,
+                {{30, "Právě vidíš tyto auta :"_k},
+                 {50, "Modrá Toyota 100-TOK-190"_k},
+                 {70, "Bílý Trabant 091-ROK-001"_k},
+                 {90, "Bílý Cadilac 100-KOR-190"_k},
+                 {110, "Červený Ford 109-KOR-345"_k}},
+                140);
         break;
     case Object::waste_bin: waste_bin(game); break;
     }

@@ -38,26 +38,19 @@ bool selection_key(game::Game& game, platform::WholeKey key, std::int16_t& curso
 }
 
 std::int16_t item_selection(game::Game& game, SelectionRows rows) {
-    platform::Graphics& g = game.g();
-    std::int16_t cursor = kFirstRow;
-    for (;;) {
-        screen::use_small(g);
-        g.set_colour(14);
+    const auto draw_cursor = [&](std::int16_t cursor) {
         const int k = row_index(cursor);
         // Brute force never lies anywhere, so the take dialog leaves its row bare.
-        const bool bare = rows == SelectionRows::lying_here && k == index(Item::brute_force);
-        if (!bare) {
-            const ItemInfo& i = kItemTable[static_cast<std::size_t>(k)];
-            const RowText text =
-                filled(game, rows, i.item) ? row_text(i.label, kHighlightFrames) : kEmptyMarker;
-            g.out_text_xy(screen::kInventoryTextX, cursor, text.view());
-        }
-        const platform::WholeKey key = platform::read_whole_key(game.m);
-        game.s.last_key = key.code;
+        if (rows == SelectionRows::lying_here && k == index(Item::brute_force)) return;
+        const ItemInfo& i = kItemTable[static_cast<std::size_t>(k)];
+        const RowText text = filled(game, rows, i.item) ? row_text(i.label, kHighlightFrames) : kEmptyMarker;
+        game.g().out_text_xy(screen::kInventoryTextX, cursor, text.view());
+    };
+    const auto draw_list = [&] {
         if (rows == SelectionRows::carried) draw_inventory_panel(game);
         else draw_items_here_panel(game);
-        if (selection_key(game, key, cursor)) return cursor;
-    }
+    };
+    return cursor_loop(game, draw_cursor, draw_list);
 }
 
 }  // namespace items

@@ -5,7 +5,9 @@
 #include <cstdint>
 
 #include "game/game.h"
+#include "items/item_table.h"
 #include "platform/keys.h"
+#include "screen/text_styles.h"
 
 namespace items {
 
@@ -18,6 +20,22 @@ constexpr int row_below(int row) { return row == 363 ? 233 : row + 13; }
 // One key of a selection loop: Enter ends the loop (true); Up and Down animate the north and south key
 // buttons and move the cursor with wrap-around; everything else is ignored.
 bool selection_key(game::Game& game, platform::WholeKey key, std::int16_t& cursor);
+
+// The cursor loop of a list in the inventory panel, from its first row until Enter: draw_cursor(row)
+// marks the cursor's row in the small font and colour 14, a key is read, draw_list() draws the list
+// again and the key moves the cursor. Returns the cursor's row at Enter.
+template <typename DrawCursor, typename DrawList>
+std::int16_t cursor_loop(game::Game& game, DrawCursor&& draw_cursor, DrawList&& draw_list) {
+    std::int16_t cursor = kFirstRow;
+    for (;;) {
+        screen::use_small(game.g());
+        game.g().set_colour(14);
+        draw_cursor(cursor);
+        const platform::WholeKey key = platform::read_whole_key(game.m);
+        draw_list();
+        if (selection_key(game, key, cursor)) return cursor;
+    }
+}
 
 // Runs the selection from row 233 until Enter; returns the cursor's row then.
 std::int16_t item_selection(game::Game& game, SelectionRows rows);

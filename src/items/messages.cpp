@@ -46,10 +46,12 @@ void close_message(game::Game& game, int y) {
     game::wait_for_key(game);
 }
 
-void script_refusal(game::Game& game, std::string_view text) {
-    message(game, Style::script, {{30, text}});
-    close_message(game);
+void outcome(game::Game& game, Style style, std::initializer_list<Line> lines, int closing_y) {
+    message(game, style, lines);
+    close_message(game, closing_y);
 }
+
+void script_refusal(game::Game& game, std::string_view text) { outcome(game, Style::script, {{30, text}}); }
 
 Item choose_carried_item(game::Game& game, std::string_view second_line) {
     message(game, Style::script, {{30, "Vyber si věc,"_k}, {60, second_line}});

@@ -6,6 +6,7 @@
 #include <string_view>
 
 #include "game/game.h"
+#include "game/pointer.h"
 #include "items/item_table.h"
 
 namespace items {
@@ -27,6 +28,13 @@ void message(game::Game& game, Style style, std::initializer_list<Line> lines);
 void closing_line(game::Game& game, int y = 150);
 // The closing line and the key wait.
 void close_message(game::Game& game, int y = 150);
+// An outcome: the lines in a fresh dialog panel and the closing line at closing_y; then what it does to
+// the game, its cue if it has one, and the key wait.
+template <typename Effect>
+void outcome(game::Game& game, Style style, std::initializer_list<Line> lines, int closing_y, Effect&& effect,
+             const char* cue_file = nullptr);
+// An outcome that only tells: the lines, the closing line and the key wait.
+void outcome(game::Game& game, Style style, std::initializer_list<Line> lines, int closing_y = 150);
 // "Nelze !" and "Bez využití.": a script line at 30, the closing line at 150, the key wait.
 void script_refusal(game::Game& game, std::string_view text);
 // The opening of the dialogs that pick a carried item: "Vyber si věc," and the dialog's own second
@@ -36,5 +44,15 @@ Item choose_carried_item(game::Game& game, std::string_view second_line);
 void end_dialog(game::Game& game);
 // Plays a cue and gives the pointer its shape back, as after every cue during play.
 void cue(game::Game& game, const char* file_name);
+
+template <typename Effect>
+void outcome(game::Game& game, Style style, std::initializer_list<Line> lines, int closing_y, Effect&& effect,
+             const char* cue_file) {
+    message(game, style, lines);
+    closing_line(game, closing_y);
+    effect();
+    if (cue_file) cue(game, cue_file);
+    game::wait_for_key(game);
+}
 
 }  // namespace items

@@ -25,18 +25,18 @@ void no_use(game::Game& game) { script_refusal(game, "Bez využití."_k); }
 
 void red_folder(game::Game& game) {
     if (!at(game, world::kNewspaperOffice)) return no_use(game);
-    message(game, Style::small,
+    outcome(game, Style::small,
             {{30, "Korvel Times od tebe odkoupil autorská práva"_k},
              {45, "na kompromitující dokumenty za 101 $."_k},
              {60, "Zprávu o tom podají souběžně také tři"_k},
              {75, "provinční rádia a CNN. To jistě neprospěje"_k},
              {90, "zdravotnímu stavu Tobba Brannoka"_k},
              {105, "(nebezpečí infarktu je u něj až 99%)."_k},
-             {120, "Myslím, že ho můžeme škrtnout."_k}});
-    closing_line(game);
-    game.s.items.set_carried(Item::red_folder, false);
-    add_money(game, 101);  // the cash item is not touched: the money waits for it
-    game::wait_for_key(game);
+             {120, "Myslím, že ho můžeme škrtnout."_k}},
+            150, [&] {
+                game.s.items.set_carried(Item::red_folder, false);
+                add_money(game, 101);  // the cash item is not touched: the money waits for it
+            });
 }
 
 void brute_force(game::Game& game) {
@@ -95,8 +95,7 @@ void keys(game::Game& game) {
 }
 
 void rat_refused(game::Game& game, std::string_view who, std::string_view answer) {
-    message(game, Style::medium, {{30, who}, {50, answer}});
-    close_message(game);
+    outcome(game, Style::medium, {{30, who}, {50, answer}});
 }
 
 void rat(game::Game& game) {
@@ -120,11 +119,6 @@ void rat(game::Game& game) {
     game::wait_for_key(game);
 }
 
-void no_money_for(game::Game& game, std::initializer_list<Line> lines) {
-    message(game, Style::medium, lines);
-    close_message(game);
-}
-
 // One key chooses, judged on the money before any purchase; false when the key chose nothing.
 bool kiosk(game::Game& game) {
     message(game, Style::medium,
@@ -139,35 +133,34 @@ bool kiosk(game::Game& game) {
     const std::int32_t money = w.money;
     if (key == '1') {
         if (money < 200) {
-            no_money_for(game, {{30, "Bohužel, tolik"_k}, {50, "peněz nemáte."_k}});
+            outcome(game, Style::medium, {{30, "Bohužel, tolik"_k}, {50, "peněz nemáte."_k}});
             return true;
         }
-        message(game, Style::medium,
+        outcome(game, Style::medium,
                 {{30, "Koupil jsi Playboye"_k},
                  {50, "za 200 $."_k},
                  {90, "Trafikantka ti k němu"_k},
                  {110, "zdarma přidala"_k},
                  {130, "několik novin."_k}});
-        close_message(game);
         game.s.items.set_carried(Item::newspaper, true);
         w.money = money - 200;  // exactly 200 leaves an empty wallet that is still carried
         return true;
     }
     if (key != '2' && key != '3') return false;
     if (money == 0) {
-        no_money_for(game, {{30, "Bohužel, ale"_k}, {50, "Vaše peněženka"_k}, {70, "je prázdná."_k}});
+        outcome(game, Style::medium,
+                {{30, "Bohužel, ale"_k}, {50, "Vaše peněženka"_k}, {70, "je prázdná."_k}});
         game.s.items.set_carried(Item::cash, false);
         return true;
     }
     if (money < 0) return false;
     if (key == '2') {
-        message(game, Style::medium,
+        outcome(game, Style::medium,
                 {{30, "Koupil jsi zápalky"_k},
                  {50, "za 1 $."_k},
                  {70, "V krabičce s nápisem"_k},
                  {90, "Solo Korvel"_k},
                  {110, "se nachází 40 zápalek."_k}});
-        close_message(game);
         w.money = money - 1;
         game.s.items.set_carried(Item::matches, true);
         w.matches_left = 40;
@@ -193,20 +186,18 @@ bool kiosk(game::Game& game) {
 bool gun_shop(game::Game& game) {
     game::WorldState& w = game.s.world;
     if (w.money > 100) {
-        message(game, Style::script, {{30, "Koupil jsi"_k}, {60, "revolver za 100 $."_k}});
-        closing_line(game);
-        w.money -= 100;
-        game.s.items.set_carried(Item::revolver, true);
-        game::wait_for_key(game);
+        outcome(game, Style::script, {{30, "Koupil jsi"_k}, {60, "revolver za 100 $."_k}}, 150, [&] {
+            w.money -= 100;
+            game.s.items.set_carried(Item::revolver, true);
+        });
         return true;
     }
     if (w.money < 100) {
-        message(game, Style::medium,
+        outcome(game, Style::medium,
                 {{30, "Prodavač :"_k},
                  {50, "Je mi líto, ale"_k},
                  {70, "na tento revolver"_k},
                  {90, "nemáte dost pěněz."_k}});
-        close_message(game);
         return true;
     }
     return false;
@@ -215,27 +206,25 @@ bool gun_shop(game::Game& game) {
 void checkpoint(game::Game& game) {
     game::WorldState& w = game.s.world;
     if (w.money >= kBail) {
-        message(game, Style::medium,
-                {{30, "Policie :"_k}, {50, "OK,jste propuštěn na kauci."_k}, {70, "Koukejte zmizet !"_k}});
-        closing_line(game);
         const bool exact = w.money == kBail;
-        w.money -= kBail;
-        if (exact) game.s.items.set_carried(Item::cash, false);
-        w.bail_paid = true;
-        game::wait_for_key(game);
-        if (exact) cue(game, "silnice.wav");
+        outcome(game, Style::medium,
+                {{30, "Policie :"_k}, {50, "OK,jste propuštěn na kauci."_k}, {70, "Koukejte zmizet !"_k}},
+                150, [&] {
+                    w.money -= kBail;
+                    if (exact) game.s.items.set_carried(Item::cash, false);
+                    w.bail_paid = true;
+                });
+        if (exact) cue(game, "silnice.wav");  // played once the key is pressed
         return;
     }
-    message(game, Style::small5,
+    outcome(game, Style::small5,
             {{30, "Policie :"_k},
              {50, "Bohužel to nestačí, abychom"_k},
              {70, "Vás propustili na kauci."_k},
              {90, "Vše, co od této chvíle učiníte,"_k},
              {110, "bude použito proti Vám."_k},
-             {130, "Chcete něco říci na svou obhajobu?"_k}});
-    closing_line(game);
-    w.bail_paid = false;  // paying too little closes an open checkpoint again
-    game::wait_for_key(game);
+             {130, "Chcete něco říci na svou obhajobu?"_k}},
+            150, [&] { w.bail_paid = false; });  // paying too little closes an open checkpoint again
 }
 
 void cash(game::Game& game) {
@@ -252,17 +241,13 @@ void cash(game::Game& game) {
 void revolver(game::Game& game) {
     game::WorldState& w = game.s.world;
     if (!w.revolver_loaded) {
-        message(game, Style::medium, {{30, "Nemáš náboje."_k}});
-        close_message(game, 100);
+        outcome(game, Style::medium, {{30, "Nemáš náboje."_k}}, 100);
         return;
     }
     // The shot is spent wherever it is fired; only the attack dialog can hit T.K.
-    message(game, Style::medium,
-            {{30, "Vystřelil jsi"_k}, {50, "z revolveru."_k}, {70, "Došli ti náboje."_k}});
-    closing_line(game);
-    w.revolver_loaded = false;
-    cue(game, "vystrel.snd");
-    game::wait_for_key(game);
+    outcome(
+        game, Style::medium, {{30, "Vystřelil jsi"_k}, {50, "z revolveru."_k}, {70, "Došli ti náboje."_k}},
+        150, [&] { w.revolver_loaded = false; }, "vystrel.snd");
 }
 
 void strike_match(game::Game& game) {
@@ -273,10 +258,8 @@ void strike_match(game::Game& game) {
 
 void matches(game::Game& game) {
     if (!at(game, world::kOilWell)) {
-        message(game, Style::medium, {{30, "Škrtl jsi zápalku."_k}, {50, "Po chvíli zhasla."_k}});
-        closing_line(game, 100);
-        strike_match(game);
-        game::wait_for_key(game);
+        outcome(game, Style::medium, {{30, "Škrtl jsi zápalku."_k}, {50, "Po chvíli zhasla."_k}}, 100,
+                [&] { strike_match(game); });
         return;
     }
     message(game, Style::medium, {{30, "Podpálil jsi vrt."_k}});

@@ -1,5 +1,9 @@
 #include "platform/civil_clock.h"
 
+#include <sys/time.h>
+
+#include <ctime>
+
 namespace platform {
 
 namespace {
@@ -46,6 +50,19 @@ WallClock clock_after(const WallClock& start, std::int64_t ms) {
     c.time.minute = static_cast<unsigned>(in_day / 60000 % 60);
     c.time.second = static_cast<unsigned>(in_day / 1000 % 60);
     c.time.hundredths = static_cast<unsigned>(in_day / 10 % 100);
+    return c;
+}
+
+WallClock local_wall_clock() {
+    timeval tv{};
+    gettimeofday(&tv, nullptr);
+    std::tm tm{};
+    const std::time_t t = tv.tv_sec;
+    localtime_r(&t, &tm);
+    WallClock c;
+    c.date = Date{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_wday};
+    c.time = TimeOfDay{static_cast<unsigned>(tm.tm_hour), static_cast<unsigned>(tm.tm_min),
+                       static_cast<unsigned>(tm.tm_sec), static_cast<unsigned>(tv.tv_usec / 10000)};
     return c;
 }
 

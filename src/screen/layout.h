@@ -30,7 +30,11 @@ inline constexpr int kDescriptionTextX = 260;  // the description's lines are ce
 inline constexpr Rect kInventoryPanel{520, 220, 620, 380};
 inline constexpr int kInventoryTextX = 567;  // the rows of the inventory panel are centred here
 inline constexpr Rect kDatePanel{560, 20, 615, 60};
+inline constexpr int kDateTextX = 590;  // the weekday and the date are centred here
+inline constexpr int kWeekdayY = 30, kDateY = 45;
 inline constexpr Rect kPositionBox{290, 100, 340, 130};
+// The rule under the function keys and the date, from the position box's left to the frame's right.
+inline constexpr Rect kPanelRule{285, 90, 630, 90};
 
 // The trail: one dot in the dialog panel for every cell of the grid the player has passed.
 constexpr int trail_dot_x(int x) { return 10 * x + 20; }
@@ -54,6 +58,14 @@ struct Caption {
     int x, y;
     std::string_view text;
 };
+
+// The heading under the position box, in colour 15, and the author's line under the date panel.
+inline constexpr std::array<Caption, 2> kPositionHeading = {{
+    {310, 140, "Aktuální"_k},
+    {310, 150, " pozice"},
+}};
+inline constexpr Caption kAuthorLine{590, 80, "Quillmoth 93"};
+inline constexpr int kAuthorLineColour = 14;
 
 // The inventory's heading under the Útok button.
 inline constexpr std::array<Caption, 2> kListHeading = {{

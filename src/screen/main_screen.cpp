@@ -31,8 +31,7 @@ void main_screen(platform::Machine& m, int panel_colour, int button_colour) {
     platform::Graphics& g = m.gfx();
     panel(g, kScreenFrame, panel_colour);
     panel(g, kDialogPanel, panel_colour);
-    caption(g, 310, 140, 15, "Aktuální"_k);
-    caption(g, 310, 150, 15, " pozice");
+    for (const Caption& c : kPositionHeading) caption(g, c.x, c.y, 15, c.text);
     auto draw_kind = [&](ButtonKind kind) {
         for (const ButtonLayout& b : kButtons) {
             if (b.kind != kind) continue;
@@ -43,9 +42,9 @@ void main_screen(platform::Machine& m, int panel_colour, int button_colour) {
     };
     draw_kind(ButtonKind::function_key);
     date_panel(m, panel_colour);
-    caption(g, 590, 80, 14, "Quillmoth 93");
+    caption(g, kAuthorLine.x, kAuthorLine.y, kAuthorLineColour, kAuthorLine.text);
     g.set_colour(15);
-    g.line(285, 90, 630, 90);
+    g.line(kPanelRule.x1, kPanelRule.y1, kPanelRule.x2, kPanelRule.y2);
     draw_kind(ButtonKind::arrow_key);
     draw_kind(ButtonKind::text);
     panel(g, kInventoryPanel, panel_colour);
@@ -70,10 +69,10 @@ void date_panel(platform::Machine& m, int panel_colour) {
     platform::Graphics& g = m.gfx();
     const platform::Date d = m.date();
     panel(g, kDatePanel, panel_colour);
-    caption(g, 590, 30, 15, kWeekdays[static_cast<std::size_t>(d.weekday) % 7]);
+    caption(g, kDateTextX, kWeekdayY, 15, kWeekdays[static_cast<std::size_t>(d.weekday) % 7]);
     const std::string date =
         std::to_string(d.day) + "." + std::to_string(d.month) + "." + std::to_string(d.year);
-    caption(g, 590, 45, 15, date);
+    caption(g, kDateTextX, kDateY, 15, date);
     g.set_text_style(platform::kSmallFont, 0, 5);
 }
 

@@ -21,7 +21,6 @@ namespace shell {
 void start_values(game::Game& game) {
     game::GameState& s = game.s;
     s.position = game::kStart;
-    s.running = true;
     items::clear_placements(s.items);
     items::place_starting_items(s.items);
     s.world = game::WorldState{};
@@ -36,7 +35,8 @@ void start_values(game::Game& game) {
 void main_loop(game::Game& game) {
     start_values(game);
     const auto table = world::place_table();
-    while (game.s.running) {
+    // Only the machine's exit ends the game: a quit, a death or the win.
+    for (;;) {
         game.s.idle_reference = game.m.time_of_day();
         bool ran = false;
         // An entry further down can match the position its predecessor moved to, in the same pass.
@@ -58,7 +58,6 @@ void main_loop(game::Game& game) {
             game.m.exit(kNoPlaceExitCode);
         }
     }
-    game.m.exit(0);
 }
 
 void run_game(platform::Machine& m, const std::vector<std::string>& parameters) {

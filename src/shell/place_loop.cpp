@@ -26,7 +26,6 @@ void place_loop_pass(game::Game& game, const world::Place& place) {
     if (game.m.key_pressed()) {
         // Scan codes share values with capitals (72 is H, 80 is P): they reach only the arrow list.
         const platform::WholeKey key = platform::read_whole_key(game.m);
-        game.s.last_key = key.code;
         run_list(game, place, key.extended ? place.arrow_list : place.letter_list, key.code);
     }
     if (game.s.left_button) {

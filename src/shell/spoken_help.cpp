@@ -8,42 +8,14 @@
 #include "items/item_table.h"
 #include "platform/kamenicky.h"
 #include "screen/layout.h"
-#include "shell/handlers.h"
+#include "shell/handler_table.h"
 #include "world/place_table.h"
 
 namespace shell {
 
 using namespace platform::literals;
-using screen::Button;
 
 namespace {
-
-// What each button lets the player do, as F6 says it; the function keys are not told.
-struct ButtonPhrase {
-    Button button;
-    bool way;  // a way to go; otherwise an action
-    std::string_view phrase;
-};
-
-// clang-format off
-constexpr std::array<ButtonPhrase, screen::kButtonCount> kPhrases = {{
-    {Button::hint, false, {}},             {Button::save, false, {}},
-    {Button::load, false, {}},             {Button::print, false, {}},
-    {Button::quit, false, {}},             {Button::west, true, "na západ"_k},
-    {Button::south, true, "na jih"},       {Button::east, true, "na východ"_k},
-    {Button::north, true, "na sever"},     {Button::up, true, "nahoru"},
-    {Button::down, true, "dolů"_k},        {Button::drop, false, "položit"_k},
-    {Button::take, false, "vzít"_k},       {Button::use, false, "použít"_k},
-    {Button::examine, false, "prozkoumat"}, {Button::attack, false, "zaútočit"_k},
-}};
-// clang-format on
-
-constexpr bool phrases_in_enum_order() {
-    for (std::size_t i = 0; i < kPhrases.size(); ++i)
-        if (static_cast<std::size_t>(kPhrases[i].button) != i) return false;
-    return true;
-}
-static_assert(phrases_in_enum_order(), "kPhrases is indexed by Button");
 
 // "a", "a a b", "a, b a c".
 std::string listing(const std::vector<std::string_view>& words) {
@@ -78,10 +50,11 @@ std::string SpokenHelp::ways_and_actions() {
     for (const auto* list : {&place->arrow_list, &place->letter_list}) {
         for (const world::ListEntry& entry : *list) {
             if (!world::entry_active(*place, entry, game_.s.world, game_.s.items)) continue;
-            const auto b = static_cast<std::size_t>(button_of(entry.handler).button);
-            if (told[b] || kPhrases[b].phrase.empty()) continue;
+            const HandlerRow& row = handler_row(entry.handler);
+            const auto b = static_cast<std::size_t>(row.button);
+            if (told[b] || row.phrase.empty()) continue;
             told[b] = true;
-            (kPhrases[b].way ? ways : actions).push_back(kPhrases[b].phrase);
+            (row.kind == HandlerKind::move ? ways : actions).push_back(row.phrase);
         }
     }
     std::string out = ways.empty() ? std::string("Odsud nevede žádná cesta."_k)

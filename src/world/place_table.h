@@ -3,6 +3,7 @@
 // its description and what it does beyond these.
 #pragma once
 
+#include <cstddef>
 #include <cstdint>
 #include <span>
 
@@ -20,6 +21,7 @@ enum class Handler : std::uint8_t {
     hint, save, load, print, quit,
 };
 // clang-format on
+inline constexpr std::size_t kHandlerCount = 18;
 
 // The condition under which a place's marked handlers run.
 enum class Gate : std::uint8_t {

@@ -10,6 +10,7 @@
 #include "platform/kamenicky.h"
 #include "platform/transcript.h"
 #include "route/move_log.h"
+#include "shell/handler_table.h"
 #include "world/descriptions.h"
 #include "world/place_table.h"
 
@@ -18,17 +19,16 @@ using world::Handler;
 
 namespace {
 
+// The moves and the keys that press them; where each leads is the handler table's.
 struct Exit {
     Handler handler;
     const char* key;
-    int dx, dy, z;  // z < 0: unchanged
 };
 
 constexpr Exit kExits[] = {
-    {Handler::north, "Up", 0, -1, -1},  {Handler::north_stay, "Up", 0, 0, -1},
-    {Handler::south, "Down", 0, 1, -1}, {Handler::west, "Left", -1, 0, -1},
-    {Handler::east, "Right", 1, 0, -1}, {Handler::east_stay, "Right", 1 - 1, 0, -1},
-    {Handler::up, "N", 0, 0, 1},        {Handler::down, "D", 0, 0, 0},
+    {Handler::north, "Up"},  {Handler::north_stay, "Up"}, {Handler::south, "Down"},
+    {Handler::west, "Left"}, {Handler::east, "Right"},    {Handler::east_stay, "Right"},
+    {Handler::up, "N"},      {Handler::down, "D"},
 };
 
 // The script that loads a saved position holding one place, from the start place.
@@ -66,8 +66,8 @@ TEST(Walk, EveryExitOfEveryPlaceLeadsWhereTheTableSays) {
     for (const world::Place& p : world::place_table()) {
         for (const Exit& e : kExits) {
             if (!active(p, e.handler)) continue;
-            const bool stay = e.handler == Handler::north_stay || e.handler == Handler::east_stay;
-            const int tx = p.x + e.dx, ty = p.y + (stay ? 0 : e.dy), tz = e.z < 0 ? p.z : e.z;
+            const game::Position to = shell::destination(e.handler, p);
+            const int tx = to.x, ty = to.y, tz = to.z;
             Sandbox box;
             const auto r =
                 box.run(KORVEL_BIN, load_position(box, p.x, p.y, p.z) + "key " + e.key + "\n", {"/B"});

@@ -27,50 +27,53 @@ struct Input {
     bool click = false, close = false;
 };
 
-// A window whose real clock is simulated: waiting for input moves it to the next input's moment.
-class FakeWindow final : public platform::Backend, platform::RecordPacer {
+// A window whose real clock is simulated: a wait for input moves it to the next input's moment, and a
+// look without a wait by a millisecond (the program's own work between looks).
+class FakeWindow final : public platform::Backend {
 public:
-    FakeWindow(std::vector<Input> inputs, std::FILE* out, const platform::WallClock& start)
-        : inputs_(std::move(inputs)), recorder_(out, start, {"/M"}) {}
+    explicit FakeWindow(std::vector<Input> inputs) : inputs_(std::move(inputs)) {}
     platform::Adapter adapter() override { return platform::Adapter::vga; }
     bool open_graphics() override { return true; }
-    void look(Machine& m, Look kind) override {
-        real_ += 1;  // the program's own work between looks
-        arrive();
-        recorder_.look(m, kind, *this);
+    void pump(platform::InputSink& sink, int timeout_ms) override {
+        if (timeout_ms <= 0) {
+            real_ += 1;
+        } else {
+            if (real_ > 3600000) throw std::runtime_error("the recorder waits for input that never runs");
+            const std::int64_t until = real_ + timeout_ms;
+            real_ = next_ < inputs_.size() ? std::min(until, std::max(real_, inputs_[next_].at)) : until;
+        }
+        arrive(sink);
     }
-    void pause(Machine&, int ms) override {
-        real_ += ms;
-        arrive();
-        recorder_.paused(ms);
-    }
-    std::int64_t ticks_ms() override { return recorder_.now_ms(); }
-    platform::WallClock wall_clock() override { return recorder_.wall_clock(); }
+    bool present(Machine&, bool) override { return true; }
+    std::int64_t ticks_ms() override { return real_; }
+    platform::WallClock wall_clock() override { return {}; }
     void speaker(int) override {}
     bool audio_available() override { return false; }
-    void play(Machine&, const platform::SoundClip&) override {}
+    void play(const platform::SoundClip&) override {}
 
 private:
-    std::int64_t real_ms() override { return real_; }
-    void wait_for_input(Machine&, int timeout_ms) override {
-        if (real_ > 3600000) throw std::runtime_error("the recorder waits for input that never runs");
-        const std::int64_t until = real_ + timeout_ms;
-        real_ = next_ < inputs_.size() ? std::min(until, std::max(real_, inputs_[next_].at)) : until;
-        arrive();
-    }
-    void arrive() {
+    void arrive(platform::InputSink& sink) {
+        using platform::InputEvent;
         for (; next_ < inputs_.size() && inputs_[next_].at <= real_; ++next_) {
             const Input& in = inputs_[next_];
-            if (in.close) recorder_.queue_close();
-            else if (in.click) recorder_.queue_click(in.x, in.y);
-            else if (in.x >= 0) recorder_.queue_mouse(in.x, in.y);
-            else recorder_.queue_keys(in.keys);
+            if (in.close) {
+                sink.take(InputEvent::of(InputEvent::Kind::quit));
+                continue;
+            }
+            if (in.x >= 0) sink.take(InputEvent::pointer_at(in.x, in.y));
+            if (in.click) {
+                sink.take(InputEvent::button_of(0, true));
+                sink.take(InputEvent::button_of(0, false));
+            }
+            for (std::size_t i = 0; i < in.keys.size(); ++i) {
+                const auto code = static_cast<std::uint8_t>(in.keys[i]);
+                sink.take(InputEvent::key_of(code, code == 0 ? static_cast<std::uint8_t>(in.keys[++i]) : 0));
+            }
         }
     }
     std::vector<Input> inputs_;
     std::size_t next_ = 0;
     std::int64_t real_ = 0;
-    platform::Recorder recorder_;
 };
 
 // A program with the game's habits: a loop that tests keys and polls the mouse, a dialog that only
@@ -79,7 +82,7 @@ std::string program(Machine& m) {
     std::string log;
     auto note = [&](const std::string& what) {
         const auto t = m.time_of_day();
-        log += what + "@" + std::to_string(m.backend().ticks_ms()) + "/" + std::to_string(t.second) + "." +
+        log += what + "@" + std::to_string(m.ticks_ms()) + "/" + std::to_string(t.second) + "." +
                std::to_string(t.hundredths) + " ";
     };
     m.mouse_reset();
@@ -147,8 +150,11 @@ TEST(Recorder, ARecordedRunReplaysWithTheSameInputAtTheSameClock) {
         std::FILE* out = open_memstream(&text, &size);
         std::string recorded;
         {
-            Machine window(std::make_unique<FakeWindow>(c.inputs, out, start), nullptr,
-                           platform::Transcript{});
+            Machine window(std::make_unique<FakeWindow>(c.inputs), nullptr, platform::Transcript{});
+            auto recorder =
+                std::make_unique<platform::Recorder>(out, start, std::vector<std::string>{"/M"}, window);
+            platform::Recorder& events = *recorder;
+            window.record(std::move(recorder), events);
             recorded = program(window);
         }
         const std::string script(text, size);

@@ -77,15 +77,13 @@ public:
         : played_(played), audio_(audio) {}
     platform::Adapter adapter() override { return platform::Adapter::vga; }
     bool open_graphics() override { return true; }
-    void look(platform::Machine&, platform::Look) override {}
-    void pause(platform::Machine&, int) override {}
+    void pump(platform::InputSink&, int) override {}
+    bool present(platform::Machine&, bool) override { return true; }
     std::int64_t ticks_ms() override { return 0; }
     platform::WallClock wall_clock() override { return {}; }
     void speaker(int) override {}
     bool audio_available() override { return audio_; }
-    void play(platform::Machine&, const platform::SoundClip& clip) override {
-        played_.push_back(clip.samples.size());
-    }
+    void play(const platform::SoundClip& clip) override { played_.push_back(clip.samples.size()); }
 
 private:
     std::vector<std::size_t>& played_;

@@ -16,6 +16,7 @@
 #include "game/world_state.h"
 #include "platform/drawing/fonts.h"
 #include "platform/kamenicky.h"
+#include "shell/handler_table.h"
 #include "world/descriptions.h"
 #include "world/place_table.h"
 #include "world/places.h"
@@ -40,21 +41,7 @@ bool has(std::span<const world::ListEntry> list, Handler h) {
     return std::any_of(list.begin(), list.end(), [h](const world::ListEntry& e) { return e.handler == h; });
 }
 
-bool is_movement(Handler h) { return h <= Handler::down; }
-
-Pos destination(const Place& p, Handler h) {
-    Pos d{p.x, p.y, p.z};
-    switch (h) {
-    case Handler::north: --d.y; break;
-    case Handler::south: ++d.y; break;
-    case Handler::west: --d.x; break;
-    case Handler::east: ++d.x; break;
-    case Handler::up: d.z = 1; break;
-    case Handler::down: d.z = 0; break;
-    default: break;  // the stay variants keep the position
-    }
-    return d;
-}
+bool is_movement(Handler h) { return shell::handler_row(h).kind == shell::HandlerKind::move; }
 
 TEST(PlaceTable, DispatchOrder) {
     constexpr Pos kOrder[] = {
@@ -152,9 +139,9 @@ TEST(PlaceTable, ClosedUnderItsExits) {
         for (auto list : {p.arrow_list, p.letter_list}) {
             for (const auto& e : list) {
                 if (!is_movement(e.handler)) continue;
-                const Pos d = destination(p, e.handler);
+                const game::Position d = shell::destination(e.handler, p);
                 EXPECT_NE(world::find_place(d.x, d.y, d.z), nullptr)
-                    << name(p) << " leads to " << d.x << "," << d.y << "," << d.z;
+                    << name(p) << " leads to " << int(d.x) << "," << int(d.y) << "," << int(d.z);
             }
         }
         const bool grate = p.x == 22 && p.y == 10;

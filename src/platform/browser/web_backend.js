@@ -253,11 +253,9 @@ Module.korvelWeb = (() => {
     };
 
     // ---- Called by the program.
-    web.takeEvent = (ints, code, codeSize, key, keySize, holdButtons) => {
-        // Held: keys still pass, the pointer waits behind its button.
-        const i = holdButtons ? events.findIndex((e) => e.type === 1) : 0;
-        if (i < 0 || i >= events.length) return 0;
-        const e = events.splice(i, 1)[0];
+    web.takeEvent = (ints, code, codeSize, key, keySize) => {
+        if (!events.length) return 0;
+        const e = events.shift();
         if (e.type === 1) {
             HEAP32[ints >> 2] = e.mods;
             stringToUTF8(e.code, code, codeSize);

@@ -5,7 +5,6 @@
 
 #include "platform/civil_clock.h"
 #include "platform/machine/screen_image.h"
-#include "platform/machine/screenshot.h"
 
 namespace platform {
 
@@ -21,34 +20,10 @@ void HeadlessBackend::stuck(Machine& m, const char* why) {
 }
 
 void HeadlessBackend::execute(Machine& m, const ScriptCommand& cmd) {
-    MouseDriver& mouse = m.mouse();
     using K = ScriptCommand::Kind;
     switch (cmd.kind) {
-    case K::key:
-        if (is_screenshot_key(cmd.codes)) {  // the screenshot key is the machine's, never the program's
-            save_screenshot(m, wall_clock());
-            break;
-        }
-        [[fallthrough]];
-    case K::type:
-        for (char c : cmd.codes) m.key_buffer().push_back(static_cast<std::uint8_t>(c));
-        break;
     case K::wait:
         if (cmd.ms > 0) wait_until_ = now_ms_ + cmd.ms;
-        break;
-    case K::mouse:
-    case K::press:
-    case K::release:
-    case K::click:
-        if (!mouse.started) break;  // no driver yet: the line has no effect
-        if (cmd.kind == K::mouse || cmd.kind == K::click) mouse.move_to(cmd.x, cmd.y);
-        if (cmd.kind == K::press || cmd.kind == K::click) mouse.left = true;
-        if (cmd.kind == K::release) mouse.left = false;
-        if (cmd.kind == K::click) {
-            click_down_ = true;
-            click_polled_ = false;
-        }
-        need_poll_ = true;
         break;
     case K::shot: {
         ScreenImage image;
@@ -60,7 +35,7 @@ void HeadlessBackend::execute(Machine& m, const ScriptCommand& cmd) {
         }
         break;
     }
-    case K::close: m.exit(0);
+    default: pacing_.run(m, cmd);
     }
 }
 
@@ -71,28 +46,23 @@ void HeadlessBackend::run_next(Machine& m) {
 }
 
 void HeadlessBackend::run_lines(Machine& m) {
-    while (lines_left() && !wait_until_ && m.key_buffer().empty() && !need_poll_) run_next(m);
+    while (lines_left() && !wait_until_ && pacing_.may_run(m)) run_next(m);
 }
 
 void HeadlessBackend::run_after_wait(Machine& m) {
     // The shots (and further waits) right after a wait run at the very moment it ends.
-    while (lines_left() && !wait_until_ && m.key_buffer().empty() && !need_poll_) {
+    while (lines_left() && !wait_until_ && pacing_.may_run(m)) {
         const auto kind = peek().kind;
         if (kind != ScriptCommand::Kind::shot && kind != ScriptCommand::Kind::wait) break;
         run_next(m);
     }
 }
 
-void HeadlessBackend::look(Machine& m, Look kind) {
+void HeadlessBackend::look(Machine& m, Look kind, bool released) {
     // Whether this look hands the program something; the run ends only at a look that hands nothing,
-    // so the program acts on the last line of the script before it ends.
-    bool delivered = false;
-    bool released = false;
-    if (click_polled_) {  // the click's release follows the poll that saw it down
-        m.mouse().left = false;
-        click_down_ = click_polled_ = false;
-        delivered = released = true;
-    }
+    // so the program acts on the last line of the script before it ends. A click's release is handed.
+    pacing_.begin(released);
+    bool delivered = released;
     if (wait_until_) {
         if (kind == Look::key_read && m.key_buffer().empty()) now_ms_ = *wait_until_;
         else now_ms_ = std::min(now_ms_ + 10, *wait_until_);
@@ -101,17 +71,13 @@ void HeadlessBackend::look(Machine& m, Look kind) {
     // The look that releases a click is the key test of the pass that polled it down, before that
     // pass acts on the click: the next line waits for a later look.
     const std::size_t before = next_.offset;
-    if (!released) run_lines(m);
+    run_lines(m);
     if (next_.offset != before) delivered = true;
+    if (pacing_.end(m, kind)) delivered = true;
 
-    if (kind == Look::mouse_poll && m.mouse().started) {
-        if (need_poll_) delivered = true;
-        need_poll_ = false;
-        if (click_down_) click_polled_ = true;
-    }
-
-    const bool queued = !m.key_buffer().empty() || (click_down_ && kind != Look::key_read) ||
-                        (need_poll_ && kind != Look::key_read);
+    const bool queued =
+        !m.key_buffer().empty() ||
+        ((m.press_latch().holds_release() || pacing_.waits_for_poll()) && kind != Look::key_read);
     if (!lines_left() && !wait_until_ && !queued && !delivered) m.exit(0);  // over: as a window close
 
     if (delivered || wait_until_ || !m.key_buffer().empty()) {
@@ -123,6 +89,7 @@ void HeadlessBackend::look(Machine& m, Look kind) {
 }
 
 void HeadlessBackend::pause(Machine& m, int ms) {
+    pacing_.begin(false);
     std::int64_t left = ms;
     while (left > 0) {
         if (wait_until_ && now_ms_ + left >= *wait_until_) {

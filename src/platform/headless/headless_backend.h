@@ -7,30 +7,35 @@
 #include <string>
 
 #include "platform/machine/backend.h"
+#include "platform/script/line_pacing.h"
 #include "platform/script/script.h"
 
 namespace platform {
 
 inline constexpr const char* kDefaultClock = "1993-12-21T10:00:00.00";
 
-class HeadlessBackend final : public Backend {
+class HeadlessBackend final : public Backend, Pacer {
 public:
     HeadlessBackend(Script script, WallClock start, Adapter adapter);
 
     Adapter adapter() override { return adapter_; }
     bool open_graphics() override { return adapter_ != Adapter::none; }
-    void look(Machine& m, Look kind) override;
-    void pause(Machine& m, int ms) override;
+    void pump(InputSink&, int) override {}
+    bool present(Machine&, bool) override { return true; }
     std::int64_t ticks_ms() override { return now_ms_; }
     WallClock wall_clock() override;
     void speaker(int) override {}
     bool audio_available() override { return true; }
-    void play(Machine&, const SoundClip&) override {}
+    void play(const SoundClip&) override {}
+    Pacer* pacer() override { return this; }
 
     // Stall detection: looks in a row that found the next line held back only by an unpolled mouse.
     static constexpr long kStallLimit = 100000;
 
 private:
+    void look(Machine& m, Look kind, bool released) override;
+    void pause(Machine& m, int ms) override;
+    std::int64_t now_ms() override { return now_ms_; }
     void run_lines(Machine& m);
     void run_after_wait(Machine& m);
     void execute(Machine& m, const ScriptCommand& cmd);
@@ -49,9 +54,7 @@ private:
     WallClock start_;          // the virtual clock's start
     std::int64_t now_ms_ = 0;  // virtual time since the start
     std::optional<std::int64_t> wait_until_;
-    bool need_poll_ = false;   // a mouse line ran; the next line waits for a poll
-    bool click_down_ = false;  // a click's button is held until it has been polled
-    bool click_polled_ = false;
+    LinePacing pacing_;
     long stalled_looks_ = 0;
 };
 

@@ -6,7 +6,9 @@
 #include <filesystem>
 #include <utility>
 
+#include "platform/keys.h"
 #include "platform/machine/backend.h"
+#include "platform/machine/screenshot.h"
 #include "platform/printing/printer.h"
 #include "platform/sound_files.h"
 #include "platform/speech/narrator.h"
@@ -22,6 +24,13 @@ Machine::Machine(std::unique_ptr<Backend> backend, std::unique_ptr<Printer> prin
     : backend_(std::move(backend)), printer_(std::move(printer)), transcript_(std::move(transcript)) {
     if (!printer_) printer_ = std::make_unique<Printer>();
     graphics_.set_observer(this);
+    pacer_ = backend_->pacer();
+}
+
+void Machine::record(std::unique_ptr<Pacer> recorder, InputSink& events) {
+    recorder_ = std::move(recorder);
+    pacer_ = recorder_.get();
+    events_ = &events;
 }
 
 Machine::~Machine() {
@@ -54,8 +63,79 @@ void Machine::look(Look kind) {
     if (narrator_) narrator_->before_look();
     transcript_.flush();  // a reader following the transcript has the screen's texts before the wait
     const std::size_t before = keys_.size();
-    backend_->look(*this, kind);
+    take_input(kind);
     if (narrator_) narrator_->after_look(keys_, before);
+}
+
+void Machine::take(const InputEvent& e) {
+    using K = InputEvent::Kind;
+    switch (e.kind) {
+    case K::key:
+        if (e.code == 0 && e.scan == kScanF12 && backend_->takes_screenshots()) {
+            save_screenshot(*this, wall_clock());  // the screenshot key is the machine's, never the program's
+            break;
+        }
+        keys_.push_back(e.code);
+        if (e.code == kExtendedKey) keys_.push_back(e.scan);
+        break;
+    case K::pointer:
+        if (mouse_.started) mouse_.move_to(e.x, e.y);
+        break;
+    case K::button_down:
+        if (mouse_.started) latch_.down(mouse_, e.button);
+        break;
+    case K::button_up:
+        if (mouse_.started) latch_.up(mouse_, e.button);
+        break;
+    case K::quit: exit(0);  // the window was closed: the program is stopped from outside
+    case K::focus:
+    case K::resize: break;  // the backend shows the screen anew by itself
+    }
+}
+
+void Machine::wait_events(int timeout_ms) {
+    // A frame held back by the frame limit is shown when its time comes, not after the whole wait.
+    if (!backend_->present(*this, false)) timeout_ms = std::min(timeout_ms, 16);
+    backend_->pump(sink(), std::max(1, timeout_ms));
+}
+
+void Machine::wait_real(int ms) {
+    const std::int64_t deadline = backend_->ticks_ms() + ms;
+    for (std::int64_t left = ms; left > 0; left = deadline - backend_->ticks_ms())
+        wait_events(static_cast<int>(std::min<std::int64_t>(left, 16)));
+    backend_->pump(sink(), 0);
+    backend_->present(*this, false);
+}
+
+void Machine::take_input(Look kind) {
+    const bool released = latch_.release(mouse_);
+    backend_->pump(sink(), 0);
+    if (pacer_) {
+        backend_->present(*this, false);
+        pacer_->look(*this, kind, released);
+    } else {
+        switch (kind) {
+        case Look::mouse_poll: backend_->present(*this, false); break;
+        case Look::key_test:
+            // A program that tests the keyboard again and again with nothing between (the place loop)
+            // sleeps in the event wait instead of spinning; an event ends the wait at once. A test after a
+            // pause of its own (a blinking prompt) only looks.
+            if (keys_.empty()) {
+                if (backend_->ticks_ms() - last_return_ <= 2) wait_events(kIdleWaitMs);
+                else backend_->present(*this, false);
+            }
+            break;
+        case Look::key_read:
+            while (keys_.empty()) {
+                if (backend_->present(*this, false)) backend_->quiet_look();
+                wait_events(250);
+            }
+            break;
+        }
+        if (keys_.empty() && backend_->present(*this, false)) backend_->quiet_look();
+    }
+    if (kind == Look::mouse_poll) latch_.polled();
+    last_return_ = backend_->ticks_ms();
 }
 
 Adapter Machine::detect_adapter() { return backend_->adapter(); }
@@ -134,25 +214,29 @@ void Machine::mouse_set_shape(int hot_x, int hot_y, const PointerMasks& masks) {
     mouse_.has_shape = true;
 }
 
-TimeOfDay Machine::time_of_day() { return backend_->wall_clock().time; }
-Date Machine::date() { return backend_->wall_clock().date; }
+std::int64_t Machine::ticks_ms() { return recorder_ ? recorder_->now_ms() : backend_->ticks_ms(); }
+WallClock Machine::wall_clock() { return recorder_ ? recorder_->wall_clock() : backend_->wall_clock(); }
+TimeOfDay Machine::time_of_day() { return wall_clock().time; }
+Date Machine::date() { return wall_clock().date; }
 
 void Machine::delay(int ms) {
     if (ms <= 0) return;
     transcript_.flush();
-    backend_->pause(*this, ms);
+    if (pacer_) pacer_->pause(*this, ms);
+    else wait_real(ms);
+    last_return_ = backend_->ticks_ms();
 }
 
 void Machine::sound(int frequency) {
     if (tone_frequency_ != 0) nosound();
     tone_frequency_ = frequency;
-    tone_started_ms_ = backend_->ticks_ms();
+    tone_started_ms_ = ticks_ms();
     backend_->speaker(frequency);
 }
 
 void Machine::nosound() {
     if (tone_frequency_ == 0) return;
-    transcript_.tone(tone_frequency_, static_cast<long>(backend_->ticks_ms() - tone_started_ms_));
+    transcript_.tone(tone_frequency_, static_cast<long>(ticks_ms() - tone_started_ms_));
     tone_frequency_ = 0;
     backend_->speaker(0);
 }
@@ -165,7 +249,10 @@ void Machine::play_sound_file(std::string_view file_name) {
     if (!backend_->audio_available()) return;
     const std::string path =
         sound_folder_.empty() ? std::string(file_name) : sound_folder_ + "/" + std::string(file_name);
-    if (auto clip = load_sound_file(path)) backend_->play(*this, *clip);
+    if (auto clip = load_sound_file(path)) {
+        backend_->play(*clip);
+        while (backend_->sounding()) wait_events(10);  // it plays to its end
+    }
 }
 
 void Machine::randomize() {

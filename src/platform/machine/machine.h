@@ -11,15 +11,18 @@
 #include <string_view>
 #include <utility>
 
+#include "platform/civil_clock.h"
 #include "platform/drawing/framebuffer.h"
 #include "platform/drawing/graphics.h"
 #include "platform/drawing/text_console.h"
+#include "platform/machine/input.h"
 #include "platform/transcript.h"
 
 namespace platform {
 
 class Backend;
 class Describer;
+class Pacer;
 class Narrator;
 class Printer;
 
@@ -29,15 +32,6 @@ struct ProgramExit {
 };
 
 enum class Adapter { none = 0, cga = 1, mcga = 2, ega = 3, vga = 9 };
-
-struct TimeOfDay {
-    unsigned hour = 0, minute = 0, second = 0, hundredths = 0;
-};
-
-struct Date {
-    int year = 1993, month = 1, day = 1;
-    int weekday = 5;  // 0 is Sunday
-};
 
 struct MouseState {
     int x = 0, y = 0;
@@ -64,7 +58,7 @@ struct MouseDriver {
 // The ways the program looks for input; the script driver runs its lines at these moments.
 enum class Look { key_test, key_read, mouse_poll };
 
-class Machine final : TextObserver {
+class Machine final : TextObserver, public InputSink {
 public:
     Machine(std::unique_ptr<Backend> backend, std::unique_ptr<Printer> printer, Transcript transcript);
     ~Machine();
@@ -121,10 +115,24 @@ public:
     void enable_speech(std::unique_ptr<Narrator> narrator);
     void set_describer(Describer* describer);  // null withdraws it
 
+    // The clock the program reads: the backend's, or in a recorded window run the recorder's.
+    std::int64_t ticks_ms();
+    WallClock wall_clock();
+
+    // A window run writes the player's input to the recorder, which hands it on as script lines.
+    void record(std::unique_ptr<Pacer> recorder, InputSink& events);
+
     [[noreturn]] void exit(int code);
     // The fatal I/O error report: text mode, one line naming the operation, the file and the system's
     // message, the error number as exit code.
     [[noreturn]] void fatal_io(std::string_view operation, std::string_view file, int error);
+
+    // An event of the backend's (or of a script line) acts on the key buffer and the mouse driver.
+    void take(const InputEvent& e) override;
+    // For the pacers: the events that arrive within `timeout_ms`, the screen shown first; a real pause.
+    void wait_events(int timeout_ms);
+    void wait_real(int ms);
+    const PressLatch& press_latch() const { return latch_; }
 
     // For the backends.
     std::deque<std::uint8_t>& key_buffer() { return keys_; }
@@ -136,7 +144,9 @@ private:
     void text_drawn(int x, int y, const TextStyle& style, int colour, HJustify h, VJustify v,
                     std::string_view kam) override;
     void area_cleared(int x1, int y1, int x2, int y2) override;
-    void look(Look kind);  // the backend's look, with the speech around it
+    void look(Look kind);  // the input's look, with the speech around it
+    void take_input(Look kind);
+    InputSink& sink() { return events_ ? *events_ : static_cast<InputSink&>(*this); }
 
     Framebuffer framebuffer_;
     Graphics graphics_{framebuffer_};
@@ -152,6 +162,12 @@ private:
     std::uint64_t random_state_ = 1;
     std::string sound_folder_;
     std::unique_ptr<Narrator> narrator_;
+    PressLatch latch_;
+    std::unique_ptr<Pacer> recorder_;
+    Pacer* pacer_ = nullptr;        // the recorder, or the headless driver's script
+    InputSink* events_ = nullptr;   // where the backend's events go when not to the machine
+    std::int64_t last_return_ = 0;  // when the last look or pause gave control back to the program
+    static constexpr int kIdleWaitMs = 100;
 };
 
 }  // namespace platform

@@ -8,7 +8,6 @@
 #include <cstring>
 
 #include "platform/machine/screen_image.h"
-#include "platform/script/script.h"
 
 namespace platform {
 
@@ -19,11 +18,6 @@ constexpr int kNoticeMs = 2000;  // how long the window title names the file
 bool exists(const std::string& name) { return access(name.c_str(), F_OK) == 0; }
 
 }  // namespace
-
-bool is_screenshot_key(std::string_view codes) {
-    static const std::string f12 = key_codes("F12");
-    return codes == f12;
-}
 
 std::string screenshot_name(const WallClock& now, bool (*taken)(const std::string&)) {
     char stamp[32];

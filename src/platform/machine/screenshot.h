@@ -10,9 +10,6 @@
 
 namespace platform {
 
-// Whether key-buffer codes are the screenshot key's.
-bool is_screenshot_key(std::string_view codes);
-
 // The file name for a screenshot taken at `now`; `taken` tells whether a name is in use already.
 std::string screenshot_name(const WallClock& now, bool (*taken)(const std::string&));
 

@@ -3,7 +3,6 @@
 #include <algorithm>
 
 #include "platform/civil_clock.h"
-#include "platform/machine/screenshot.h"
 #include "platform/script/script.h"
 
 namespace platform {
@@ -34,8 +33,9 @@ std::string shell_word(const std::string& w) {
 
 }  // namespace
 
-Recorder::Recorder(std::FILE* out, const WallClock& start, const std::vector<std::string>& parameters)
-    : out_(out), start_(start) {
+Recorder::Recorder(std::FILE* out, const WallClock& start, const std::vector<std::string>& parameters,
+                   Machine& m)
+    : out_(out), machine_(m), real_start_(m.backend().ticks_ms()), start_(start) {
     std::string command = "korvel --clock=" + clock_text(start);
     for (const std::string& p : parameters) command += " " + shell_word(p);
     write("# A recorded window run. Replay it headless with --script=THIS-FILE and this clock and these");
@@ -47,7 +47,7 @@ Recorder::~Recorder() {
     if (out_) std::fclose(out_);
 }
 
-WallClock Recorder::wall_clock() const { return clock_after(start_, now_ms_); }
+WallClock Recorder::wall_clock() { return clock_after(start_, now_ms_); }
 
 void Recorder::write(const std::string& line) {
     if (!out_) return;
@@ -78,6 +78,32 @@ void Recorder::queue_click(int x, int y) {
 
 void Recorder::queue_close() { queue_.push_back("close"); }
 
+void Recorder::take(const InputEvent& e) {
+    // What the event would do to the machine is written as the line that does it when it runs.
+    using K = InputEvent::Kind;
+    const MouseDriver& mouse = machine_.mouse();
+    switch (e.kind) {
+    case K::key:
+        queue_keys(e.code == 0 ? std::string{'\0', static_cast<char>(e.scan)}
+                               : std::string(1, static_cast<char>(e.code)));
+        break;
+    case K::pointer: {
+        if (!mouse.started) break;
+        MouseDriver moved = mouse;
+        moved.move_to(e.x, e.y);
+        pointer_x_ = moved.x;
+        pointer_y_ = moved.y;
+        if (moved.x != mouse.x || moved.y != mouse.y) queue_mouse(moved.x, moved.y);
+        break;
+    }
+    case K::button_down:
+        if (mouse.started && e.button == 0) queue_click(pointer_x_, pointer_y_);
+        break;
+    case K::quit: queue_close(); break;
+    default: break;
+    }
+}
+
 bool Recorder::runnable(Look kind) const {
     // A mouse line makes the next line wait for a mouse poll, so it runs only where the program polls.
     return !queue_.empty() && (!is_mouse(queue_.front()) || kind == Look::mouse_poll);
@@ -93,36 +119,29 @@ void Recorder::drop_unwatched_mouse(Look kind) {
         queue_.pop_front();
 }
 
-void Recorder::look(Machine& m, Look kind, RecordPacer& pacer) {
+void Recorder::look(Machine& m, Look kind, bool released) {
     // The rules are the script driver's, step by step, with the length of each wait decided when the
     // line after it arrives.
     looks_since_poll_ = kind == Look::mouse_poll ? 0 : looks_since_poll_ + 1;
-    // The look that releases a click comes before the pass that polled it down acts on it: as in the
-    // driver, the next line waits for a later look.
-    const bool released = click_polled_;
-    if (click_polled_) {
-        m.mouse().left = false;
-        click_down_ = click_polled_ = false;
-    }
+    pacing_.begin(released);
     drop_unwatched_mouse(kind);
     if (wait_open_) {
         if (kind == Look::key_read && !released) {  // the driver's key read jumps to the end of the wait
             for (;;) {
                 drop_unwatched_mouse(kind);
                 if (runnable(kind)) break;
-                pacer.wait_for_input(m, 250);
+                m.wait_events(250);
             }
-            now_ms_ = std::max(now_ms_ + 10, pacer.real_ms());
+            now_ms_ = std::max(now_ms_ + 10, real_ms());
         } else {  // each look moves the clock by 10 ms; real time keeps pace
             now_ms_ += 10;
-            for (std::int64_t real = pacer.real_ms(); !runnable(kind) && real < now_ms_;
-                 real = pacer.real_ms()) {
-                pacer.wait_for_input(m, static_cast<int>(now_ms_ - real));
+            for (std::int64_t real = real_ms(); !runnable(kind) && real < now_ms_; real = real_ms()) {
+                m.wait_events(static_cast<int>(now_ms_ - real));
                 drop_unwatched_mouse(kind);
             }
         }
     }
-    while (!released && m.key_buffer().empty() && !need_poll_) {
+    while (pacing_.may_run(m)) {
         if (!runnable(kind)) {
             if (!wait_open_) {
                 wait_open_ = true;
@@ -139,40 +158,15 @@ void Recorder::look(Machine& m, Look kind, RecordPacer& pacer) {
         queue_.pop_front();
         run(m, line);
     }
-    if (kind == Look::mouse_poll && m.mouse().started) {
-        need_poll_ = false;
-        if (click_down_) click_polled_ = true;
-    }
+    pacing_.end(m, kind);
 }
 
 void Recorder::run(Machine& m, const std::string& line) {
     // The line is parsed as the replay will parse it, so what runs here is what the file says.
     const ParsedScript parsed = parse_script(line);
     if (!parsed.error.empty() || parsed.commands.size() != 1) return;
-    const ScriptCommand cmd = parsed.commands[0];
     write(line);
-    MouseDriver& mouse = m.mouse();
-    using K = ScriptCommand::Kind;
-    switch (cmd.kind) {
-    case K::key:
-        if (is_screenshot_key(cmd.codes)) save_screenshot(m, wall_clock());
-        else
-            for (char c : cmd.codes) m.key_buffer().push_back(static_cast<std::uint8_t>(c));
-        break;
-    case K::mouse:
-    case K::click:
-        if (!mouse.started) break;
-        mouse.move_to(cmd.x, cmd.y);
-        if (cmd.kind == K::click) {
-            mouse.left = true;
-            click_down_ = true;
-            click_polled_ = false;
-        }
-        need_poll_ = true;
-        break;
-    case K::close: m.exit(0);
-    default: break;
-    }
+    pacing_.run(m, parsed.commands[0]);
 }
 
 }  // namespace platform

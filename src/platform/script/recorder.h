@@ -11,21 +11,17 @@
 #include <vector>
 
 #include "platform/machine/backend.h"
+#include "platform/script/line_pacing.h"
 
 namespace platform {
 
-// What the window gives the recorder: real time, and a wait for the player's input.
-class RecordPacer {
-public:
-    virtual ~RecordPacer() = default;
-    virtual std::int64_t real_ms() = 0;                           // since the recording started
-    virtual void wait_for_input(Machine& m, int timeout_ms) = 0;  // events arriving are queued
-};
-
-class Recorder {
+// The window's events come to the recorder instead of the machine (Machine::record); the machine's
+// looks and pauses run the recorder's lines, and its clock is the recorder's.
+class Recorder final : public Pacer, public InputSink {
 public:
     // Writes to `out` (owned, closed at the end) the header naming the start clock and the parameters.
-    Recorder(std::FILE* out, const WallClock& start, const std::vector<std::string>& parameters);
+    // Real time is the backend's of `m`, counted from now.
+    Recorder(std::FILE* out, const WallClock& start, const std::vector<std::string>& parameters, Machine& m);
     ~Recorder();
     Recorder(const Recorder&) = delete;
     Recorder& operator=(const Recorder&) = delete;
@@ -35,12 +31,16 @@ public:
     void queue_mouse(int x, int y);             // the pointer moved
     void queue_click(int x, int y);             // the left button went down
     void queue_close();                         // the window was closed
+    void take(const InputEvent& e) override;    // an event of the window's, queued as these
 
     // The program looks for input: the lines due now run, as the driver would run them.
-    void look(Machine& m, Look kind, RecordPacer& pacer);
-    void paused(int ms) { now_ms_ += ms; }
-    std::int64_t now_ms() const { return now_ms_; }
-    WallClock wall_clock() const;
+    void look(Machine& m, Look kind, bool released) override;
+    void pause(Machine& m, int ms) override {
+        m.wait_real(ms);
+        now_ms_ += ms;
+    }
+    std::int64_t now_ms() override { return now_ms_; }
+    WallClock wall_clock() override;
 
 private:
     bool is_mouse(const std::string& line) const {
@@ -50,17 +50,19 @@ private:
     void drop_unwatched_mouse(Look kind);
     void run(Machine& m, const std::string& line);
     void write(const std::string& line);
+    std::int64_t real_ms() { return machine_.backend().ticks_ms() - real_start_; }
 
     std::FILE* out_;
+    Machine& machine_;
+    std::int64_t real_start_;
+    LinePacing pacing_;
     WallClock start_;
     std::deque<std::string> queue_;
     std::int64_t now_ms_ = 0;  // the game's clock, as the replay's virtual clock will read
     bool wait_open_ = false;   // a wait runs whose length the next line decides
     std::int64_t wait_start_ = 0;
-    bool need_poll_ = false;   // a mouse line ran; the next line waits for a poll
-    bool click_down_ = false;  // a click's button is held until it has been polled
-    bool click_polled_ = false;
     int looks_since_poll_ = 0;
+    int pointer_x_ = 0, pointer_y_ = 0;  // where the window's pointer events put it last
 };
 
 }  // namespace platform

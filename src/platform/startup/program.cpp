@@ -8,12 +8,18 @@
 #include "platform/headless/headless_backend.h"
 #include "platform/machine/backend.h"
 #include "platform/printing/printer.h"
+#include "platform/script/recorder.h"
 #include "platform/script/script.h"
 #include "platform/speech/narrator.h"
 #include "platform/startup/folder_lock.h"
 #include "platform/startup/game_folder.h"
 #include "platform/startup/options.h"
+#ifdef __EMSCRIPTEN__
+#include "platform/browser/web_backend.h"
+#else
+#include "platform/terminal/terminal_backend.h"
 #include "platform/window/sdl_backend.h"
+#endif
 
 namespace platform {
 
@@ -64,7 +70,7 @@ int run_program(int argc, char** argv, const std::string& program, const Program
             return 2;
         }
     }
-    std::FILE* record = nullptr;  // handed to the window, which closes it
+    std::FILE* record = nullptr;  // handed to the recorder, which closes it
     if (o.record && !(record = open_stream_for_writing(*o.record))) {
         std::fprintf(stderr, "%s: cannot write the record %s\n", program.c_str(), o.record->c_str());
         return 2;
@@ -86,7 +92,9 @@ int run_program(int argc, char** argv, const std::string& program, const Program
             const std::string folder = std::filesystem::current_path(ec).string();
             const std::string message = "The game is already running in the folder " + folder + ".";
             std::fprintf(stderr, "%s: %s\n", program.c_str(), message.c_str());
+#ifndef __EMSCRIPTEN__
             if (!o.script) show_message_window(window_title, message);
+#endif
             if (record) std::fclose(record);
             return kFolderBusyExitCode;
         }
@@ -101,17 +109,34 @@ int run_program(int argc, char** argv, const std::string& program, const Program
         backend = std::make_unique<HeadlessBackend>(std::move(script.commands), start, o.adapter);
         printer = std::make_unique<Printer>(o.printer.value_or(""));
     } else {
-        backend = create_window_backend(o, window_title, record);
+#ifdef __EMSCRIPTEN__
+        // The page always has its canvas, and records nothing: a record file is closed empty.
+        backend = create_web_backend();
+        if (record) std::fclose(record);
+        record = nullptr;
+#else
+        backend = create_window_backend({window_title, o.scale, o.fullscreen});
         if (!backend) {
-            if (o.record) std::fprintf(stderr, "%s: no window, so nothing is recorded\n", program.c_str());
+            if (record) {
+                std::fprintf(stderr, "%s: no window, so nothing is recorded\n", program.c_str());
+                std::fclose(record);
+                record = nullptr;
+            }
             backend = create_terminal_backend();
         }
+#endif
         printer = o.printer ? std::make_unique<Printer>(*o.printer) : Printer::window_default();
     }
 
     Machine machine(std::move(backend), std::move(printer), std::move(transcript));
+    if (record) {
+        auto recorder =
+            std::make_unique<Recorder>(record, machine.backend().wall_clock(), o.parameters, machine);
+        Recorder& events = *recorder;
+        machine.record(std::move(recorder), events);
+    }
     if (!o.script) {  // a printer that makes the game wait keeps the window alive
-        machine.printer().set_hooks({[&machine](int ms) { machine.backend().pause(machine, ms); },
+        machine.printer().set_hooks({[&machine](int ms) { machine.delay(ms); },
                                      [&machine](std::string_view text) { machine.backend().notice(text); }});
     }
     if (o.speech) {

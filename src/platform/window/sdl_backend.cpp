@@ -2,7 +2,6 @@
 
 #include <SDL.h>
 #include <fcntl.h>
-#include <sys/time.h>
 #include <unistd.h>
 
 #include <algorithm>
@@ -11,36 +10,20 @@
 #include <cmath>
 #include <cstdio>
 #include <cstdlib>
-#include <ctime>
 #include <mutex>
 #include <optional>
 #include <string_view>
 
+#include "platform/civil_clock.h"
 #include "platform/drawing/icon.h"
 #include "platform/kamenicky.h"
 #include "platform/keys.h"
 #include "platform/machine/screen_image.h"
-#include "platform/machine/screenshot.h"
-#include "platform/script/recorder.h"
-#include "platform/script/script.h"
 #include "platform/window/window_size.h"
 
 namespace platform {
 
 namespace {
-
-WallClock local_wall_clock() {
-    timeval tv{};
-    gettimeofday(&tv, nullptr);
-    std::tm tm{};
-    const std::time_t t = tv.tv_sec;
-    localtime_r(&t, &tm);
-    WallClock c;
-    c.date = Date{tm.tm_year + 1900, tm.tm_mon + 1, tm.tm_mday, tm.tm_wday};
-    c.time = TimeOfDay{static_cast<unsigned>(tm.tm_hour), static_cast<unsigned>(tm.tm_min),
-                       static_cast<unsigned>(tm.tm_sec), static_cast<unsigned>(tv.tv_usec / 10000)};
-    return c;
-}
 
 // Scan codes of the extended keys the game can see.
 int extended_scan_code(SDL_Keycode key) {
@@ -85,27 +68,22 @@ int plain_control_code(SDL_Keycode key) {
     }
 }
 
-class SdlBackend final : public Backend, RecordPacer {
+class SdlBackend final : public Backend {
 public:
-    SdlBackend(const RunOptions& options, std::string title, std::FILE* record)
-        : options_(options), title_(std::move(title)) {
-        if (record) recorder_ = std::make_unique<Recorder>(record, local_wall_clock(), options.parameters);
-    }
+    explicit SdlBackend(WindowSettings settings) : settings_(std::move(settings)) {}
     ~SdlBackend() override;
     bool start();
 
     Adapter adapter() override { return Adapter::vga; }
     bool open_graphics() override { return true; }
-    void look(Machine& m, Look kind) override;
-    void pause(Machine& m, int ms) override;
-    // A recorded run reads the recorder's clock, which its replay's virtual clock will match.
-    std::int64_t ticks_ms() override {
-        return recorder_ ? recorder_->now_ms() : static_cast<std::int64_t>(SDL_GetTicks64());
-    }
-    WallClock wall_clock() override { return recorder_ ? recorder_->wall_clock() : local_wall_clock(); }
+    void pump(InputSink& sink, int timeout_ms) override;
+    bool present(Machine& m, bool force) override;
+    std::int64_t ticks_ms() override { return static_cast<std::int64_t>(SDL_GetTicks64()); }
+    WallClock wall_clock() override { return local_wall_clock(); }
     void speaker(int frequency) override;
     bool audio_available() override { return open_audio(); }
-    void play(Machine& m, const SoundClip& clip) override;
+    void play(const SoundClip& clip) override;
+    bool sounding() override;
     void notice(std::string_view text, int ms) override;
     void report(Machine& m, std::string_view text) override;
     void set_voice(Voice* voice) override;
@@ -114,32 +92,12 @@ private:
     bool open_audio();  // on first use, so start-up never waits for the sound device
     static void audio_callback(void* self, Uint8* stream, int len);
     void mix(std::int16_t* out, int n);
-    void handle(Machine& m, const SDL_Event& e);
-    void take(Machine& m, const SDL_Event& e);
-    void record(Machine& m, const SDL_Event& e);
-    std::int64_t real_ms() override { return static_cast<std::int64_t>(SDL_GetTicks64() - record_start_); }
-    void wait_for_input(Machine& m, int timeout_ms) override { wait_event(m, timeout_ms); }
-    void drain(Machine& m);
-    void wait_event(Machine& m, int timeout_ms);
-    bool present(Machine& m, bool force = false);  // false when a changed screen waits for its frame
+    void handle(InputSink& sink, const SDL_Event& e);
     SDL_Rect picture_rect();
     void settle_window_size();
-    void move_pointer(Machine& m, int window_x, int window_y);
+    InputEvent pointer_event(int window_x, int window_y);
 
-    // A press is held until the program has polled the button down once, so that a press and release
-    // that both fall between two polls still reach it; the release follows at the next look.
-    struct ButtonLatch {
-        bool pressed = false, polled = false, release_pending = false;
-    };
-    static bool* button_of(MouseDriver& mouse, int i) {
-        return i == 0 ? &mouse.left : i == 1 ? &mouse.right : &mouse.middle;
-    }
-    void release_latched(Machine& m);
-    void note_poll(Machine& m);
-
-    RunOptions options_;
-    std::string title_;
-    std::array<ButtonLatch, 3> latches_{};
+    WindowSettings settings_;
     SDL_Window* window_ = nullptr;
     SDL_Renderer* renderer_ = nullptr;
     SDL_Texture* texture_ = nullptr;
@@ -155,15 +113,9 @@ private:
     Voice* voice_ = nullptr;
     // presentation
     ScreenImage image_{};
-    std::uint64_t shown_generation_ = ~0ull;
-    std::uint64_t shown_console_ = ~0ull;
-    bool shown_graphics_ = false;
-    int shown_pointer_x_ = -1, shown_pointer_y_ = -1;
-    bool shown_pointer_ = false;
+    ShownScreen shown_;
     bool cursor_hidden_ = false;
     Uint64 last_present_ = 0;
-    Uint64 last_return_ = 0;  // when the last look or pause gave control back to the program
-    static constexpr int kIdleWaitMs = 100;
     bool dirty_window_ = true;
     Uint64 notice_until_ = 0;                              // the window title shows a notice until then
     SDL_Rect picture_{0, 0, kScreenWidth, kScreenHeight};  // where the last present put the picture
@@ -171,9 +123,6 @@ private:
     // switch to check); a window manager gets this long to carry the switch out.
     Uint64 size_check_from_ = 0;
     static constexpr Uint64 kSizeSettleMs = 250;
-    bool screenshot_asked_ = false;
-    std::unique_ptr<Recorder> recorder_;  // --record
-    Uint64 record_start_ = 0;
 };
 
 // The window title is UTF-8: X11 takes it as such only under a UTF-8 character type, which the C
@@ -213,20 +162,19 @@ bool SdlBackend::start() {
     // its window surface through OpenGL, loading the whole GL stack for a few megabytes of pixels.
     if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
         SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
-    record_start_ = SDL_GetTicks64();
-    int scale = options_.scale.value_or(0);
+    int scale = settings_.scale.value_or(0);
     if (scale == 0) {
         SDL_Rect usable{0, 0, 1280, 960};
         SDL_GetDisplayUsableBounds(0, &usable);
         scale = std::max(1, std::min((usable.w - 32) / kScreenWidth, (usable.h - 64) / kScreenHeight));
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
-    if (options_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     std::optional<Utf8CharacterType> utf8;  // while the window is made, for a title beyond ASCII
-    if (std::any_of(title_.begin(), title_.end(),
+    if (std::any_of(settings_.title.begin(), settings_.title.end(),
                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
         utf8.emplace();
-    window_ = SDL_CreateWindow(title_.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+    window_ = SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                kScreenWidth * scale, kScreenHeight * scale, flags);
     if (!window_) return false;
     renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);  // may make the window anew
@@ -236,7 +184,7 @@ bool SdlBackend::start() {
     texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
                                  kScreenWidth, kScreenHeight);
     if (!texture_) return false;
-    if (options_.fullscreen) size_check_from_ = SDL_GetTicks64() + kSizeSettleMs;
+    if (settings_.fullscreen) size_check_from_ = SDL_GetTicks64() + kSizeSettleMs;
     SDL_StartTextInput();
     exit_after_first_frame_ = std::getenv("KORVEL_EXIT_AFTER_FIRST_FRAME") != nullptr;
     return true;
@@ -308,7 +256,7 @@ void SdlBackend::speaker(int frequency) {
     SDL_UnlockAudioDevice(audio_);
 }
 
-void SdlBackend::play(Machine& m, const SoundClip& clip) {
+void SdlBackend::play(const SoundClip& clip) {
     if (!open_audio() || clip.samples.empty() || clip.rate <= 0) return;
     std::vector<std::int16_t> resampled;
     const double step = static_cast<double>(clip.rate) / audio_rate_;
@@ -328,20 +276,13 @@ void SdlBackend::play(Machine& m, const SoundClip& clip) {
     clip_ = std::move(resampled);
     clip_pos_ = 0;
     SDL_UnlockAudioDevice(audio_);
-    for (;;) {
-        SDL_LockAudioDevice(audio_);
-        const bool done = clip_pos_ >= clip_.size();
-        SDL_UnlockAudioDevice(audio_);
-        if (done) break;
-        wait_event(m, 10);
-    }
 }
 
 void SdlBackend::report(Machine& m, std::string_view text) {
     present(m, true);  // the screen as it ends, behind the box
     {
         const Utf8CharacterType utf8;  // a path beyond ASCII
-        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, (title_ + ": error").c_str(),
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, (settings_.title + ": error").c_str(),
                                      std::string(text).c_str(), window_) == 0)
             return;
     }
@@ -363,10 +304,27 @@ void SdlBackend::report(Machine& m, std::string_view text) {
     }
 }
 
-void SdlBackend::handle(Machine& m, const SDL_Event& e) {
+bool SdlBackend::sounding() {
+    if (!audio_) return false;
+    SDL_LockAudioDevice(audio_);
+    const bool playing = clip_pos_ < clip_.size();
+    SDL_UnlockAudioDevice(audio_);
+    return playing;
+}
+
+void SdlBackend::handle(InputSink& sink, const SDL_Event& e) {
     switch (e.type) {
-    case SDL_QUIT: m.exit(0);  // the window was closed: the program is stopped from outside
-    case SDL_WINDOWEVENT: dirty_window_ = true; break;
+    case SDL_QUIT: sink.take(InputEvent::of(InputEvent::Kind::quit)); break;
+    case SDL_WINDOWEVENT:
+        dirty_window_ = true;
+        if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
+            sink.take(InputEvent::of(InputEvent::Kind::resize));
+        if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+            InputEvent focus = InputEvent::of(InputEvent::Kind::focus);
+            focus.gained = e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED;
+            sink.take(focus);
+        }
+        break;
     case SDL_KEYDOWN: {
         const SDL_Keycode key = e.key.keysym.sym;
         if ((key == SDLK_RETURN || key == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT)) {
@@ -378,81 +336,30 @@ void SdlBackend::handle(Machine& m, const SDL_Event& e) {
             }
             break;
         }
-        if (key == SDLK_F12) {  // the screenshot key: the machine's, never the program's
-            if (!e.key.repeat) screenshot_asked_ = true;
-            break;
-        }
-        if (const int code = plain_control_code(key); code >= 0) {
-            m.key_buffer().push_back(static_cast<std::uint8_t>(code));
-        } else if (const int scan = extended_scan_code(key); scan > 0) {
-            m.key_buffer().push_back(kExtendedKey);
-            m.key_buffer().push_back(static_cast<std::uint8_t>(scan));
-        }
+        if (key == SDLK_F12 && e.key.repeat) break;  // one screenshot a press
+        if (const int code = plain_control_code(key); code >= 0)
+            sink.take(InputEvent::key_of(static_cast<std::uint8_t>(code)));
+        else if (const int scan = extended_scan_code(key); scan > 0)
+            sink.take(InputEvent::key_of(kExtendedKey, static_cast<std::uint8_t>(scan)));
         break;
     }
     case SDL_TEXTINPUT:
         for (char c : utf8_to_kamenicky(e.text.text))
-            if (c != 0) m.key_buffer().push_back(static_cast<std::uint8_t>(c));
+            if (c != 0) sink.take(InputEvent::key_of(static_cast<std::uint8_t>(c)));
         break;
-    case SDL_MOUSEMOTION:
-        if (m.mouse().started) move_pointer(m, e.motion.x, e.motion.y);
-        break;
+    case SDL_MOUSEMOTION: sink.take(pointer_event(e.motion.x, e.motion.y)); break;
     case SDL_MOUSEBUTTONDOWN:
     case SDL_MOUSEBUTTONUP: {
-        if (!m.mouse().started) break;
-        const bool down = e.type == SDL_MOUSEBUTTONDOWN;
-        move_pointer(m, e.button.x, e.button.y);
-        const int i = e.button.button == SDL_BUTTON_LEFT     ? 0
-                      : e.button.button == SDL_BUTTON_RIGHT  ? 1
-                      : e.button.button == SDL_BUTTON_MIDDLE ? 2
-                                                             : -1;
-        if (i < 0) break;
-        ButtonLatch& latch = latches_[static_cast<std::size_t>(i)];
-        if (down) {
-            *button_of(m.mouse(), i) = true;
-            latch = ButtonLatch{true, false, false};
-        } else if (latch.pressed && !latch.polled) {
-            latch.release_pending = true;  // a tap shorter than a poll: the poll still sees it down
-        } else {
-            *button_of(m.mouse(), i) = false;
-            latch = ButtonLatch{};
-        }
+        const int button = e.button.button == SDL_BUTTON_LEFT     ? 0
+                           : e.button.button == SDL_BUTTON_RIGHT  ? 1
+                           : e.button.button == SDL_BUTTON_MIDDLE ? 2
+                                                                  : -1;
+        sink.take(pointer_event(e.button.x, e.button.y));
+        if (button >= 0) sink.take(InputEvent::button_of(button, e.type == SDL_MOUSEBUTTONDOWN));
         break;
     }
     default: break;
     }
-}
-
-void SdlBackend::take(Machine& m, const SDL_Event& e) {
-    if (recorder_) return record(m, e);
-    handle(m, e);
-    if (screenshot_asked_) {
-        screenshot_asked_ = false;
-        save_screenshot(m, wall_clock());
-    }
-}
-
-void SdlBackend::record(Machine& m, const SDL_Event& e) {
-    // The event acts on the machine as always; what it did is taken back and queued as script lines,
-    // which the recorder runs at the moments the replay will run them.
-    if (e.type == SDL_QUIT) return recorder_->queue_close();
-    std::deque<std::uint8_t>& keys = m.key_buffer();
-    const std::size_t before = keys.size();
-    const MouseDriver saved = m.mouse();
-    handle(m, e);
-    const std::string added(keys.begin() + static_cast<std::ptrdiff_t>(before), keys.end());
-    keys.resize(before);
-    const MouseDriver after = m.mouse();
-    m.mouse() = saved;
-    if (screenshot_asked_) {
-        screenshot_asked_ = false;
-        recorder_->queue_keys(key_codes("F12"));
-    }
-    recorder_->queue_keys(added);
-    if (!saved.started) return;
-    if (e.type == SDL_MOUSEBUTTONDOWN && e.button.button == SDL_BUTTON_LEFT)
-        recorder_->queue_click(after.x, after.y);
-    else if (after.x != saved.x || after.y != saved.y) recorder_->queue_mouse(after.x, after.y);
 }
 
 bool beyond_ascii(const std::string& s) {
@@ -466,25 +373,18 @@ void set_title(SDL_Window* window, const std::string& title) {
 }
 
 void SdlBackend::notice(std::string_view text, int ms) {
-    set_title(window_, title_ + " - " + std::string(text));
+    set_title(window_, settings_.title + " - " + std::string(text));
     notice_until_ = SDL_GetTicks64() + static_cast<Uint64>(ms);
 }
 
-void SdlBackend::drain(Machine& m) {
+void SdlBackend::pump(InputSink& sink, int timeout_ms) {
     if (notice_until_ && SDL_GetTicks64() >= notice_until_) {
-        set_title(window_, title_);
+        set_title(window_, settings_.title);
         notice_until_ = 0;
     }
     SDL_Event e;
-    while (SDL_PollEvent(&e)) take(m, e);
-}
-
-void SdlBackend::wait_event(Machine& m, int timeout_ms) {
-    // A frame held back by the frame limit is shown when its time comes, not after the whole wait.
-    if (!present(m)) timeout_ms = std::min(timeout_ms, 16);
-    SDL_Event e;
-    if (SDL_WaitEventTimeout(&e, std::max(1, timeout_ms))) take(m, e);
-    drain(m);
+    if (timeout_ms > 0 && SDL_WaitEventTimeout(&e, timeout_ms)) handle(sink, e);
+    while (SDL_PollEvent(&e)) handle(sink, e);
 }
 
 // A fullscreen switch that the display server never carried out (no window manager, or one that
@@ -517,7 +417,7 @@ SDL_Rect SdlBackend::picture_rect() {
 }
 
 // Window coordinates back to framebuffer pixels through the picture last shown.
-void SdlBackend::move_pointer(Machine& m, int window_x, int window_y) {
+InputEvent SdlBackend::pointer_event(int window_x, int window_y) {
     int ww = 0, wh = 0, ow = 0, oh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
     if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ww <= 0 || wh <= 0) {
@@ -529,8 +429,8 @@ void SdlBackend::move_pointer(Machine& m, int window_x, int window_y) {
         const long scaled = at >= 0 ? at / (extent / pixels) : -1;
         return static_cast<int>(std::min<long>(scaled, pixels));
     };
-    m.mouse().move_to(to_pixel(window_x, ow, ww, picture_.x, picture_.w, kScreenWidth),
-                      to_pixel(window_y, oh, wh, picture_.y, picture_.h, kScreenHeight));
+    return InputEvent::pointer_at(to_pixel(window_x, ow, ww, picture_.x, picture_.w, kScreenWidth),
+                                  to_pixel(window_y, oh, wh, picture_.y, picture_.h, kScreenHeight));
 }
 
 bool SdlBackend::present(Machine& m, bool force) {
@@ -540,14 +440,7 @@ bool SdlBackend::present(Machine& m, bool force) {
         SDL_ShowCursor(mouse.started ? SDL_DISABLE : SDL_ENABLE);
         cursor_hidden_ = mouse.started;
     }
-    const bool graphics = m.in_graphics_mode();
-    const bool pointer = mouse.pointer_visible();
-    const bool changed = force || dirty_window_ || graphics != shown_graphics_ ||
-                         (graphics ? m.framebuffer().generation != shown_generation_
-                                   : m.console().generation() != shown_console_) ||
-                         pointer != shown_pointer_ ||
-                         (pointer && (mouse.x != shown_pointer_x_ || mouse.y != shown_pointer_y_));
-    if (!changed) return true;
+    if (!force && !dirty_window_ && !shown_.differs_from(m)) return true;
     const Uint64 now = SDL_GetTicks64();
     if (!force && now - last_present_ < 15) return false;  // at most once a display frame
     last_present_ = now;
@@ -575,132 +468,15 @@ bool SdlBackend::present(Machine& m, bool force) {
     SDL_RenderCopy(renderer_, texture_, nullptr, &picture_);
     SDL_RenderPresent(renderer_);
     if (exit_after_first_frame_) m.exit(0);
-    shown_graphics_ = graphics;
-    shown_generation_ = m.framebuffer().generation;
-    shown_console_ = m.console().generation();
-    shown_pointer_ = pointer;
-    shown_pointer_x_ = mouse.x;
-    shown_pointer_y_ = mouse.y;
+    shown_.record(m);
     dirty_window_ = false;
     return true;
 }
 
-void SdlBackend::release_latched(Machine& m) {
-    for (std::size_t i = 0; i < latches_.size(); ++i) {
-        if (!latches_[i].release_pending || !latches_[i].polled) continue;
-        *button_of(m.mouse(), static_cast<int>(i)) = false;
-        latches_[i] = ButtonLatch{};
-    }
-}
-
-void SdlBackend::note_poll(Machine& m) {
-    for (std::size_t i = 0; i < latches_.size(); ++i)
-        if (*button_of(m.mouse(), static_cast<int>(i))) latches_[i].polled = true;
-}
-
-void SdlBackend::look(Machine& m, Look kind) {
-    release_latched(m);
-    drain(m);
-    if (recorder_) {
-        present(m);
-        recorder_->look(m, kind, *this);
-        last_return_ = SDL_GetTicks64();
-        return;
-    }
-    switch (kind) {
-    case Look::mouse_poll:
-        present(m);
-        note_poll(m);
-        break;
-    case Look::key_test:
-        // A program that tests the keyboard again and again with nothing between (the place loop)
-        // sleeps in the event wait instead of spinning; an event ends the wait at once. A test after a
-        // pause of its own (a blinking prompt) only looks.
-        if (m.key_buffer().empty()) {
-            if (SDL_GetTicks64() - last_return_ <= 2) wait_event(m, kIdleWaitMs);
-            else present(m);
-        }
-        break;
-    case Look::key_read:
-        while (m.key_buffer().empty()) wait_event(m, 250);
-        break;
-    }
-    last_return_ = SDL_GetTicks64();
-}
-
-void SdlBackend::pause(Machine& m, int ms) {
-    const Uint64 deadline = SDL_GetTicks64() + static_cast<Uint64>(ms);
-    for (;;) {
-        const Uint64 now = SDL_GetTicks64();
-        if (now >= deadline) break;
-        const int left = static_cast<int>(deadline - now);
-        if (left <= 2) {
-            SDL_Delay(static_cast<Uint32>(left));
-            break;
-        }
-        wait_event(m, std::min(left - 1, 16));
-    }
-    drain(m);
-    present(m);
-    if (recorder_) recorder_->paused(ms);
-    last_return_ = SDL_GetTicks64();
-}
-
-// No display: the console is standard output and the keyboard standard input.
-class TerminalBackend final : public Backend {
-public:
-    Adapter adapter() override { return Adapter::none; }
-    bool open_graphics() override { return false; }
-    void look(Machine& m, Look kind) override;
-    void pause(Machine&, int ms) override { SDL_Delay(static_cast<Uint32>(ms)); }
-    std::int64_t ticks_ms() override { return static_cast<std::int64_t>(SDL_GetTicks64()); }
-    WallClock wall_clock() override { return local_wall_clock(); }
-    void speaker(int) override {}
-    bool audio_available() override { return false; }
-    void play(Machine&, const SoundClip&) override {}
-};
-
 }  // namespace
 
-}  // namespace platform
-
-#include <poll.h>
-#include <termios.h>
-#include <unistd.h>
-
-namespace platform {
-namespace {
-
-// Reads one byte of standard input, in raw mode on a terminal; end of input gives Enter.
-std::uint8_t read_stdin_key(bool wait) {
-    pollfd p{STDIN_FILENO, POLLIN, 0};
-    if (!wait && poll(&p, 1, 10) <= 0) return 0xFF;
-    termios saved{};
-    const bool tty = isatty(STDIN_FILENO) && tcgetattr(STDIN_FILENO, &saved) == 0;
-    if (tty) {
-        termios raw = saved;
-        raw.c_lflag &= static_cast<tcflag_t>(~(ICANON | ECHO));
-        raw.c_cc[VMIN] = 1;
-        raw.c_cc[VTIME] = 0;
-        tcsetattr(STDIN_FILENO, TCSANOW, &raw);
-    }
-    unsigned char c = kEnter;
-    const ssize_t n = ::read(STDIN_FILENO, &c, 1);
-    if (tty) tcsetattr(STDIN_FILENO, TCSANOW, &saved);
-    return n == 1 ? c : kEnter;
-}
-
-void TerminalBackend::look(Machine& m, Look kind) {
-    if (kind == Look::mouse_poll || !m.key_buffer().empty()) return;
-    const std::uint8_t c = read_stdin_key(kind == Look::key_read);
-    if (c != 0xFF) m.key_buffer().push_back(c);
-}
-
-}  // namespace
-
-std::unique_ptr<Backend> create_window_backend(const RunOptions& options, const std::string& title,
-                                               std::FILE* record) {
-    auto backend = std::make_unique<SdlBackend>(options, title, record);
+std::unique_ptr<Backend> create_window_backend(const WindowSettings& settings) {
+    auto backend = std::make_unique<SdlBackend>(settings);
     if (!backend->start()) return nullptr;
     return backend;
 }
@@ -712,11 +488,6 @@ void show_message_window(const std::string& title, const std::string& text) {
         SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, (title + ": error").c_str(), text.c_str(), nullptr);
     }
     SDL_Quit();
-}
-
-std::unique_ptr<Backend> create_terminal_backend() {
-    SDL_Init(SDL_INIT_TIMER);
-    return std::make_unique<TerminalBackend>();
 }
 
 }  // namespace platform

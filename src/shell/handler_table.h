@@ -1,0 +1,125 @@
+// The button handlers of the place lists, one row each: the button it presses, its kind, what it does
+// (the step of a move, the item dialog of an action, the dialog of a function key) and what F6 says of
+// it. The place loop, the speech keys and the tests all read this one table.
+#pragma once
+
+#include <array>
+#include <cstddef>
+#include <cstdint>
+#include <string_view>
+
+#include "game/game.h"
+#include "game/position.h"
+#include "items/dialogs.h"
+#include "platform/kamenicky.h"
+#include "route/dialogs.h"
+#include "route/trail.h"
+#include "screen/layout.h"
+#include "world/place_table.h"
+
+namespace shell {
+
+using namespace platform::literals;
+using world::Handler;
+
+// A move changes the position and ends the place; an action opens an item dialog and ends the place;
+// a function key opens its dialog and plays its click, and the player stays unless it says otherwise.
+enum class HandlerKind : std::uint8_t { move, action, function_key };
+
+// What follows a function key's dialog: the small font is set again, and the player stays or stands
+// where the move log ends (the hint and a load); after quit's "no" the text style is left as it was.
+enum class AfterDialog : std::uint8_t { stay, at_log_end, style_kept };
+
+inline constexpr int kSameLevel = -1;
+
+// A move's change of position: a step on the grid, and the level it leads to (or the same one). The
+// stay variants of a looping place take no step and enter the same place again.
+struct Step {
+    int dx = 0, dy = 0;
+    int z = kSameLevel;
+};
+
+using ItemDialog = void (*)(game::Game&);
+using FunctionDialog = route::LoggedPosition (*)(game::Game&, int panel_colour);
+
+struct HandlerRow {
+    Handler handler;
+    screen::Button button;  // a looping place's stay variants press the north and east buttons
+    HandlerKind kind;
+    Step step;                       // a move's
+    ItemDialog item_dialog;          // an action's
+    FunctionDialog function_dialog;  // a function key's
+    AfterDialog after;               // a function key's
+    std::string_view phrase;         // what F6 says of it: a way for a move, else an action; empty: untold
+};
+
+namespace detail {
+constexpr HandlerRow move(Handler h, screen::Button b, Step step, std::string_view phrase) {
+    return {h, b, HandlerKind::move, step, nullptr, nullptr, AfterDialog::stay, phrase};
+}
+constexpr HandlerRow action(Handler h, screen::Button b, ItemDialog dialog, std::string_view phrase) {
+    return {h, b, HandlerKind::action, {}, dialog, nullptr, AfterDialog::stay, phrase};
+}
+constexpr HandlerRow function_key(Handler h, screen::Button b, FunctionDialog dialog, AfterDialog after) {
+    return {h, b, HandlerKind::function_key, {}, nullptr, dialog, after, {}};
+}
+}  // namespace detail
+
+// In the order of Handler.
+// clang-format off
+inline constexpr std::array<HandlerRow, world::kHandlerCount> kHandlers = {{
+    detail::move(Handler::north, screen::Button::north, {0, -1}, "na sever"),
+    detail::move(Handler::north_stay, screen::Button::north, {}, "na sever"),
+    detail::move(Handler::south, screen::Button::south, {0, 1}, "na jih"),
+    detail::move(Handler::west, screen::Button::west, {-1, 0}, "na západ"_k),
+    detail::move(Handler::east, screen::Button::east, {1, 0}, "na východ"_k),
+    detail::move(Handler::east_stay, screen::Button::east, {}, "na východ"_k),
+    detail::move(Handler::up, screen::Button::up, {0, 0, 1}, "nahoru"),
+    detail::move(Handler::down, screen::Button::down, {0, 0, 0}, "dolů"_k),
+    detail::action(Handler::drop, screen::Button::drop, items::drop_dialog, "položit"_k),
+    detail::action(Handler::take, screen::Button::take, items::take_dialog, "vzít"_k),
+    detail::action(Handler::examine, screen::Button::examine, items::examine_dialog, "prozkoumat"),
+    detail::action(Handler::use, screen::Button::use, items::use_dialog, "použít"_k),
+    detail::action(Handler::attack, screen::Button::attack, items::attack_dialog, "zaútočit"_k),
+    detail::function_key(Handler::hint, screen::Button::hint, route::hint_screen, AfterDialog::at_log_end),
+    detail::function_key(Handler::save, screen::Button::save, route::save_dialog, AfterDialog::stay),
+    detail::function_key(Handler::load, screen::Button::load, route::load_dialog, AfterDialog::at_log_end),
+    detail::function_key(Handler::print, screen::Button::print, route::print_dialog, AfterDialog::stay),
+    detail::function_key(Handler::quit, screen::Button::quit, route::quit_dialog, AfterDialog::style_kept),
+}};
+// clang-format on
+
+namespace detail {
+constexpr bool rows_in_handler_order() {
+    for (std::size_t i = 0; i < kHandlers.size(); ++i)
+        if (static_cast<std::size_t>(kHandlers[i].handler) != i) return false;
+    return true;
+}
+// Every button of the layout is pressed by some handler, and F6 tells every move and action.
+constexpr bool every_button_pressed_and_every_way_told() {
+    std::array<bool, screen::kButtonCount> pressed{};
+    for (const HandlerRow& r : kHandlers) {
+        pressed[static_cast<std::size_t>(r.button)] = true;
+        if (r.kind != HandlerKind::function_key && r.phrase.empty()) return false;
+    }
+    for (bool p : pressed)
+        if (!p) return false;
+    return true;
+}
+}  // namespace detail
+static_assert(detail::rows_in_handler_order(), "kHandlers is indexed by Handler");
+static_assert(detail::every_button_pressed_and_every_way_told());
+
+constexpr const HandlerRow& handler_row(Handler h) { return kHandlers[static_cast<std::size_t>(h)]; }
+
+// Where a handler leaves the player standing at from: a move's step taken, every other handler stays.
+constexpr game::Position destination(Handler h, game::Position from) {
+    const HandlerRow& r = handler_row(h);
+    if (r.kind != HandlerKind::move) return from;
+    from.x = static_cast<std::uint8_t>(from.x + r.step.dx);
+    from.y = static_cast<std::uint8_t>(from.y + r.step.dy);
+    if (r.step.z != kSameLevel) from.z = static_cast<std::uint8_t>(r.step.z);
+    return from;
+}
+
+}  // namespace shell

@@ -1,0 +1,164 @@
+// The machine's rules of input, the same behind every backend: events pumped by a backend become DOS
+// key codes and mouse-driver state; a press is seen by one poll before its release; the machine's own
+// keys and the window's close; the idle wait of a program that only tests the keyboard.
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <deque>
+#include <filesystem>
+#include <vector>
+
+#include "platform/keys.h"
+#include "platform/machine/backend.h"
+#include "platform/printing/printer.h"
+
+namespace {
+
+using platform::InputEvent;
+using platform::Look;
+using platform::Machine;
+
+// A backend whose pumps hand out one batch of events each, in order, on a clock that moves only while a
+// pump waits or the test says so.
+class PumpBackend final : public platform::Backend {
+public:
+    PumpBackend(std::deque<std::vector<InputEvent>> batches, bool shots, std::vector<int>& waits)
+        : batches_(std::move(batches)), shots_(shots), waits_(waits) {}
+    platform::Adapter adapter() override { return platform::Adapter::vga; }
+    bool open_graphics() override { return true; }
+    void pump(platform::InputSink& sink, int timeout_ms) override {
+        waits_.push_back(timeout_ms);
+        if (batches_.empty()) {
+            now_ += timeout_ms;
+            return;
+        }
+        const std::vector<InputEvent> batch = batches_.front();
+        batches_.pop_front();
+        for (const InputEvent& e : batch) sink.take(e);
+    }
+    bool present(Machine&, bool) override { return true; }
+    std::int64_t ticks_ms() override { return now_; }
+    platform::WallClock wall_clock() override { return {}; }
+    void speaker(int) override {}
+    bool audio_available() override { return false; }
+    void play(const platform::SoundClip&) override {}
+    bool takes_screenshots() override { return shots_; }
+    std::int64_t now_ = 0;
+
+private:
+    std::deque<std::vector<InputEvent>> batches_;
+    bool shots_;
+    std::vector<int>& waits_;
+};
+
+struct Rig {
+    std::vector<int> waits;
+    PumpBackend* backend;
+    Machine m;
+    explicit Rig(std::deque<std::vector<InputEvent>> batches, bool shots = true)
+        : m(make(std::move(batches), shots), nullptr, platform::Transcript{}) {
+        m.mouse_reset();
+    }
+    std::unique_ptr<platform::Backend> make(std::deque<std::vector<InputEvent>> batches, bool shots) {
+        auto b = std::make_unique<PumpBackend>(std::move(batches), shots, waits);
+        backend = b.get();
+        return b;
+    }
+};
+
+const InputEvent kLeftDown = InputEvent::button_of(0, true), kLeftUp = InputEvent::button_of(0, false);
+const InputEvent kRightDown = InputEvent::button_of(1, true), kRightUp = InputEvent::button_of(1, false);
+
+}  // namespace
+
+TEST(MachineInput, APressIsSeenByOnePollBeforeItsRelease) {
+    struct Case {
+        const char* name;
+        std::deque<std::vector<InputEvent>> batches;  // one a poll
+        std::vector<int> seen;                        // at each poll: 0 up, 1 left, 2 right
+    };
+    for (const Case& c : {
+             Case{"a click between two polls", {{kLeftDown, kLeftUp}, {}, {}}, {1, 0, 0}},
+             Case{"held over a poll, then let go", {{kLeftDown}, {}, {kLeftUp}, {}}, {1, 1, 0, 0}},
+             Case{"two clicks between two polls are one",
+                  {{kLeftDown, kLeftUp, kLeftDown, kLeftUp}, {}},
+                  {1, 0}},
+             Case{"a right tap", {{kRightDown, kRightUp}, {}}, {2, 0}},
+             Case{"a click, then another at the next poll",
+                  {{kLeftDown, kLeftUp}, {kLeftDown, kLeftUp}, {}},
+                  {1, 1, 0}},
+         }) {
+        Rig r(c.batches);
+        std::vector<int> seen;
+        for (std::size_t i = 0; i < c.seen.size(); ++i) {
+            const platform::MouseState s = r.m.mouse_poll();
+            seen.push_back(s.left ? 1 : s.right ? 2 : 0);
+        }
+        EXPECT_EQ(seen, c.seen) << c.name;
+    }
+}
+
+TEST(MachineInput, ThePointerMovesWithinTheDriversRangeOnceTheDriverIsReset) {
+    std::vector<int> waits;
+    Machine m(std::make_unique<PumpBackend>(
+                  std::deque<std::vector<InputEvent>>{{InputEvent::pointer_at(10, 10), kLeftDown},
+                                                      {InputEvent::pointer_at(700, 20)},
+                                                      {InputEvent::pointer_at(700, 20)}},
+                  true, waits),
+              nullptr, platform::Transcript{});
+    platform::MouseState s = m.mouse_poll();  // no driver yet: nothing moves, nothing is pressed
+    EXPECT_FALSE(s.left);
+    EXPECT_EQ(s.x, 320);
+    m.mouse_reset();
+    m.mouse_set_x_range(0, 600);
+    s = m.mouse_poll();
+    EXPECT_EQ(s.x, 600);
+    EXPECT_EQ(s.y, 20);
+}
+
+TEST(MachineInput, KeysBecomeDosCodesAndF12IsTheMachinesWhereItTakesShots) {
+    const auto cwd = std::filesystem::current_path();
+    const auto dir = std::filesystem::temp_directory_path() / ("korvel-input-" + std::to_string(getpid()));
+    std::filesystem::create_directories(dir);
+    std::filesystem::current_path(dir);
+    const auto files_in = [&] { return std::distance(std::filesystem::directory_iterator(dir), {}); };
+    for (const bool shots : {true, false}) {
+        const auto before = files_in();
+        Rig r({{InputEvent::key_of('a'), InputEvent::key_of(0, platform::kScanF12),
+                InputEvent::key_of(0, platform::kScanUp)}},
+              shots);
+        r.m.set_graphics_mode();
+        EXPECT_TRUE(r.m.key_pressed());
+        std::vector<int> codes(r.m.key_buffer().begin(), r.m.key_buffer().end());
+        std::vector<int> expected = {'a', 0, platform::kScanUp};
+        if (!shots) expected = {'a', 0, platform::kScanF12, 0, platform::kScanUp};
+        EXPECT_EQ(codes, expected) << shots;
+        EXPECT_EQ(files_in() - before, shots ? 1 : 0);
+    }
+    std::filesystem::current_path(cwd);
+    std::filesystem::remove_all(dir);
+}
+
+TEST(MachineInput, ClosingTheWindowEndsTheProgramAsAWayOut) {
+    Rig r({{InputEvent::of(InputEvent::Kind::focus), InputEvent::of(InputEvent::Kind::quit)}});
+    try {
+        r.m.key_pressed();
+        FAIL() << "the program went on";
+    } catch (const platform::ProgramExit& e) {
+        EXPECT_EQ(e.code, 0);
+    }
+}
+
+TEST(MachineInput, AKeyTestRightAfterALookSleepsInTheWaitAndAKeyReadWaitsForItsKey) {
+    Rig r({});
+    r.m.key_pressed();  // right after the start
+    r.m.key_pressed();  // right after a look: idle
+    r.backend->now_ += 5;
+    r.m.key_pressed();  // after work of its own: only looks
+    EXPECT_EQ(r.waits, (std::vector<int>{0, 100, 0, 100, 0}));
+    r.waits.clear();
+    Rig k({{}, {}, {}, {InputEvent::key_of('x')}});
+    EXPECT_EQ(k.m.read_key(), 'x');
+    EXPECT_EQ(k.waits, (std::vector<int>{0, 250, 250, 250}));
+}
