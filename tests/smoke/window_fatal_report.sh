@@ -73,14 +73,15 @@ until [ -s game2/korvel.cfg ]; do
     sleep 0.1
 done
 log=$(od -c game2/korvel.cfg)
-timeout 20 "$bin" --scale=1 --dir=game2 /B >out2.txt 2>err2.txt &
+"$bin" --scale=1 --dir=game2 /B >out2.txt 2>err2.txt &
 second=$!
-# Its message waits in a window of its own where the display can show one; a key or its close ends it.
-sleep 2
-if kill -0 "$second" 2>/dev/null; then
-    box=$(xdotool search --name '^Korvel: error$' | head -n 1)
-    [ -n "$box" ] && xdotool key --window "$box" Return
-fi
+# It says so in a window too, held until a key: a message box, or its text screen.
+w2=$(timeout 10 xdotool search --sync --onlyvisible --pid "$second" | head -n 1)
+[ -n "$w2" ] || { echo "the second start showed no window"; cat err2.txt; exit 1; }
+sleep 0.5
+kill -0 "$second" 2>/dev/null || { echo "the second start did not hold its message"; exit 1; }
+[ "$(grey_pixels "$w2")" -gt 2000 ] || { echo "the second start's window shows no message"; exit 1; }
+xdotool key --window "$w2" Return
 wait "$second"; code=$?
 [ "$code" -eq 75 ] || { echo "a second game on the folder: exit code $code"; cat err2.txt; exit 1; }
 grep -q "already running in the folder $work_dir/game2" err2.txt || { echo "no word of the folder"; cat err2.txt; exit 1; }

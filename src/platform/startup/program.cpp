@@ -93,7 +93,15 @@ int run_program(int argc, char** argv, const std::string& program, const Program
             const std::string message = "The game is already running in the folder " + folder + ".";
             std::fprintf(stderr, "%s: %s\n", program.c_str(), message.c_str());
 #ifndef __EMSCRIPTEN__
-            if (!o.script) show_message_window(window_title, message);
+            // Started from a menu, nobody reads standard error: a window says it too.
+            if (!o.script)
+                if (auto window = create_window_backend({window_title, o.scale, o.fullscreen})) {
+                    Machine shown(std::move(window), std::make_unique<Printer>(), Transcript{});
+                    shown.set_text_mode();
+                    shown.console().set_colour(7);
+                    shown.console().write_line(message);
+                    shown.backend().report(shown, message);
+                }
 #endif
             if (record) std::fclose(record);
             return kFolderBusyExitCode;

@@ -481,13 +481,4 @@ std::unique_ptr<Backend> create_window_backend(const WindowSettings& settings) {
     return backend;
 }
 
-void show_message_window(const std::string& title, const std::string& text) {
-    if (SDL_Init(SDL_INIT_VIDEO) != 0) return;
-    if (real_display()) {
-        const Utf8CharacterType utf8;
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, (title + ": error").c_str(), text.c_str(), nullptr);
-    }
-    SDL_Quit();
-}
-
 }  // namespace platform

@@ -18,7 +18,5 @@ struct WindowSettings {
 
 // A window backend, or nullptr when no display can be opened.
 std::unique_ptr<Backend> create_window_backend(const WindowSettings& settings);
-// A message in a window of its own, held until the player dismisses it; nothing without a display.
-void show_message_window(const std::string& title, const std::string& text);
 
 }  // namespace platform
