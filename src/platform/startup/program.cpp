@@ -118,7 +118,9 @@ int run_program(int argc, char** argv, const std::string& program, const Program
         printer = std::make_unique<Printer>(o.printer.value_or(""));
     } else {
 #ifdef __EMSCRIPTEN__
-        // The page always has its canvas, and records nothing: a record file is closed empty.
+        // The page always has its canvas and its own title, and records nothing: a record file is
+        // closed empty.
+        (void)window_title;
         backend = create_web_backend();
         if (record) std::fclose(record);
         record = nullptr;
