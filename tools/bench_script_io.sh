@@ -2,9 +2,10 @@
 # What a headless run's script and transcript cost, measured side by side:
 #   - peak memory (RSS) of a run with a 200 000-line script, against a one-line script;
 #   - the transcript's share of a headless run of 1000 moves: the run with --transcript against the
-#     same run without, in alternating pairs, as the median of the CPU-time ratios.
+#     same run without, in alternating pairs (tools/bench_runs.py transcript).
 # Usage: tools/bench_script_io.sh [BUILD_DIR] [PAIRS]   (default build, 21 pairs)
 set -eu
+tools=$(cd "$(dirname "$0")" && pwd)
 build=$(cd "${1:-build}" && pwd)
 pairs=${2:-21}
 korvel="$build/korvel"
@@ -35,41 +36,5 @@ echo "peak RSS, headless: one-line script $short KiB, 200 000-line script $long 
     "($(awk -v a="$long" -v b="$short" 'BEGIN { printf "%.1f", (a - b) * 1024 / 200000 }') bytes a line;" \
     "goal: at most 12288 KiB)"
 
-# The transcript's cost.
-awk 'BEGIN { print "key Enter"; for (i = 0; i < 500; i++) { print "key Down"; print "key Up" } }' >moves.script
-cpu() {  # cpu ARGS...: user+system seconds of one run
-    /usr/bin/time -f '%U %S' -o cpu.txt "$korvel" --script=moves.script /B "$@" >/dev/null 2>&1 || true
-    tail -n 1 cpu.txt | awk '{ print $1 + $2 }'
-}
-cpu >/dev/null  # warm-up
-: >ratios.txt
-i=0
-while [ "$i" -lt "$pairs" ]; do
-    # ABBA order: neither run is always the first of its pair
-    if [ $((i % 2)) -eq 0 ]; then
-        with=$(cpu --transcript=t.txt)
-        without=$(cpu)
-    else
-        without=$(cpu)
-        with=$(cpu --transcript=t.txt)
-    fi
-    awk -v a="$with" -v b="$without" 'BEGIN { if (b > 0) printf "%.4f\n", a / b }' >>ratios.txt
-    i=$((i + 1))
-done
-median=$(sort -n ratios.txt | awk '{ r[NR] = $1 } END { print (NR % 2) ? r[(NR + 1) / 2] : (r[NR / 2] + r[NR / 2 + 1]) / 2 }')
-echo "transcript, 1000 moves headless: with/without CPU time, median of $pairs pairs: $median" \
-    "($(wc -l <t.txt) lines; goal: at most 1.02)"
-
-# On a shared machine CPU times drift; instruction counts do not (user space only: the kernel's share,
-# one write a flush, is not in them).
-if command -v valgrind >/dev/null 2>&1; then
-    head -n 201 moves.script >moves200.script
-    instructions() {
-        valgrind --tool=callgrind --callgrind-out-file=/dev/null "$korvel" --script=moves200.script /B "$@" \
-            2>&1 >/dev/null | awk '/Collected/ { print $NF }'
-    }
-    with=$(instructions --transcript=t.txt)
-    without=$(instructions)
-    echo "transcript, 200 moves headless: with/without user instructions: " \
-        "$(awk -v a="$with" -v b="$without" 'BEGIN { printf "%.4f", a / b }') ($with / $without)"
-fi
+# The transcript's cost, whole-process CPU time (user and system, from wait4) beside instructions.
+python3 "$tools/bench_runs.py" transcript 1000 "$pairs" "$korvel" "$work"

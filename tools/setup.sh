@@ -1,46 +1,69 @@
 #!/bin/sh
-# Installs what a fresh Debian 12 machine lacks to build, run, package and test korvel:
-# the native build, the browser build (emscripten) and its browser test, speech, PDF printing,
-# the fuzzers, the package checks. One package a line.
+# Installs with apt-get what a fresh Debian 12 machine lacks (uses sudo when not run as root).
+#   tools/setup.sh          what building, playing and packaging need: the compiler, CMake, SDL2,
+#                           libpng, and the headers and data of the PDF printouts and the speech
+#   tools/setup.sh --tests  that, and what the whole test suite needs: GoogleTest, Xvfb and xdotool,
+#                           the browser build (emscripten) and its browser test (Chromium, selenium),
+#                           the fuzzers (clang), the package checks (lintian, appstream, ...)
+# One package a line.
 set -eu
+tests=0
+case "${1:-}" in
+"") ;;
+--tests) tests=1 ;;
+*) echo "usage: $0 [--tests]" >&2; exit 2 ;;
+esac
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
 export DEBIAN_FRONTEND=noninteractive
-$SUDO apt-get update
-$SUDO apt-get install -y --no-install-recommends \
-  appstream \
-  build-essential \
-  chromium \
-  chromium-driver \
-  clang \
-  clang-format \
-  cmake \
-  cups-client \
-  desktop-file-utils \
-  dpkg-dev \
-  emscripten \
-  espeak-ng-data \
-  fakeroot \
-  file \
-  fonts-dejavu-core \
-  hershey-fonts-data \
-  libbenchmark-dev \
-  libcairo2-dev \
-  libclang-rt-14-dev \
-  libespeak-ng-dev \
-  libfuzzer-14-dev \
-  libgtest-dev \
-  libpng-dev \
-  libsdl2-dev \
-  lintian \
-  man-db \
-  pkg-config \
-  poppler-utils \
-  python3 \
-  python3-selenium \
-  sox \
-  time \
-  x11-apps \
-  x11-utils \
-  xdotool \
+play="
+  build-essential
+  cmake
+  espeak-ng-data
+  file
+  fonts-dejavu-core
+  libcairo2-dev
+  libespeak-ng-dev
+  libpng-dev
+  libsdl2-dev
+  pkg-config
+"
+suite="
+  appstream
+  chromium
+  chromium-driver
+  clang
+  clang-format
+  cups-client
+  desktop-file-utils
+  dpkg-dev
+  emscripten
+  fakeroot
+  hershey-fonts-data
+  libbenchmark-dev
+  libclang-rt-14-dev
+  libfuzzer-14-dev
+  libgtest-dev
+  lintian
+  man-db
+  poppler-utils
+  python3
+  python3-selenium
+  sox
+  time
+  x11-apps
+  x11-utils
+  xdotool
   xvfb
+"
+packages=$play
+[ "$tests" -eq 0 ] || packages="$play $suite"
+# Nothing to do when everything is there already (no package lists fetched, no sudo asked for).
+missing=""
+for p in $packages; do
+    dpkg-query -W -f '${Status}' "$p" 2>/dev/null | grep -q 'install ok installed' || missing="$missing $p"
+done
+[ -n "$missing" ] || exit 0
+$SUDO apt-get update
+# shellcheck disable=SC2086  # one word a package
+$SUDO apt-get install -y --no-install-recommends $missing

@@ -58,7 +58,7 @@ const korvelFolder = (() => {
     }
 
     // The folder's list on the page, drawn again whenever the folder changes.
-    function panel(list, note) {
+    function panel(list, note, texts) {
         const web = () => Module.korvelWeb;
         function draw() {
             if (!window.Module || !web() || !web().folderReady) return;
@@ -72,16 +72,16 @@ const korvelFolder = (() => {
                 const get = document.createElement('button');
                 get.type = 'button';
                 get.className = 'download';
-                get.textContent = 'Stáhnout';
+                get.textContent = texts.download;
                 get.onclick = () => download(name, FS.readFile(dir + '/' + name));
                 row.append(get);
                 if (!kGameFiles.includes(name)) {
                     const del = document.createElement('button');
                     del.type = 'button';
                     del.className = 'delete';
-                    del.textContent = 'Smazat';
+                    del.textContent = texts.delete;
                     del.onclick = () => {
-                        if (!confirm('Smazat soubor ' + name + '?')) return;
+                        if (!confirm(texts.deleteAsk(name))) return;
                         FS.unlink(dir + '/' + name);
                         draw();
                     };
@@ -101,12 +101,12 @@ const korvelFolder = (() => {
                     continue;
                 }
                 const path = web().folder + '/' + name;
-                if (Module.FS.analyzePath(path).exists && !confirm('Nahradit soubor ' + name + '?')) continue;
+                if (Module.FS.analyzePath(path).exists && !confirm(texts.replaceAsk(name))) continue;
                 Module.FS.writeFile(path, new Uint8Array(await f.arrayBuffer()));
                 taken.push(name);
             }
-            note((taken.length ? 'Vráceno: ' + taken.join(', ') + '. ' : '') +
-                 (refused.length ? 'Nelze vrátit jako uloženou pozici: ' + refused.join(', ') + '.' : ''));
+            if (taken.length) note(texts.putBackDone(taken.join(', ')));
+            if (refused.length) note(texts.putBackRefused(refused.join(', ')));
             draw();
         }
         return {draw, putBack};
@@ -114,7 +114,7 @@ const korvelFolder = (() => {
 
     // Dropped files: the nine sound names in any letter case, under their own small names; replacing
     // one asks first. Gives back [files to store, names refused].
-    function soundDrops(files) {
+    function soundDrops(files, texts) {
         const taken = [], refused = [];
         for (const f of files) {
             const name = (f.name || '').toLowerCase();
@@ -123,7 +123,7 @@ const korvelFolder = (() => {
                 continue;
             }
             const path = Module.korvelWeb.folder + '/' + name;
-            if (Module.FS.analyzePath(path).exists && !confirm('Nahradit zvukový soubor ' + name + '?')) continue;
+            if (Module.FS.analyzePath(path).exists && !confirm(texts.replaceSoundAsk(name))) continue;
             taken.push({name, arrayBuffer: () => f.arrayBuffer()});
         }
         return [taken, refused];

@@ -1,8 +1,12 @@
 // citymap: shows the game's city map until a key is pressed.
 #include "citymap/map_drawing.h"
+#include "platform/kamenicky.h"
 #include "platform/keys.h"
+#include "platform/language.h"
 #include "platform/startup/program.h"
 #include "screen/startup.h"
+
+using namespace platform::literals;
 
 int main(int argc, char** argv) {
     return platform::run_program(
@@ -18,5 +22,5 @@ int main(int argc, char** argv) {
             m.set_text_mode();
             m.exit(0);
         },
-        "Korvel – mapa města");
+        [] { return "Korvel – " + platform::kamenicky_to_utf8(platform::tr("mapa města"_k)); });
 }

@@ -58,7 +58,8 @@ void draw_examine_list(game::Game& game) {
     g.set_colour(15);
     for (const ExamineObject& o : kExamineList)
         if (listed(game, o))
-            g.out_text_xy(screen::kInventoryTextX, o.row, row_text(o.label, kListFrames).view());
+            g.out_text_xy(screen::kInventoryTextX, o.row,
+                          row_text(platform::tr(o.label), kListFrames).view());
 }
 
 std::int16_t examine_selection(game::Game& game) {
@@ -66,7 +67,8 @@ std::int16_t examine_selection(game::Game& game) {
     const auto draw_cursor = [&](std::int16_t cursor) {
         platform::Graphics& g = game.g();
         if (const ExamineObject* o = object_on_row(game, cursor))
-            g.out_text_xy(screen::kInventoryTextX, cursor, row_text(o->label, kHighlightFrames).view());
+            g.out_text_xy(screen::kInventoryTextX, cursor,
+                          row_text(platform::tr(o->label), kHighlightFrames).view());
         // The triangles frame the cursor's row whether it holds an object or not.
         g.out_text_xy(screen::kInventoryTextX, cursor, kEmptyMarker.view());
     };

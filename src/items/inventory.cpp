@@ -21,7 +21,7 @@ void draw_box(game::Game& game) {
 
 void draw_row(game::Game& game, const ItemInfo& i) {
     game.g().out_text_xy(screen::kInventoryTextX, panel_row(index(i.item)),
-                         row_text(i.label, kListFrames).view());
+                         row_text(platform::tr(i.label), kListFrames).view());
 }
 
 // The money line, written into a fixed buffer: the prefix and the amount in decimal, no padding.

@@ -43,7 +43,8 @@ std::int16_t item_selection(game::Game& game, SelectionRows rows) {
         // Brute force never lies anywhere, so the take dialog leaves its row bare.
         if (rows == SelectionRows::lying_here && k == index(Item::brute_force)) return;
         const ItemInfo& i = kItemTable[static_cast<std::size_t>(k)];
-        const RowText text = filled(game, rows, i.item) ? row_text(i.label, kHighlightFrames) : kEmptyMarker;
+        const RowText text =
+            filled(game, rows, i.item) ? row_text(platform::tr(i.label), kHighlightFrames) : kEmptyMarker;
         game.g().out_text_xy(screen::kInventoryTextX, cursor, text.view());
     };
     const auto draw_list = [&] {

@@ -8,6 +8,7 @@
 
 #include "game/item_state.h"
 #include "platform/kamenicky.h"
+#include "platform/language.h"
 
 namespace items {
 

@@ -5,6 +5,7 @@
 #include "items/item_selection.h"
 #include "items/item_table.h"
 #include "platform/kamenicky.h"
+#include "platform/language.h"
 #include "route/trail.h"
 #include "screen/text_styles.h"
 #include "screen/widgets.h"
@@ -29,7 +30,12 @@ void set_style(game::Game& game, Style style) {
 void say_lines(game::Game& game, Style style, int colour, std::initializer_list<Line> lines) {
     set_style(game, style);
     game.g().set_colour(colour);
-    for (const Line& l : lines) game.g().out_text_xy(screen::kDialogTextX, l.y, l.text);
+    for (const Line& l : lines) {
+        // A translation marks the keys of a question apart ("the bin (|k|) or the sofa (|p|) ?").
+        if (const std::string_view shown = platform::tr(l.text); shown.find('|') != std::string_view::npos)
+            screen::marked_letters(game.g(), screen::kDialogTextX, l.y, shown);
+        else game.g().out_text_xy(screen::kDialogTextX, l.y, l.text);
+    }
 }
 
 void message(game::Game& game, Style style, std::initializer_list<Line> lines) {

@@ -4,6 +4,7 @@
 #include <string_view>
 
 #include "platform/kamenicky.h"
+#include "platform/language.h"
 #include "platform/printing/printer.h"
 #include "route/dialog_panel.h"
 #include "route/dialogs.h"
@@ -19,12 +20,17 @@ namespace {
 
 constexpr std::string_view kNewLine = "\r\n";
 // ESC x 0 is draft, ESC x 1 letter quality: only the game's name is printed in letter quality.
-constexpr std::string_view kHeading =
-    "\x1bx0Pozice ze hry \x1bx1Korvel\x1bx0 - vypis stisknutych pohybovych klaves";
-static_assert(kHeading.size() == 67);
+constexpr std::string_view kHeadingBefore = "Pozice ze hry "_k;
+constexpr std::string_view kHeadingAfter = " - vypis stisknutych pohybovych klaves"_k;
+static_assert(3 + kHeadingBefore.size() + 12 + kHeadingAfter.size() == 67);
+
+std::string heading() {
+    return "\x1bx0" + std::string(platform::tr(kHeadingBefore)) + "\x1bx1Korvel\x1bx0" +
+           std::string(platform::tr(kHeadingAfter));
+}
 constexpr std::string_view kRule = "---------------------------------------------------------------";
 static_assert(kRule.size() == 63);
-constexpr std::string_view kEnd = " konec.";
+constexpr std::string_view kEnd = " konec."_k;
 constexpr int kWordsPerLine = 10;
 constexpr int kLastBreak = 200;  // from the 201st word on the route runs on one line
 
@@ -36,12 +42,12 @@ struct Direction {
     std::string_view word;
 };
 constexpr std::array<Direction, 6> kDirections = {{
-    {Field::x, +1, " vychod,"},
-    {Field::x, -1, " zapad,"},
-    {Field::y, +1, " jih,"},
-    {Field::y, -1, " sever,"},
-    {Field::z, +1, " nahoru,"},
-    {Field::z, -1, " dolu,"},
+    {Field::x, +1, " vychod,"_k},
+    {Field::x, -1, " zapad,"_k},
+    {Field::y, +1, " jih,"_k},
+    {Field::y, -1, " sever,"_k},
+    {Field::z, +1, " nahoru,"_k},
+    {Field::z, -1, " dolu,"_k},
 }};
 
 int value(const LoggedPosition& p, Field f) { return f == Field::x ? p.x : f == Field::y ? p.y : p.z; }
@@ -71,7 +77,7 @@ bool print_route(game::Game& game) {
     Printout out{game.m.printer()};
     out.failed = out.printer.open() != 0;
     out.send(kNewLine);
-    out.send(kHeading);
+    out.send(heading());
     out.send(kNewLine);
     out.send(kRule);
     out.send(kNewLine);
@@ -81,14 +87,14 @@ bool print_route(game::Game& game) {
     while (log.next(p)) {
         for (const Direction& d : kDirections) {
             if (value(p, d.field) != value(previous, d.field) + d.step) continue;
-            out.send(d.word);
+            out.send(platform::tr(d.word));
             ++words;
         }
         // Tested after every line: a line without a word keeps the count and breaks the line again.
         if (words > 0 && words <= kLastBreak && words % kWordsPerLine == 0) out.send(kNewLine);
         previous = p;
     }
-    out.send(kEnd);
+    out.send(platform::tr(kEnd));
     out.send(kNewLine);
     if (out.printer.close() != 0) out.failed = true;
     log.close();

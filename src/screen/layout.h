@@ -62,7 +62,7 @@ struct Caption {
 // The heading under the position box, in colour 15, and the author's line under the date panel.
 inline constexpr std::array<Caption, 2> kPositionHeading = {{
     {310, 140, "Aktuální"_k},
-    {310, 150, " pozice"},
+    {310, 150, " pozice"_k},
 }};
 inline constexpr Caption kAuthorLine{590, 80, "Quillmoth 93"};
 inline constexpr int kAuthorLineColour = 14;
@@ -139,12 +139,12 @@ inline constexpr std::array<ButtonLayout, kButtonCount> kButtons = {{
     detail::make_arrow_key(Button::south, {565, 430, 575, 455}, "\x19", platform::kScanDown, "Jih"_k),
     detail::make_arrow_key(Button::east, {605, 430, 615, 455}, "\x1a", platform::kScanRight, "Východ"_k),
     detail::make_arrow_key(Button::north, {565, 390, 575, 415}, "\x18", platform::kScanUp, "Sever"_k),
-    detail::make_text_button(Button::up, {365, 100, 420, 125}, "Nahoru", 'N', {11, 15}, {1, 15}, 0, 0),
-    detail::make_text_button(Button::down, {365, 135, 420, 160}, "Dolu", 'D', {11, 15}, {1, 15}, 1, 1),
+    detail::make_text_button(Button::up, {365, 100, 420, 125}, "Nahoru"_k, 'N', {11, 15}, {1, 15}, 0, 0),
+    detail::make_text_button(Button::down, {365, 135, 420, 160}, "Dolu"_k, 'D', {11, 15}, {1, 15}, 1, 1),
     detail::make_text_button(Button::drop, {450, 100, 505, 125}, "Polož"_k, 'P', {11, 15}, {1, 15}, 1, 1),
-    detail::make_text_button(Button::take, {450, 135, 505, 160}, "Vezmi", 'V', {11, 15}, {1, 15}, 1, 1),
+    detail::make_text_button(Button::take, {450, 135, 505, 160}, "Vezmi"_k, 'V', {11, 15}, {1, 15}, 1, 1),
     detail::make_text_button(Button::use, {535, 100, 615, 125}, "Použij"_k, 'O', {15, 11}, {1, 11}, 1, 1),
-    detail::make_text_button(Button::examine, {535, 135, 615, 160}, "Prozkoumej", 'R', {15, 11}, {1, 11}, 0, 0),
+    detail::make_text_button(Button::examine, {535, 135, 615, 160}, "Prozkoumej"_k, 'R', {15, 11}, {1, 11}, 0, 0),
     detail::make_text_button(Button::attack, {535, 170, 615, 195}, "Útok"_k, 'T', {15, 11}, {15, 11}, 1, 0),
 }};
 // clang-format on

@@ -1,7 +1,18 @@
 #include "screen/startup.h"
+#include "platform/kamenicky.h"
 #include "platform/keys.h"
+#include "platform/language.h"
 
 namespace screen {
+
+using namespace platform::literals;
+
+namespace {
+
+// A text of the text screen in the chosen language.
+std::string text(std::string_view kam) { return platform::kamenicky_to_utf8(platform::tr(kam)); }
+
+}  // namespace
 
 void text_intro(platform::Machine& m, const StartupVariant& variant) {
     platform::TextConsole& con = m.console();
@@ -9,7 +20,7 @@ void text_intro(platform::Machine& m, const StartupVariant& variant) {
     con.write_line();
     con.write_line();
     con.set_colour(15);
-    con.write("             Prave jsi spustil logickou textovou hru ");
+    con.write(text("             Prave jsi spustil logickou textovou hru "_k));
     con.set_colour(11);
     con.write("KORVEL");
     con.set_colour(15);
@@ -17,18 +28,18 @@ void text_intro(platform::Machine& m, const StartupVariant& variant) {
     con.write_line();
     con.write_line();
     con.set_colour(14);
-    con.write("Program je napsan pouze pro pocitace s VGA kartou a ");
-    con.write("barevnym VGA monitorem !");
+    con.write(text("Program je napsan pouze pro pocitace s VGA kartou a "_k));
+    con.write(text("barevnym VGA monitorem !"_k));
     con.set_colour(15);
     con.write_line();
     con.write_line();
-    con.write_line("Cekam na stisk ktere-koli klavesy, pro prepnuti do grafickeho modu programu.");
-    con.write_line("Stiskem klavesy Q prerusite program.");
+    con.write_line(text("Cekam na stisk ktere-koli klavesy, pro prepnuti do grafickeho modu programu."_k));
+    con.write_line(text("Stiskem klavesy Q prerusite program."_k));
 
     // An extended key is read whole and is never Q.
     if (const platform::WholeKey key = platform::read_whole_key(m); key.is('Q') || key.is('q')) {
         con.write_line();
-        con.write_line("Program prerusen.");
+        con.write_line(text("Program prerusen."_k));
         con.set_colour(7);
         m.exit(1);
     }
@@ -46,15 +57,15 @@ void graphics_startup(platform::Machine& m, const StartupVariant& variant) {
                        : adapter == platform::Adapter::ega  ? "EGA"
                                                             : nullptr;
     if (name) {
-        con.write_line(std::string("Program neni napsan pro tvoji grafickou kartu ") + name +
-                       ", ale pouze pro VGA !");
-        con.write_line("Program je prerusen.");
+        con.write_line(text("Program neni napsan pro tvoji grafickou kartu "_k) + name +
+                       text(", ale pouze pro VGA !"_k));
+        con.write_line(text("Program je prerusen."_k));
         con.set_colour(7);
         m.exit(1);
     }
     if (adapter == platform::Adapter::none || !m.set_graphics_mode()) {
-        con.write_line("Nelze nainstalovat ovladac grafiky.");
-        con.write_line("Program prerusen.");
+        con.write_line(text("Nelze nainstalovat ovladac grafiky."_k));
+        con.write_line(text("Program prerusen."_k));
         m.exit(1);
     }
 }

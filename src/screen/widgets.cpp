@@ -1,8 +1,11 @@
 #include "screen/widgets.h"
 
+#include <cctype>
 #include <string>
 
 #include "platform/drawing/fonts.h"
+#include "platform/language.h"
+#include "screen/text_styles.h"
 
 namespace screen {
 
@@ -43,8 +46,31 @@ void button_shape(platform::Graphics& g, int x1, int y1, int x2, int y2, int fil
     fill_inside(g, x1, y1, x2, y2, 1, fill);
 }
 
+// A translated label: the word in the text colour, then its key letter (the letter the Czech label
+// marks, found in the word) drawn over in the colour that marks it.
+void translated_label(platform::Graphics& g, int x, int y, const ButtonColours& c, std::string_view kam,
+                      std::string_view shown) {
+    g.set_colour(c.text);
+    g.out_text_xy(x, y, kam);
+    const bool first_marked = c.first_letter != c.text;
+    const bool second_marked = c.second_letter != c.text && kam.size() >= 2;
+    if (!first_marked && !second_marked) return;
+    const char key = static_cast<char>(std::toupper(static_cast<unsigned char>(kam[first_marked ? 0 : 1])));
+    std::size_t at = 0;
+    while (at < shown.size() && std::toupper(static_cast<unsigned char>(shown[at])) != key) ++at;
+    if (at == shown.size()) return;
+    g.set_colour(first_marked ? c.first_letter : c.second_letter);
+    mark_letter(g, x, y, shown, at);
+}
+
 void label(platform::Graphics& g, int x1, int y1, int x2, int y2, const ButtonColours& c, int first_shift,
            int second_shift, double lift, std::string_view kam) {
+    if (const std::string_view shown = platform::tr(kam); shown.data() != kam.data()) {
+        const double cx = (x1 + x2) / 2.0;
+        const double cy = (y1 + y2) / 2.0 - lift;
+        translated_label(g, static_cast<int>(cx), static_cast<int>(cy), c, kam, shown);
+        return;
+    }
     const std::size_t n = kam.size();
     std::string first(n, ' ');
     std::string second(n < 2 ? 1 : n, ' ');

@@ -68,17 +68,17 @@ constexpr HandlerRow function_key(Handler h, screen::Button b, FunctionDialog di
 // In the order of Handler.
 // clang-format off
 inline constexpr std::array<HandlerRow, world::kHandlerCount> kHandlers = {{
-    detail::move(Handler::north, screen::Button::north, {0, -1}, "na sever"),
-    detail::move(Handler::north_stay, screen::Button::north, {}, "na sever"),
-    detail::move(Handler::south, screen::Button::south, {0, 1}, "na jih"),
+    detail::move(Handler::north, screen::Button::north, {0, -1}, "na sever"_k),
+    detail::move(Handler::north_stay, screen::Button::north, {}, "na sever"_k),
+    detail::move(Handler::south, screen::Button::south, {0, 1}, "na jih"_k),
     detail::move(Handler::west, screen::Button::west, {-1, 0}, "na západ"_k),
     detail::move(Handler::east, screen::Button::east, {1, 0}, "na východ"_k),
     detail::move(Handler::east_stay, screen::Button::east, {}, "na východ"_k),
-    detail::move(Handler::up, screen::Button::up, {0, 0, 1}, "nahoru"),
+    detail::move(Handler::up, screen::Button::up, {0, 0, 1}, "nahoru"_k),
     detail::move(Handler::down, screen::Button::down, {0, 0, 0}, "dolů"_k),
     detail::action(Handler::drop, screen::Button::drop, items::drop_dialog, "položit"_k),
     detail::action(Handler::take, screen::Button::take, items::take_dialog, "vzít"_k),
-    detail::action(Handler::examine, screen::Button::examine, items::examine_dialog, "prozkoumat"),
+    detail::action(Handler::examine, screen::Button::examine, items::examine_dialog, "prozkoumat"_k),
     detail::action(Handler::use, screen::Button::use, items::use_dialog, "použít"_k),
     detail::action(Handler::attack, screen::Button::attack, items::attack_dialog, "zaútočit"_k),
     detail::function_key(Handler::hint, screen::Button::hint, route::hint_screen, AfterDialog::at_log_end),

@@ -3,6 +3,7 @@
 
 #include "game/pointer.h"
 #include "platform/keys.h"
+#include "platform/language.h"
 #include "screen/text_styles.h"
 #include "screen/widgets.h"
 #include "shell/opening_texts.h"
@@ -36,8 +37,8 @@ void about_screen(game::Game& game) {
 
     screen::use_medium(g);
     g.set_colour(14);
-    typewriter(game.m, kTitleLine1, 80);
-    typewriter(game.m, kTitleLine2, 100);
+    typewriter(game.m, platform::tr(kTitleLine1), 80);
+    typewriter(game.m, platform::tr(kTitleLine2), 100);
 
     screen::bevelled_box(g, 80, 130, 560, 250, panel_colour);
     for (const CreditRow& row : kCredits) {

@@ -21,7 +21,7 @@ inline constexpr std::string_view kTitleLine1 = "Logická textová hra Korvel"_k
 inline constexpr std::string_view kTitleLine2 = " aneb ropa, krev a pomsta "_k;
 
 inline constexpr std::string_view kEdition = "plně česká"_k;
-inline constexpr std::string_view kVersion = "verze 1.0";
+inline constexpr std::string_view kVersion = "verze 1.0"_k;
 
 struct CreditRow {
     int label_x, label_y;

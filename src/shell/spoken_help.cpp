@@ -7,6 +7,7 @@
 
 #include "items/item_table.h"
 #include "platform/kamenicky.h"
+#include "platform/language.h"
 #include "screen/layout.h"
 #include "shell/handler_table.h"
 #include "world/place_table.h"
@@ -21,7 +22,7 @@ namespace {
 std::string listing(const std::vector<std::string_view>& words) {
     std::string out;
     for (std::size_t i = 0; i < words.size(); ++i) {
-        if (i > 0) out += i + 1 == words.size() ? " a " : ", ";
+        if (i > 0) out += i + 1 == words.size() ? platform::tr(" a "_k) : ", ";
         out += words[i];
     }
     return out;
@@ -29,8 +30,8 @@ std::string listing(const std::vector<std::string_view>& words) {
 
 std::string dollars(std::int32_t amount) {
     const long n = std::labs(static_cast<long>(amount));
-    const char* word = n == 1 ? "dolar" : (n >= 2 && n <= 4 ? "dolary" : nullptr);
-    return std::to_string(amount) + " " + (word ? std::string(word) : std::string("dolarů"_k));
+    const std::string_view word = n == 1 ? "dolar"_k : n >= 2 && n <= 4 ? "dolary"_k : "dolarů"_k;
+    return std::to_string(amount) + " " + std::string(platform::tr(word));
 }
 
 }  // namespace
@@ -54,24 +55,24 @@ std::string SpokenHelp::ways_and_actions() {
             const auto b = static_cast<std::size_t>(row.button);
             if (told[b] || row.phrase.empty()) continue;
             told[b] = true;
-            (row.kind == HandlerKind::move ? ways : actions).push_back(row.phrase);
+            (row.kind == HandlerKind::move ? ways : actions).push_back(platform::tr(row.phrase));
         }
     }
-    std::string out = ways.empty() ? std::string("Odsud nevede žádná cesta."_k)
-                                   : std::string("Můžeš jít "_k) + listing(ways) + ".";
-    if (!actions.empty()) out += std::string(" Můžeš "_k) + listing(actions) + ".";
+    std::string out = ways.empty() ? std::string(platform::tr("Odsud nevede žádná cesta."_k))
+                                   : std::string(platform::tr("Můžeš jít "_k)) + listing(ways) + ".";
+    if (!actions.empty()) out += std::string(platform::tr(" Můžeš "_k)) + listing(actions) + ".";
     return out;
 }
 
 std::string SpokenHelp::carried() {
     std::vector<std::string_view> labels;
     for (const items::ItemInfo& i : items::kItemTable)
-        if (game_.s.items.is_carried(i.item)) labels.push_back(i.label);
-    std::string out =
-        labels.empty() ? std::string("Nic neneseš."_k) : std::string("Neseš: "_k) + listing(labels) + ".";
+        if (game_.s.items.is_carried(i.item)) labels.push_back(platform::tr(i.label));
+    std::string out = labels.empty() ? std::string(platform::tr("Nic neneseš."_k))
+                                     : std::string(platform::tr("Neseš: "_k)) + listing(labels) + ".";
     // The money is shown with the cash, and only while it is carried.
     if (game_.s.items.is_carried(game::Item::cash))
-        out += std::string(" Máš "_k) + dollars(game_.s.world.money) + ".";
+        out += std::string(platform::tr(" Máš "_k)) + dollars(game_.s.world.money) + ".";
     return out;
 }
 

@@ -23,17 +23,21 @@ done
 
 for entry in korvel citymap; do
     grep -qx 'Terminal=false' "$usr/share/applications/$entry.desktop" || { echo "$entry opens a terminal"; fail=1; }
-    exec_line=$(grep '^Exec=' "$usr/share/applications/$entry.desktop")
+    exec_line=$(grep -m1 '^Exec=' "$usr/share/applications/$entry.desktop")
     case "$entry" in  # the game keeps its files in the player's data folder, never where a menu starts it
     korvel) [ "$exec_line" = "Exec=korvel --dir=xdg" ] || { echo "korvel's menu entry: $exec_line"; fail=1; } ;;
+    citymap) [ "$exec_line" = "Exec=citymap --dir=xdg" ] || { echo "citymap's menu entry: $exec_line"; fail=1; } ;;
     esac
     out=$(desktop-file-validate "$usr/share/applications/$entry.desktop" 2>&1) || fail=1
     [ -z "$out" ] || { echo "desktop-file-validate $entry: $out"; fail=1; }
 done
+# The game's entry offers it with the mouse and read aloud.
+for action in "korvel --dir=xdg /M" "korvel --dir=xdg --speech"; do
+    grep -qx "Exec=$action" "$usr/share/applications/korvel.desktop" || { echo "no menu action $action"; fail=1; }
+done
 
-metainfo=$usr/share/metainfo/korvel.metainfo.xml
-errors=$(appstreamcli validate --no-net "$metainfo" 2>&1 | grep '^E:')
-[ -z "$errors" ] || { echo "appstreamcli: $errors"; fail=1; }
+metainfo=$(ls "$usr"/share/metainfo/*.metainfo.xml)
+out=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) || { echo "appstreamcli: $out"; fail=1; }
 named=$(sed -n 's|.*<image>.*/\([^/]*\)</image>.*|\1|p' "$metainfo" | sort | tr '\n' ' ')
 made=$(sh "$source/tools/screenshots.sh" "$build" "$root/shots" | tr ' ' '\n' | sed 's|.*/||' | sort | tr '\n' ' ')
 [ -n "$named" ] && [ "$named" = "$made" ] || { echo "screenshots named: '$named', made: '$made'"; fail=1; }

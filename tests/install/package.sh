@@ -17,6 +17,17 @@ $(dpkg-deb -f "$deb" Depends | sed 's/^/Depends: /')
 END
 errors=$(lintian "$deb" 2>&1 | grep '^E:')
 [ -z "$errors" ] || { echo "lintian: $errors"; exit 1; }
+# A shipped build type is hardened and stripped as Debian's packages are (not a sanitizer build).
+if grep -q '^CMAKE_BUILD_TYPE:STRING=\(Release\|RelWithDebInfo\)$' CMakeCache.txt &&
+    ! grep -q '^KORVEL_SANITIZE:BOOL=ON' CMakeCache.txt; then
+    tags=$(lintian --pedantic -I "$deb" 2>&1 | grep -E 'hardening-|binary-has-unneeded-section')
+    [ -z "$tags" ] || { echo "lintian: $tags"; exit 1; }
+fi
+# The print queue's client is offered for --printer=lp; the loaded libraries are recommended.
+dpkg-deb -f "$deb" Suggests | grep -q 'cups-client' || { echo "no Suggests: cups-client"; exit 1; }
+if grep -q '^KORVEL_PDF:BOOL=ON' CMakeCache.txt; then
+    dpkg-deb -f "$deb" Recommends | grep -q 'libcairo2' || { echo "cairo is not recommended"; exit 1; }
+fi
 
 check_programs() {  # PREFIX
     "$1/games/korvel" --version | grep -q "^korvel $version" || { echo "installed korvel --version"; return 1; }

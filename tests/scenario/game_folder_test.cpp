@@ -137,13 +137,14 @@ TEST(CommandLine, HelpAndVersionSayWhatEachProgramTakes) {
     EXPECT_EQ(run(CITYMAP_BIN, "-h"), 0);
     const std::string viewer = r.file("out.txt");
     EXPECT_NE(viewer.find("Usage: citymap"), std::string::npos);
-    for (const char* game_only : {"--printer", "--dir", "--record", "/M", "korvel.cfg"})
+    for (const char* game_only : {"--printer", "--record", "/M", "korvel.cfg"})
         EXPECT_EQ(viewer.find(game_only), std::string::npos) << game_only;
-    EXPECT_EQ(run(CITYMAP_BIN, "--dir=x"), 2);
+    EXPECT_EQ(run(CITYMAP_BIN, "--record=r.txt"), 2);
 
     EXPECT_EQ(run(KORVEL_BIN, "--version"), 0);
     const std::string version = r.file("out.txt");
-    EXPECT_EQ(version.rfind("korvel 1.0\nLicence: ", 0), 0u) << version;
+    EXPECT_EQ(version.rfind("korvel 1.0\nCopyright (C) 2026 ", 0), 0u) << version;
+    EXPECT_NE(version.find("\nLicence: "), std::string::npos) << version;
     EXPECT_NE(version.find("\nBuild: "), std::string::npos) << version;
 
     EXPECT_EQ(run(KORVEL_BIN, "--script=s.txt --record=r.txt"), 2);

@@ -5,6 +5,7 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
@@ -96,7 +97,7 @@ std::string moves(int n) {
 }  // namespace
 
 TEST(PrintoutPdf, CzechTextComesBackInBothFaces) {
-    if (!platform::pdf_renderer_built()) GTEST_SKIP() << "built without the PDF renderer";
+    if (!platform::pdf_renderer_available()) GTEST_SKIP() << "built without the PDF renderer";
     if (!have_poppler()) GTEST_SKIP() << "poppler-utils missing";
     const std::string bytes = std::string("\r\n") + "Příliš žluťoučký kůň"_k.data() + "\r\n\x1bx1" +
                               "úpěl ďábelské ódy"_k.data() + "\x1bx0\r\n";
@@ -111,6 +112,34 @@ TEST(PrintoutPdf, CzechTextComesBackInBothFaces) {
     EXPECT_NE(fonts.find("DejaVuSansMono"), std::string::npos) << fonts;
     EXPECT_NE(fonts.find("DejaVuSerif"), std::string::npos) << fonts;
     fs::remove(file);
+}
+
+TEST(PrintoutPdf, AFullPageKeepsAQuarterInchFromEveryEdge) {
+    if (!platform::pdf_renderer_available()) GTEST_SKIP() << "built without the PDF renderer";
+    if (!have_poppler()) GTEST_SKIP() << "poppler-utils missing";
+    // Every column and line of the sheet written, the last column's letters as wide as they come.
+    std::string bytes;
+    for (int l = 0; l < 66; ++l) bytes += std::string(79, 'M') + "W\r\n";
+    const std::string pdf = platform::printout_pdf(platform::feed_paper(bytes));
+    const fs::path file = fs::temp_directory_path() / ("korvel-margins-" + std::to_string(getpid()) + ".pdf");
+    std::ofstream(file, std::ios::binary) << pdf;
+    const std::string boxes = shell("pdftotext -bbox " + file.string() + " -");
+    fs::remove(file);
+    constexpr double kQuarterInch = 18.0, kWidth = 595.276, kHeight = 841.890;  // points, A4
+    double left = kWidth, top = kHeight, right = 0, bottom = 0;
+    int words = 0;
+    for (std::size_t at = 0; (at = boxes.find("<word xMin=\"", at)) != std::string::npos; ++at, ++words) {
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        std::sscanf(boxes.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &x0, &y0,
+                    &x1, &y1);
+        left = std::min(left, x0), top = std::min(top, y0), right = std::max(right, x1),
+        bottom = std::max(bottom, y1);
+    }
+    ASSERT_EQ(words, 66) << boxes.substr(0, 400);
+    EXPECT_GE(left, kQuarterInch);
+    EXPECT_GE(top, kQuarterInch);
+    EXPECT_LE(right, kWidth - kQuarterInch);
+    EXPECT_LE(bottom, kHeight - kQuarterInch);
 }
 
 TEST(PrintoutPage, APdfPageGivesTheRouteBackInTwoFacesAndRunsOnToASecondSheet) {

@@ -80,9 +80,11 @@ TEST(GraphicsStartup, OnlyVgaIsAccepted) {
 
 TEST(GraphicsStartup, NoDisplayAtAllIsReportedLikeAModeThatCannotBeSet) {
     Sandbox box;
-    const std::string cmd = "cd '" + box.dir().string() +
-                            "' && env -u DISPLAY -u WAYLAND_DISPLAY SDL_VIDEODRIVER=none '" + KORVEL_BIN +
-                            "' </dev/null >out.txt 2>err.txt";
+    const std::string cmd =
+        "cd '" + box.dir().string() +
+        "' && env -u DISPLAY -u WAYLAND_DISPLAY -u LANGUAGE -u LC_ALL -u LC_MESSAGES LANG=C "
+        "SDL_VIDEODRIVER=none '" +
+        KORVEL_BIN + "' </dev/null >out.txt 2>err.txt";
     EXPECT_EQ(shell_exit(cmd), 1);
     harness::Run r;
     r.dir = box.dir();
@@ -99,7 +101,7 @@ TEST(CommandLine, AScriptThatCannotBeReadOrIsOverItsBoundsIsRefusedBeforeAnythin
         std::string script;  // the --script value, in the run's directory
         std::string error;
     };
-    for (const Case& c : {Case{"folder", "cannot read the script folder"},
+    for (const Case& c : {Case{"folder", "cannot read the script folder: Is a directory"},
                           Case{"/dev/zero", "script /dev/zero, line 1: longer than 64 KiB"},
                           Case{"long-line", "script long-line, line 2: longer than 64 KiB"},
                           Case{"huge", "script huge is larger than 64 MiB"}}) {
@@ -166,10 +168,15 @@ TEST(CommandLine, BadInputExitsWithTwo) {
     EXPECT_EQ(shell_exit(base + "--frobnicate >out.txt 2>err.txt"), 2);
     harness::Run r;
     r.dir = box.dir();
-    EXPECT_NE(r.file("err.txt").find("unknown option --frobnicate"), std::string::npos);
-    EXPECT_NE(r.file("err.txt").find("Usage: korvel"), std::string::npos);
+    // What is wrong, the usage's line and where to read on: not the whole usage.
+    EXPECT_EQ(r.file("err.txt"),
+              "korvel: unknown option --frobnicate\nUsage: korvel [OPTION]... [PARAMETER]...\n"
+              "Try 'korvel --help'.\n");
     EXPECT_EQ(shell_exit(base + "--script=missing.txt >out.txt 2>err.txt"), 2);
-    EXPECT_NE(r.file("err.txt").find("missing.txt"), std::string::npos);
+    EXPECT_EQ(r.file("err.txt"), "korvel: cannot read the script missing.txt: No such file or directory\n");
+    EXPECT_EQ(shell_exit(base + "--transcript=no/such/t.txt >out.txt 2>err.txt"), 2);
+    EXPECT_EQ(r.file("err.txt"),
+              "korvel: cannot write the transcript no/such/t.txt: No such file or directory\n");
     EXPECT_EQ(shell_exit(base + "--help >out.txt 2>err.txt"), 0);
     EXPECT_NE(r.file("out.txt").find("--transcript=FILE"), std::string::npos);
     EXPECT_EQ(shell_exit(base + "--version >out.txt 2>err.txt"), 0);

@@ -65,21 +65,23 @@ TEST(Story, TheWinningWalkEndsWithTheWinningSequence) {
 // screen between, which has no text there, and the capitals begin on the row after. The thanks panel is
 // drawn dotted over the map's.
 TEST(Story, TheClosingScreensTextsLeaveThePanelsRingsWhole) {
-    Sandbox box;
-    const std::string script = to_the_well_ready() + burn_well() + "wait 500\nshot roll.png\n" +
-                               keys("Down") + "wait 500\nshot map.png\n" + keys("F1") +
-                               "wait 500\nshot thanks.png\n";
-    const auto r = box.run(KORVEL_BIN, script, {"/B"});
-    ASSERT_EQ(r.exit_code, 0) << r.err;
-    const harness::Shot map = box.shot("map.png");
-    for (const char* name : {"roll.png", "thanks.png"}) {
-        const harness::Shot shot = box.shot(name);
-        int differing = 0, text_below = 0;
-        for (int y = 7; y <= 14; ++y)
-            for (int x = 0; x < 640; ++x) differing += shot.at(x, y) != map.at(x, y);
-        for (int x = 0; x < 640; ++x) text_below += shot.at(x, 15) != map.at(x, 15);
-        EXPECT_EQ(differing, 0) << name;
-        EXPECT_GT(text_below, 0) << name;
+    for (const char* language : {"--lang=cs", "--lang=en"}) {
+        Sandbox box;
+        const std::string script = to_the_well_ready() + burn_well() + "wait 500\nshot roll.png\n" +
+                                   keys("Down") + "wait 500\nshot map.png\n" + keys("F1") +
+                                   "wait 500\nshot thanks.png\n";
+        const auto r = box.run(KORVEL_BIN, script, {"/B", language});
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+        const harness::Shot map = box.shot("map.png");
+        for (const char* name : {"roll.png", "thanks.png"}) {
+            const harness::Shot shot = box.shot(name);
+            int differing = 0, text_below = 0;
+            for (int y = 7; y <= 14; ++y)
+                for (int x = 0; x < 640; ++x) differing += shot.at(x, y) != map.at(x, y);
+            for (int x = 0; x < 640; ++x) text_below += shot.at(x, 15) != map.at(x, 15);
+            EXPECT_EQ(differing, 0) << name << " " << language;
+            EXPECT_GT(text_below, 0) << name << " " << language;
+        }
     }
 }
 

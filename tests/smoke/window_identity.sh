@@ -1,6 +1,7 @@
 #!/bin/sh
 # Each program's window shows the icon and its own title: "Korvel" for the game, "Korvel – mapa města"
-# for the viewer (under Xvfb; xprop reads what the window manager would show).
+# for the viewer, "Korvel – city map" in English (under Xvfb; xprop reads what the window manager would
+# show).
 set -u
 korvel=${1:?path of korvel}
 citymap=${2:?path of citymap}
@@ -9,8 +10,8 @@ here=$(cd "$(dirname "$0")" && pwd)
 command -v xprop >/dev/null 2>&1 || { echo "xprop is not installed: skipped"; exit 77; }
 cd "$work_dir"
 fail=0
-check() {  # PROGRAM TITLE
-    "$1" --scale=1 >/dev/null 2>&1 &
+check() {  # PROGRAM TITLE [OPTION]
+    "$1" --scale=1 ${3:-} >/dev/null 2>&1 &
     game_pid=$!
     win=$(timeout 10 xdotool search --sync --onlyvisible --class "$(basename "$1")" | head -n 1)
     [ -n "$win" ] || { echo "no window for $1"; return 1; }
@@ -24,4 +25,5 @@ check() {  # PROGRAM TITLE
 }
 check "$korvel" "Korvel"
 check "$citymap" "Korvel – mapa města"
+check "$citymap" "Korvel – city map" --lang=en
 exit $fail

@@ -15,6 +15,13 @@ xdotool key --window "$win" Return
 wait_for t.txt "mode graphics" 10 || { echo "no graphics mode in the transcript"; cat t.txt; exit 1; }
 wait_for t.txt '"16,5,1"' 10 || { echo "the main screen was not drawn"; exit 1; }
 sleep 0.5
+# Without a graphics card the picture goes through the window's shared memory: no OpenGL is loaded
+# unless SDL_RENDER_DRIVER or SDL_FRAMEBUFFER_ACCELERATION asks for it.
+if [ ! -e /dev/dri ] && [ -z "${SDL_RENDER_DRIVER:-}${SDL_FRAMEBUFFER_ACCELERATION:-}" ] &&
+    grep -q -E 'libGL|libEGL|libLLVM|swrast' "/proc/$game_pid/maps"; then
+    echo "the window loaded OpenGL without a graphics card"
+    exit 1
+fi
 xwd -silent -id "$win" >window.xwd || { echo "no capture"; exit 1; }
 # A capture in graphics mode is mostly the blue of the panels (0, 0, 170).
 python3 - window.xwd <<'PY' || exit 1

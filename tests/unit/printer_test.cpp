@@ -74,8 +74,8 @@ TEST(ParallelDevice, OpenedOnlyWhenItIsAWritableCharacterDevice) {
     for (const fs::path& device : {absent, plain}) {
         auto printer = platform::Printer::window_default(device.string());
         // The page fallback takes it, and an empty line puts nothing on paper yet.
-        ASSERT_EQ(printer->open(), platform::pdf_renderer_built() ? 0 : ENOTSUP) << device;
-        if (platform::pdf_renderer_built()) {
+        ASSERT_EQ(printer->open(), platform::pdf_renderer_available() ? 0 : ENOTSUP) << device;
+        if (platform::pdf_renderer_available()) {
             EXPECT_EQ(printer->target(), "");
             EXPECT_EQ(printer->write("\r\n"), 0);
             EXPECT_EQ(printer->close(), 0);

@@ -286,7 +286,10 @@ TEST(CommandLine, BadOptionsAreErrors) {
                                                  {"--clock=1993-12-21T10:00:00"} /* headless only */,
                                                  {"--dir="},
                                                  {"--record="},
-                                                 {"--record=r.txt", "--script=s.txt"} /* window only */}) {
+                                                 {"--record=r.txt", "--script=s.txt"} /* window only */,
+                                                 {"--help=x"},
+                                                 {"--fullscreen=1"},
+                                                 {"--scale"} /* its value missing at the end */}) {
         EXPECT_EQ(platform::parse_command_line(args).action, platform::ParsedCommandLine::Action::error)
             << args[0];
     }
@@ -301,10 +304,31 @@ TEST(CommandLine, TheGameFolderAndTheRecorderAreTheGamesOptions) {
     EXPECT_EQ(*game.options.dir, "xdg");
     EXPECT_EQ(*game.options.record, "r.txt");
     EXPECT_EQ(game.options.parameters, std::vector<std::string>{"/M"});
-    for (const char* viewer_lacks : {"--dir=x", "--record=r.txt"})
-        EXPECT_EQ(platform::parse_command_line({viewer_lacks}, "citymap").action,
-                  platform::ParsedCommandLine::Action::error)
-            << viewer_lacks;
+    EXPECT_EQ(platform::parse_command_line({"--record=r.txt"}, "citymap").action,
+              platform::ParsedCommandLine::Action::error);
+    const auto viewer = platform::parse_command_line({"--dir", "shots"}, "citymap");
+    ASSERT_EQ(viewer.action, platform::ParsedCommandLine::Action::run);  // the viewer's screenshots' folder
+    EXPECT_EQ(*viewer.options.dir, "shots");
+}
+
+TEST(CommandLine, AValueMayComeAsTheNextArgumentAndDoubleDashEndsTheOptions) {
+    const auto r = platform::parse_command_line(
+        {"--scale", "2", "/M", "--transcript", "t.txt", "--fullscreen", "--", "--scale=3", "/B"});
+    ASSERT_EQ(r.action, platform::ParsedCommandLine::Action::run) << r.error;
+    EXPECT_EQ(r.options.scale, 2);
+    EXPECT_EQ(*r.options.transcript, "t.txt");
+    EXPECT_TRUE(r.options.fullscreen);
+    EXPECT_EQ(r.options.parameters, (std::vector<std::string>{"/M", "--scale=3", "/B"}));
+    EXPECT_EQ(platform::parse_command_line({"--help=x"}).error, "--help takes no value");
+}
+
+TEST(CommandLine, TheHelpFitsAnEightyColumnTerminal) {
+    for (const char* program : {"korvel", "citymap"}) {
+        const std::string help = platform::usage_text(program);
+        std::size_t from = 0;
+        for (std::size_t end; (end = help.find('\n', from)) != std::string::npos; from = end + 1)
+            EXPECT_LT(end - from, 80u) << program << ": " << help.substr(from, end - from);
+    }
 }
 
 // The recorder writes each key by the name the driver takes back: every code a window can deliver has one.

@@ -14,6 +14,7 @@
 
 #include "game/item_state.h"
 #include "game/world_state.h"
+#include "languages.h"
 #include "platform/drawing/fonts.h"
 #include "platform/kamenicky.h"
 #include "shell/handler_table.h"
@@ -402,20 +403,23 @@ TEST(Descriptions, BlocksAndTheirVariations) {
     EXPECT_EQ(shot[1].text, "T.K. spatřil červenou složku a"_k);
 }
 
-// Centred on x = 260, every line stays inside the description panel's white area.
+// Centred on x = 260, every line stays inside the description panel's white area, in every language.
 TEST(Descriptions, EveryLineFitsTheDescriptionArea) {
     std::vector<std::span<const world::DescriptionLine>> all;
     for (const Place& p : world::place_table()) all.push_back(world::description_lines(p.x, p.y, p.z));
     all.push_back(world::description_lines(18, 6, 1, world::OfficeVariant::second));
-    for (auto lines : all) {
-        for (const auto& l : lines) {
-            const int w = platform::stroked_text_width(platform::kScriptFont, 0, l.text);
-            const int left = 260 - w / 2;
-            const int right = left + w;
-            EXPECT_GE(left, 24) << platform::kamenicky_to_utf8(l.text) << ": " << 24 - left
-                                << " px too far left";
-            EXPECT_LE(right, 491) << platform::kamenicky_to_utf8(l.text) << ": " << right - 491
-                                  << " px too far right";
+    for (const std::string_view language : every_language()) {
+        for (auto lines : all) {
+            for (const auto& l : lines) {
+                const std::string_view text = shown_in(language, l.text);
+                const int w = platform::stroked_text_width(platform::kScriptFont, 0, text);
+                const int left = 260 - w / 2;
+                const int right = left + w;
+                EXPECT_GE(left, 24) << platform::kamenicky_to_utf8(text) << ": " << 24 - left
+                                    << " px too far left";
+                EXPECT_LE(right, 491)
+                    << platform::kamenicky_to_utf8(text) << ": " << right - 491 << " px too far right";
+            }
         }
     }
 }

@@ -248,12 +248,14 @@ def main():
 
     o = webdriver.ChromeOptions()
     for a in ('--headless', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-              '--disable-sync', '--no-first-run', '--window-size=1400,1100', '--user-data-dir=' + os.path.join(work, 'profile')):
+              '--disable-sync', '--no-first-run', '--window-size=1400,1100', '--lang=cs', '--user-data-dir=' + os.path.join(work, 'profile')):
         o.add_argument(a)
     if os.geteuid() == 0:
         o.add_argument('--no-sandbox')
+    # A Czech browser: the pages and the programs speak its language.
     o.add_experimental_option('prefs', {'download.default_directory': downloads,
-                                        'download.prompt_for_download': False})
+                                        'download.prompt_for_download': False,
+                                        'intl.accept_languages': 'cs'})
     service = Service(shutil.which('chromedriver'))
     d = webdriver.Chrome(service=service, options=o)
     try:
@@ -341,6 +343,30 @@ def main():
             f.write('key Enter\nshot map.png\n')
         subprocess.run([NATIVE_MAP, '--script=play.txt'], cwd=map_dir, stdout=subprocess.DEVNULL, timeout=60)
         compare(d, 'map', read_palette_png(os.path.join(map_dir, 'map.png')))
+
+        # English, asked for in the address: the page's own texts and the game's, as the native game
+        # shows them with --lang=en.
+        # A fresh game: the move log made a folder above is taken away first.
+        d.get(site + 'index.html?lang=en&args=/M+/B')
+        settle(d)
+        d.execute_script('Module.FS.rmdir("korvel.cfg"); window.synced = false;'
+                         'Module.FS.syncfs(false, () => { window.synced = true; });')
+        end = time.time() + 10
+        while not d.execute_script('return window.synced') and time.time() < end:
+            time.sleep(0.05)
+        d.refresh()
+        check(settle(d), 'the English page waits at the intro')
+        label = d.execute_script('return document.querySelector("header label").textContent')
+        check(label.startswith('Parameters'), 'the English page labels its parameters: ' + repr(label))
+        press(d, ['Enter', 'Down'])
+        check(settle(d), 'the English game settles at a place')
+        english_dir = os.path.join(work, 'english')
+        os.mkdir(english_dir)
+        with open(os.path.join(english_dir, 'play.txt'), 'w') as f:
+            f.write('key Enter\nkey Down\nshot walk.png\n')
+        subprocess.run([NATIVE, '--script=play.txt', '--clock=' + clock, '--lang=en', '/M', '/B'],
+                       cwd=english_dir, stdout=subprocess.DEVNULL, timeout=60)
+        compare(d, 'english walk', read_palette_png(os.path.join(english_dir, 'walk.png')))
         d.get('about:blank')
         print('figure  an empty tab, for comparison: %.2f %% of a core' % cpu_share(service, 3))
     finally:

@@ -99,7 +99,7 @@ def main():
         d, downloads = browser(work, 'plain')
         drivers.append(d)
         # The address asks to write the transcript over a save: left out, with a note naming it.
-        d.get(site + '?args=/B+--transcript=pos1+--dir=/tmp')
+        d.get(site + '?lang=cs&args=/B+--transcript=pos1+--dir=/tmp')
         check(settle(d), 'the game starts without the file options')
         note = d.execute_script(NOTE)
         check('--transcript=pos1' in note and '--dir=/tmp' in note, 'the note names the options left out: ' + note)
@@ -109,7 +109,7 @@ def main():
         # A second tab on the same page does not start and says why.
         main_tab = d.current_window_handle
         d.switch_to.new_window('tab')
-        d.get(site + '?args=/B')
+        d.get(site + '?lang=cs&args=/B')
         text = wait_until(d, 'return document.getElementById("end-text").textContent', 10) or ''
         check('běží v jiné záložce' in text, 'a second tab is refused: ' + repr(text))
         check(not d.execute_script('return !!(window.Module && Module.korvelWeb)'), 'the second tab runs no game')
@@ -156,7 +156,7 @@ def main():
         # No IndexedDB: the game plays from a folder in memory, and the page says saves will not last.
         d, _ = browser(work, 'noidb', 'Object.defineProperty(window, "indexedDB", {get: () => undefined});')
         drivers.append(d)
-        d.get(site + '?args=/B')
+        d.get(site + '?lang=cs&args=/B')
         check(settle(d), 'without IndexedDB the game starts')
         check('nepřežijí' in d.execute_script(NOTE), 'the page says saves will not survive a reload')
         keys(d, Keys.ENTER, Keys.ARROW_DOWN, *SAVE)
@@ -175,7 +175,7 @@ def main():
         for what, hook in (('fails', fails), ('never answers', silent)):
             d, _ = browser(work, 'storage-' + what.replace(' ', '-'), hook)
             drivers.append(d)
-            d.get(site + '?args=/B')
+            d.get(site + '?lang=cs&args=/B')
             check(settle(d), 'storage that %s: the game starts' % what)
             d.execute_script('window.korvelStorageBroken = true;')
             keys(d, Keys.ENTER, Keys.ARROW_DOWN, *SAVE)

@@ -108,9 +108,10 @@ Module.korvelWeb = (() => {
     let syncRunning = false, syncAgain = false, failures = 0, memoryOnly = false;
     web.folder = kFolder;
     web.folderReady = false;
-    function note(text) {
-        if (Module.korvelNote) Module.korvelNote(text);
-        else console.warn('korvel: ' + text);
+    // The page words it (page.js): 'memory', 'silent' or 'failed' with the storage's reason.
+    function note(key, detail) {
+        if (Module.korvelNote) Module.korvelNote(key, detail);
+        else console.warn('korvel: the game folder: ' + key, detail || '');
     }
     function folderChanged() {
         if (Module.korvelFolderChanged) Module.korvelFolderChanged();
@@ -129,7 +130,7 @@ Module.korvelWeb = (() => {
             if (answered) return;
             answered = true;
             syncRunning = false;
-            note('Složku hry se nedaří uložit do prohlížeče (úložiště neodpovídá); hra pokračuje.');
+            note('silent');
         }, kSyncBoundMs);
         FS.syncfs(false, (err) => {
             if (answered) return;
@@ -141,7 +142,7 @@ Module.korvelWeb = (() => {
             else if (++failures < 3) syncAgain = true;
             else {
                 console.error('korvel: saving the game folder failed', err);
-                note('Složku hry se nepodařilo uložit do prohlížeče (' + (err.message || err) + '); hra pokračuje.');
+                note('failed', err.message || String(err));
                 failures = 0;
             }
             if (syncAgain) {
@@ -196,7 +197,7 @@ Module.korvelWeb = (() => {
     function inMemory(why) {
         memoryOnly = true;
         console.warn('korvel: the game folder is kept in memory only:', why);
-        note('Prohlížeč nedovolí ukládat: uložené pozice nepřežijí obnovení stránky.');
+        note('memory');
     }
     function ready() {
         FS.chdir(kFolder);

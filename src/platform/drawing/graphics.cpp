@@ -6,6 +6,7 @@
 #include <utility>
 
 #include "platform/drawing/fonts.h"
+#include "platform/language.h"
 
 namespace platform {
 
@@ -258,6 +259,7 @@ struct RasterPlotter final : LinePlotter {
 }  // namespace
 
 int Graphics::text_width(std::string_view kam) const {
+    kam = tr(kam);
     if (is_stroked_font(text_style_.font)) return stroked_text_width(text_style_.font, text_style_.size, kam);
     return 8 * bitmap_scale(text_style_.size) * static_cast<int>(kam.size());
 }
@@ -267,7 +269,9 @@ int Graphics::text_height() const {
     return 8 * bitmap_scale(text_style_.size);
 }
 
+// Every text is drawn, and measured, in the chosen language.
 void Graphics::out_text_xy(int x, int y, std::string_view kam) {
+    kam = tr(kam);
     if (observer_) observer_->text_drawn(x, y, text_style_, colour_, hjust_, vjust_, kam);
     const int w = text_width(kam);
     int left = x;

@@ -1,7 +1,9 @@
 #include "platform/headless/headless_backend.h"
 
 #include <algorithm>
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/civil_clock.h"
 #include "platform/machine/screen_image.h"
@@ -29,8 +31,10 @@ void HeadlessBackend::execute(Machine& m, const ScriptCommand& cmd) {
         ScreenImage image;
         compose_screen(m, image);
         const std::string path(cmd.path);
+        errno = 0;
         if (!write_png(path, image)) {
-            std::fprintf(stderr, "script line %d: cannot write %s\n", cmd.line, path.c_str());
+            std::fprintf(stderr, "script line %d: cannot write %s: %s\n", cmd.line, path.c_str(),
+                         std::strerror(errno ? errno : EIO));
             m.exit(2);
         }
         break;

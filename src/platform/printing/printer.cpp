@@ -140,7 +140,7 @@ int Printer::open() {
         break;
     }
     case Kind::pdf:
-        if (!pdf_renderer_built()) return ENOTSUP;
+        if (!pdf_renderer_available()) return ENOTSUP;
         if (kind_ == Kind::automatic) {
             if (::access(".", W_OK) != 0) return errno;
         } else {
@@ -149,7 +149,7 @@ int Printer::open() {
         }
         break;
     case Kind::spooler:
-        if (!pdf_renderer_built()) return ENOTSUP;
+        if (!pdf_renderer_available()) return ENOTSUP;
         if (!on_path(kSpooler)) return ENOENT;
         break;
     }

@@ -9,8 +9,10 @@
 
 namespace platform {
 
-// False in a build without the PDF renderer; then printout_pdf gives nothing.
-bool pdf_renderer_built();
+// Whether printouts can be rendered: false in a build without the PDF renderer, or where its library
+// (cairo, loaded at the first call) is missing, which one line on standard error then says. Without
+// it printout_pdf gives nothing.
+bool pdf_renderer_available();
 // The PDF file's bytes; empty when there are no pages or rendering failed.
 std::string printout_pdf(const std::vector<PaperPage>& pages);
 

@@ -4,14 +4,15 @@ target_sources(korvel_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/printer.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printout_pdf.cpp)
 if(NOT EMSCRIPTEN)
-  # Printouts as PDF pages (for pdf:FILE, lp and a window run without a printer) need cairo and fontconfig.
-  pkg_check_modules(CAIRO QUIET IMPORTED_TARGET cairo fontconfig)
+  # Printouts as PDF pages (for pdf:FILE, lp and a window run without a printer) are drawn by cairo,
+  # loaded when the first printout is made: only its headers are needed to build.
+  pkg_check_modules(CAIRO QUIET cairo fontconfig)
   option(KORVEL_PDF "Render printouts as PDF pages with cairo" ${CAIRO_FOUND})
   if(KORVEL_PDF)
     if(NOT CAIRO_FOUND)
-      message(FATAL_ERROR "KORVEL_PDF needs cairo (Debian: libcairo2-dev)")
+      message(FATAL_ERROR "KORVEL_PDF needs cairo's headers (Debian: libcairo2-dev)")
     endif()
-    target_link_libraries(korvel_platform PRIVATE PkgConfig::CAIRO)
+    target_include_directories(korvel_platform PRIVATE ${CAIRO_INCLUDE_DIRS})
     target_compile_definitions(korvel_platform PRIVATE KORVEL_PDF)
   endif()
 endif()

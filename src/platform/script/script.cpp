@@ -6,6 +6,7 @@
 
 #include <cctype>
 #include <cerrno>
+#include <cstring>
 #include <sstream>
 #include <vector>
 
@@ -370,8 +371,9 @@ ParsedScript load_script(const std::string& path) {
     const int fd = ::open(path.c_str(), O_RDONLY | O_CLOEXEC);
     struct stat st {};
     if (fd < 0 || ::fstat(fd, &st) != 0 || S_ISDIR(st.st_mode)) {
+        const int error = fd < 0 || !S_ISDIR(st.st_mode) ? errno : EISDIR;
         if (fd >= 0) ::close(fd);
-        return fail("cannot read the script " + path);
+        return fail("cannot read the script " + path + ": " + std::strerror(error));
     }
     if (S_ISREG(st.st_mode) && static_cast<std::uint64_t>(st.st_size) > kMaxScriptBytes) {
         ::close(fd);
@@ -383,11 +385,13 @@ ParsedScript load_script(const std::string& path) {
     std::size_t total = 0;
     int line_no = 0;
     bool bad_read = false;
+    int read_error = 0;
     for (;;) {
         const ssize_t n = ::read(fd, block.data(), block.size());
         if (n < 0 && errno == EINTR) continue;
         if (n < 0) {
             bad_read = true;
+            read_error = errno;
             break;
         }
         if (n == 0) break;
@@ -415,7 +419,7 @@ ParsedScript load_script(const std::string& path) {
         }
     }
     ::close(fd);
-    if (bad_read) return fail("cannot read the script " + path);
+    if (bad_read) return fail("cannot read the script " + path + ": " + std::strerror(read_error));
     if (!line.empty() && !parse_line(line, ++line_no, out.commands, out.error))
         return fail("script " + path + ", " + out.error);
     return out;

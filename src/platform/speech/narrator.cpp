@@ -1,5 +1,7 @@
 #include "platform/speech/narrator.h"
 
+#include <utility>
+
 #include "platform/kamenicky.h"
 #include "platform/keys.h"
 
@@ -9,6 +11,7 @@ void Narrator::say(const std::string& kam) {
     if (kam.empty()) return;
     last_ = kam;
     transcript_.say(kam);
+    if (voice_ && open_output_ && !std::exchange(open_output_, nullptr)()) voice_.reset();
     if (voice_) voice_->speak(kamenicky_to_utf8(kam));
 }
 

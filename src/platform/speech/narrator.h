@@ -6,6 +6,7 @@
 
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -23,6 +24,9 @@ public:
         : transcript_(transcript), voice_(std::move(voice)) {}
 
     Voice* voice() { return voice_.get(); }
+    // Called at the first utterance, so that the audio output opens only when there is something to
+    // hear; when it returns false the voice is let go and the utterances go to the transcript alone.
+    void open_output_when_heard(std::function<bool()> open) { open_output_ = std::move(open); }
     void set_describer(Describer* describer) { describer_ = describer; }
     ScreenReader& reader() { return reader_; }
 
@@ -37,6 +41,7 @@ private:
 
     Transcript& transcript_;
     std::unique_ptr<Voice> voice_;
+    std::function<bool()> open_output_;
     Describer* describer_ = nullptr;
     ScreenReader reader_;
     std::string last_;

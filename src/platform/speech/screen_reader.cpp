@@ -1,6 +1,7 @@
 #include "platform/speech/screen_reader.h"
 
 #include <algorithm>
+#include <cctype>
 #include <cstdint>
 #include <cstdlib>
 #include <tuple>
@@ -34,7 +35,12 @@ std::string ScreenReader::spoken_form(std::string_view kam) {
 // The marked letters of a button or a prompt: drawn over its word, blank but for letters of the word at
 // the same places. They recolour what is already read.
 bool ScreenReader::is_letter_overlay(int x, int y, std::string_view kam) const {
+    // A translated word marks its key letter alone, drawn where it stands in the word.
+    const bool letter = kam.size() == 1 && std::isalpha(static_cast<unsigned char>(kam[0]));
     for (const Entry& e : screen_) {
+        if (letter && e.y == y && e.text.size() > 1 && e.text.find(kam[0]) != std::string::npos &&
+            std::abs(e.x - x) <= 6 * static_cast<int>(e.text.size()))
+            return true;
         if (e.y != y || std::abs(e.x - x) > 2 || e.text.size() != kam.size() || e.text == kam) continue;
         bool subset = true;
         for (std::size_t i = 0; i < kam.size() && subset; ++i) subset = kam[i] == ' ' || kam[i] == e.text[i];

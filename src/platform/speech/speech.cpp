@@ -3,15 +3,20 @@
 #include <cstdio>
 
 #include "platform/files.h"
+#include "platform/language.h"
 
 #ifdef KORVEL_SPEECH
 #include <espeak-ng/speak_lib.h>
 
 #include <algorithm>
+#include <cerrno>
 #include <condition_variable>
+#include <cstring>
 #include <mutex>
 #include <thread>
 #include <vector>
+
+#include "platform/shared_library.h"
 #endif
 
 namespace platform {
@@ -31,8 +36,34 @@ std::string synthesizer_text(std::string_view utf8) {
 
 namespace {
 
-constexpr const char* kVoiceName = "cs";
 constexpr int kBufferMs = 100;  // a cut stops the synthesis within this much speech
+constexpr const char* kSynthesizerLibrary = "libespeak-ng.so.1";
+
+// The synthesizer, loaded when the voice starts: a machine without it plays silent instead of not
+// starting at all.
+struct Synthesizer {
+    decltype(&::espeak_Initialize) initialize;
+    decltype(&::espeak_SetVoiceByName) set_voice_by_name;
+    decltype(&::espeak_SetSynthCallback) set_synth_callback;
+    decltype(&::espeak_Synth) synth;
+    decltype(&::espeak_Terminate) terminate;
+};
+
+// Null, with why in `error`, when the library or one of its functions is missing.
+const Synthesizer* synthesizer(std::string& error) {
+    static SharedLibrary library(kSynthesizerLibrary);
+    static const std::optional<Synthesizer> loaded = []() -> std::optional<Synthesizer> {
+        Synthesizer s{};
+        if (library.bind(s.initialize, "espeak_Initialize") &&
+            library.bind(s.set_voice_by_name, "espeak_SetVoiceByName") &&
+            library.bind(s.set_synth_callback, "espeak_SetSynthCallback") &&
+            library.bind(s.synth, "espeak_Synth") && library.bind(s.terminate, "espeak_Terminate"))
+            return s;
+        return std::nullopt;
+    }();
+    error = library.error();
+    return loaded ? &*loaded : nullptr;
+}
 
 void put_le(std::FILE* f, std::uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) std::fputc(static_cast<int>((v >> (8 * i)) & 0xFF), f);
@@ -82,6 +113,7 @@ private:
     const bool live_;
     const std::optional<std::string> wav_;
     const std::string program_;
+    const Synthesizer* synth_ = nullptr;
     int rate_ = 22050;
     bool ready_ = false;  // the synthesizer has started (set before any synthesis)
     std::thread thread_;
@@ -98,11 +130,19 @@ private:
 };
 
 bool SynthVoice::initialise() {
+    std::string error;
+    synth_ = synthesizer(error);
+    if (!synth_) {
+        std::fprintf(stderr, "%s: speech cannot start: %s (Debian package libespeak-ng1); going on silent\n",
+                     program_.c_str(), error.c_str());
+        return false;
+    }
     const int rate =
-        espeak_Initialize(AUDIO_OUTPUT_SYNCHRONOUS, kBufferMs, nullptr, espeakINITIALIZE_DONT_EXIT);
-    if (rate <= 0 || espeak_SetVoiceByName(kVoiceName) != EE_OK) {
+        synth_->initialize(AUDIO_OUTPUT_SYNCHRONOUS, kBufferMs, nullptr, espeakINITIALIZE_DONT_EXIT);
+    const std::string voice(speech_voice());  // the voice of the chosen language
+    if (rate <= 0 || synth_->set_voice_by_name(voice.c_str()) != EE_OK) {
         std::fprintf(stderr, "%s: speech cannot start: no voice \"%s\" in the speech data; going on silent\n",
-                     program_.c_str(), kVoiceName);
+                     program_.c_str(), voice.c_str());
         return false;
     }
     {
@@ -110,7 +150,7 @@ bool SynthVoice::initialise() {
         rate_ = rate;
     }
     ready_ = true;
-    espeak_SetSynthCallback(&SynthVoice::synth_callback);
+    synth_->set_synth_callback(&SynthVoice::synth_callback);
     return true;
 }
 
@@ -130,10 +170,12 @@ SynthVoice::~SynthVoice() {
         wake_.notify_all();
         thread_.join();
     } else if (ready_) {
-        espeak_Terminate();
+        synth_->terminate();
     }
+    errno = 0;
     if (ready_ && wav_ && !write_wav(*wav_, recorded_, rate_))
-        std::fprintf(stderr, "%s: cannot write the speech to %s\n", program_.c_str(), wav_->c_str());
+        std::fprintf(stderr, "%s: cannot write the speech to %s: %s\n", program_.c_str(), wav_->c_str(),
+                     std::strerror(errno ? errno : EIO));
 }
 
 int SynthVoice::synth_callback(short* wav, int n, espeak_EVENT* events) {
@@ -149,7 +191,7 @@ int SynthVoice::synth_callback(short* wav, int n, espeak_EVENT* events) {
 
 void SynthVoice::synthesize(const std::string& text, std::uint64_t generation) {
     Job job{this, generation};
-    espeak_Synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &job);
+    synth_->synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &job);
 }
 
 void SynthVoice::run() {
@@ -167,13 +209,13 @@ void SynthVoice::run() {
         }
         if (ready) synthesize(text, generation);
     }
-    if (ready) espeak_Terminate();
+    if (ready) synth_->terminate();
 }
 
 void SynthVoice::speak(std::string_view utf8) {
     const std::string text = synthesizer_text(utf8);
     if (!live_) {
-        synthesize(text, generation_);
+        if (ready_) synthesize(text, generation_);
         return;
     }
     {

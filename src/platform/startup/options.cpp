@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/language.h"
 #include "platform/machine/backend.h"
 
 namespace platform {
@@ -33,6 +34,20 @@ int days_in_month(int y, int m) {
     return m == 2 && leap ? 29 : days[m - 1];
 }
 
+bool known_language(const std::string& code) {
+    if (code == kCzech) return true;
+    for (const Catalogue& c : catalogues())
+        if (c.code == code) return true;
+    return false;
+}
+
+// "cs, en".
+std::string language_list() {
+    std::string out(kCzech);
+    for (const Catalogue& c : catalogues()) out += ", " + std::string(c.code);
+    return out;
+}
+
 }  // namespace
 
 bool parse_clock(const std::string& text, WallClock& out) {
@@ -62,29 +77,45 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args, const
         return r;
     };
     bool adapter_given = false;
-    for (const std::string& a : args) {
-        if (a == "-h") {
-            r.action = ParsedCommandLine::Action::help;
+    bool options_ended = false;
+    for (std::size_t i = 0; i < args.size(); ++i) {
+        const std::string& a = args[i];
+        if (options_ended || a.rfind("--", 0) != 0) {
+            if (!options_ended && a == "-h") r.action = ParsedCommandLine::Action::help;
+            else r.options.parameters.push_back(a);
             continue;
         }
-        if (a.rfind("--", 0) != 0) {
-            r.options.parameters.push_back(a);
+        if (a == "--") {  // what follows is parameters, even where it starts with --
+            options_ended = true;
             continue;
         }
         const auto eq = a.find('=');
         const std::string name = a.substr(0, eq);
-        const bool has_value = eq != std::string::npos;
-        const std::string value = has_value ? a.substr(eq + 1) : std::string();
+        const bool flag =
+            name == "--help" || name == "--version" || name == "--fullscreen" || name == "--speech";
+        const bool known = flag || name == "--scale" || name == "--printer" || name == "--transcript" ||
+                           name == "--script" || name == "--clock" || name == "--adapter" ||
+                           name == "--speech-wav" || name == "--dir" || name == "--lang" ||
+                           (game && name == "--record");
+        if (!known) return fail("unknown option " + name);
+        if (flag && eq != std::string::npos) return fail(name + " takes no value");
+        // A value after '=' or, without one, in the next argument.
+        bool has_value = eq != std::string::npos;
+        std::string value = has_value ? a.substr(eq + 1) : std::string();
+        if (!flag && !has_value && i + 1 < args.size()) {
+            value = args[++i];
+            has_value = true;
+        }
         auto needs_value = [&]() { return !has_value || value.empty(); };
-        if (name == "--help" && !has_value) {
+        if (name == "--help") {
             r.action = ParsedCommandLine::Action::help;
-        } else if (name == "--version" && !has_value) {
+        } else if (name == "--version") {
             if (r.action != ParsedCommandLine::Action::help) r.action = ParsedCommandLine::Action::version;
         } else if (name == "--scale") {
             int n = 0;
             if (!parse_int(value, 1, 16, n)) return fail("--scale needs a whole number from 1 to 16");
             r.options.scale = n;
-        } else if (name == "--fullscreen" && !has_value) {
+        } else if (name == "--fullscreen") {
             r.options.fullscreen = true;
         } else if (name == "--printer") {
             if (needs_value() || value == "pdf:")
@@ -96,10 +127,10 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args, const
         } else if (name == "--script") {
             if (needs_value()) return fail("--script needs a file name");
             r.options.script = value;
-        } else if (game && name == "--dir") {
+        } else if (name == "--dir") {
             if (needs_value()) return fail("--dir needs a folder (or xdg)");
             r.options.dir = value;
-        } else if (game && name == "--record") {
+        } else if (name == "--record") {
             if (needs_value()) return fail("--record needs a file name");
             r.options.record = value;
         } else if (name == "--clock") {
@@ -115,14 +146,15 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args, const
             else if (value == "none") r.options.adapter = Adapter::none;
             else return fail("--adapter needs one of vga, ega, mcga, cga, none");
             adapter_given = true;
-        } else if (name == "--speech" && !has_value) {
+        } else if (name == "--lang") {
+            if (!known_language(value)) return fail("--lang needs one of " + language_list());
+            r.options.lang = value;
+        } else if (name == "--speech") {
             r.options.speech = true;
         } else if (name == "--speech-wav") {
             if (needs_value()) return fail("--speech-wav needs a file name");
             r.options.speech = true;
             r.options.speech_wav = value;
-        } else {
-            return fail("unknown option " + name);
         }
     }
     if (r.action == ParsedCommandLine::Action::run && !r.options.script) {
@@ -134,59 +166,73 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args, const
     return r;
 }
 
+std::string usage_line(const std::string& program) {
+    return "Usage: " + program + " [OPTION]... [PARAMETER]...";
+}
+
 std::string usage_text(const std::string& program) {
-    return "Usage: " + program +
-           " [OPTION]... [PARAMETER]...\n"
-           "\n"
-           "Options:\n"
-           "  -h, --help             show this help and exit\n"
-           "  --version              show the version and exit\n"
-           "  --scale=N              window size as a whole multiple of 640x480 (default: the largest\n"
-           "                         that fits the desktop)\n"
-           "  --fullscreen           start in full screen (Alt+Enter toggles it)\n" +
-           std::string(
-               program == "korvel"
-                   ? "  --printer=TARGET       where printouts go: a file they are appended to, |COMMAND to\n"
-                     "                         pipe them into a command, pdf:FILE for a PDF page, lp for "
-                     "the\n"
-                     "                         print queue (default: /dev/lp0 if present, else a PDF\n"
-                     "                         trasa-YYYYMMDD-HHMMSS.pdf in the game's folder; none when\n"
-                     "                         headless)\n"
-                   : "") +
-           "  --transcript=FILE      write every text, tone, sound cue and screenshot to FILE as the\n"
-           "                         program runs\n" +
-           std::string(
-               program == "korvel"
-                   ? "  --dir=DIR              the game's folder (default: the current folder); --dir=xdg "
-                     "is\n"
-                     "                         $XDG_DATA_HOME/korvel (~/.local/share/korvel), made if "
-                     "missing\n"
-                     "  --record=FILE          window runs: write what the player does to FILE as a script\n"
-                     "                         that --script replays (with the --clock its first line "
-                     "names)\n"
-                   : "") +
-           "  --script=FILE          run headless, taking input from the script FILE\n"
-           "  --clock=YYYY-MM-DDTHH:MM:SS[.cc]\n"
-           "                         headless only: start of the virtual clock\n"
-           "                         (default 1993-12-21T10:00:00.00)\n"
-           "  --adapter=vga|ega|mcga|cga|none\n"
-           "                         headless only: the display adapter reported (default vga)\n"
-           "  --speech               read the screen aloud in Czech; F5 repeats, F6 says the ways\n"
-           "                         and actions here, F7 what you carry\n"
-           "  --speech-wav=FILE      --speech, and write all the speech of the run to FILE (WAV)\n" +
-           std::string(
-               program == "korvel"
-                   ? "\nGame parameters (any of the first four): /M mouse, /B skip the opening screens,\n"
-                     "/S screen saver, colours /MONO /Z /MZ /C /F /H /SM /SC /SF.\n"
-                     "\nFiles, all in the game's folder: korvel.cfg (the move log), saved positions (named "
-                     "as\n"
-                     "typed), screenshots korvel-YYYYMMDD-HHMMSS.png (F12), printouts trasa-*.pdf, and the\n"
-                     "sound files uvod.voc silnice.wav wenby.wav kasel.wav ptaci.wav ding.wav trh.snd\n"
-                     "vystrel.snd vybuch.snd (else the installed set is played). File names given to "
-                     "options\n"
-                     "are taken from the folder the program was started in.\n"
-                   : "\nThe viewer takes no parameters. Any key closes the map, except F12, which saves a\n"
-                     "screenshot korvel-YYYYMMDD-HHMMSS.png in the current folder.\n");
+    const bool game = program == "korvel";
+    std::string text = usage_line(program) +
+                       "\n\nOptions (a value follows = or comes as the next argument; -- ends them):\n";
+    text +=
+        "  -h, --help             show this help and exit\n"
+        "  --version              show the version and exit\n"
+        "  --scale=N              window size as a whole multiple of 640x480\n"
+        "                         (default: the largest that fits the desktop)\n"
+        "  --fullscreen           start in full screen (Alt+Enter toggles it)\n";
+    if (game) {
+        text +=
+            "  --printer=TARGET       where printouts go: a file they are appended to,\n"
+            "                         |COMMAND to pipe them into, pdf:FILE for a PDF\n"
+            "                         page, lp for the print queue (default: /dev/lp0\n"
+            "                         if it is a printer, else a PDF\n"
+            "                         trasa-YYYYMMDD-HHMMSS.pdf in the game's folder;\n"
+            "                         none when headless)\n";
+    }
+    text +=
+        "  --transcript=FILE      write every text, tone, sound cue and screenshot\n"
+        "                         to FILE as the program runs\n";
+    text += game ? "  --dir=DIR              the game's folder (default: the current folder);\n"
+                   "                         --dir=xdg is $XDG_DATA_HOME/korvel\n"
+                   "                         (~/.local/share/korvel), made if missing\n"
+                   "  --record=FILE          window runs: write what the player does to FILE\n"
+                   "                         as a script that --script replays\n"
+                 : "  --dir=DIR              the folder screenshots are saved in (default:\n"
+                   "                         the current folder); --dir=xdg is the game's,\n"
+                   "                         $XDG_DATA_HOME/korvel\n";
+    text +=
+        "  --script=FILE          run headless, taking input from the script FILE\n"
+        "  --clock=YYYY-MM-DDTHH:MM:SS[.cc]\n"
+        "                         headless only: start of the virtual clock\n"
+        "                         (default 1993-12-21T10:00:00.00)\n"
+        "  --adapter=vga|ega|mcga|cga|none\n"
+        "                         headless only: the display adapter reported\n"
+        "                         (default vga)\n"
+        "  --lang=cs|en           the language of every text and of the speech\n"
+        "                         (default: Czech, or English where LANGUAGE,\n"
+        "                         LC_ALL, LC_MESSAGES or LANG asks for it in a\n"
+        "                         window run; --script runs are Czech unless\n"
+        "                         --lang says)\n"
+        "  --speech               read the screen aloud; F5 repeats, F6\n"
+        "                         says the ways and actions here, F7 what you carry\n"
+        "  --speech-wav=FILE      --speech, and write all the speech of the run to\n"
+        "                         FILE (WAV)\n";
+    if (game) {
+        text +=
+            "\nGame parameters (any of the first four): /M mouse, /B skip the opening screens,\n"
+            "/S screen saver, colours /MONO /Z /MZ /C /F /H /SM /SC /SF.\n"
+            "\nFiles, all in the game's folder: korvel.cfg (the move log), saved positions\n"
+            "(named as typed), screenshots korvel-YYYYMMDD-HHMMSS.png (F12), printouts\n"
+            "trasa-*.pdf, and the sound files uvod.voc silnice.wav wenby.wav kasel.wav\n"
+            "ptaci.wav ding.wav trh.snd vystrel.snd vybuch.snd (else the installed set is\n"
+            "played). File names given to options are taken from the folder the program\n"
+            "was started in.\n";
+    } else {
+        text +=
+            "\nThe viewer takes no parameters. Any key closes the map, except F12, which saves\n"
+            "a screenshot korvel-YYYYMMDD-HHMMSS.png.\n";
+    }
+    return text;
 }
 
 // The build gives the version, the licence and what it was built with.
@@ -196,12 +242,16 @@ std::string usage_text(const std::string& program) {
 #ifndef KORVEL_LICENSE
 #define KORVEL_LICENSE "unknown"
 #endif
+#ifndef KORVEL_COPYRIGHT
+#define KORVEL_COPYRIGHT "the korvel developers"
+#endif
 #ifndef KORVEL_BUILD
 #define KORVEL_BUILD "unknown"
 #endif
 
 std::string version_text(const std::string& program) {
-    return program + " " KORVEL_VERSION "\nLicence: " KORVEL_LICENSE "\nBuild: " KORVEL_BUILD;
+    return program + " " KORVEL_VERSION "\nCopyright (C) " KORVEL_COPYRIGHT "\nLicence: " KORVEL_LICENSE
+                     "\nBuild: " KORVEL_BUILD;
 }
 
 }  // namespace platform

@@ -22,6 +22,7 @@ struct RunOptions {
     Adapter adapter = Adapter::vga;
     bool speech = false;                    // --speech, or --speech-wav
     std::optional<std::string> speech_wav;  // the speech of the whole run, as a WAV file
+    std::optional<std::string> lang;        // --lang: "cs" or a catalogue's code
     std::vector<std::string> parameters;    // what is left for the program, in order
 };
 
@@ -35,6 +36,8 @@ struct ParsedCommandLine {
 ParsedCommandLine parse_command_line(const std::vector<std::string>& args,
                                      const std::string& program = "korvel");
 std::string usage_text(const std::string& program);
+// The usage's first line alone, as a wrong command line is answered.
+std::string usage_line(const std::string& program);
 std::string version_text(const std::string& program);
 
 // Parses a --clock value into a date and time (weekday computed); false when malformed.

@@ -1,11 +1,14 @@
 #include "platform/startup/program.h"
 
+#include <cerrno>
 #include <csignal>
 #include <cstdio>
+#include <cstring>
 #include <filesystem>
 
 #include "platform/files.h"
 #include "platform/headless/headless_backend.h"
+#include "platform/language.h"
 #include "platform/machine/backend.h"
 #include "platform/printing/printer.h"
 #include "platform/script/recorder.h"
@@ -37,7 +40,7 @@ std::string printer_target_from_here(const std::string& target) {
 }  // namespace
 
 int run_program(int argc, char** argv, const std::string& program, const ProgramBody& body,
-                const std::string& window_title, bool holds_folder) {
+                const WindowTitle& window_title, bool holds_folder) {
     // A file size limit then fails the write with EFBIG, which the fatal I/O error report names; a
     // reader that went away (a print command that ended early) fails the write with EPIPE.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -48,16 +51,19 @@ int run_program(int argc, char** argv, const std::string& program, const Program
     case ParsedCommandLine::Action::help: std::fputs(usage_text(program).c_str(), stdout); return 0;
     case ParsedCommandLine::Action::version: std::printf("%s\n", version_text(program).c_str()); return 0;
     case ParsedCommandLine::Action::error:
-        std::fprintf(stderr, "%s: %s\n%s", program.c_str(), parsed.error.c_str(),
-                     usage_text(program).c_str());
+        std::fprintf(stderr, "%s: %s\n%s\nTry '%s --help'.\n", program.c_str(), parsed.error.c_str(),
+                     usage_line(program).c_str(), program.c_str());
         return 2;
     case ParsedCommandLine::Action::run: break;
     }
     RunOptions o = parsed.options;
+    // A script replays the same in every environment: only --lang changes its language.
+    set_language(o.lang ? *o.lang : o.script ? std::string(kCzech) : language_from_environment());
 
     Transcript transcript;
     if (o.transcript && !transcript.open(*o.transcript)) {
-        std::fprintf(stderr, "%s: cannot write the transcript %s\n", program.c_str(), o.transcript->c_str());
+        std::fprintf(stderr, "%s: cannot write the transcript %s: %s\n", program.c_str(),
+                     o.transcript->c_str(), std::strerror(errno));
         return 2;
     }
 
@@ -72,7 +78,8 @@ int run_program(int argc, char** argv, const std::string& program, const Program
     }
     std::FILE* record = nullptr;  // handed to the recorder, which closes it
     if (o.record && !(record = open_stream_for_writing(*o.record))) {
-        std::fprintf(stderr, "%s: cannot write the record %s\n", program.c_str(), o.record->c_str());
+        std::fprintf(stderr, "%s: cannot write the record %s: %s\n", program.c_str(), o.record->c_str(),
+                     std::strerror(errno));
         return 2;
     }
     // The files named on the command line are opened above, from the folder the program was started
@@ -95,7 +102,7 @@ int run_program(int argc, char** argv, const std::string& program, const Program
 #ifndef __EMSCRIPTEN__
             // Started from a menu, nobody reads standard error: a window says it too.
             if (!o.script)
-                if (auto window = create_window_backend({window_title, o.scale, o.fullscreen})) {
+                if (auto window = create_window_backend({window_title(), o.scale, o.fullscreen})) {
                     Machine shown(std::move(window), std::make_unique<Printer>(), Transcript{});
                     shown.set_text_mode();
                     shown.console().set_colour(7);
@@ -125,7 +132,7 @@ int run_program(int argc, char** argv, const std::string& program, const Program
         if (record) std::fclose(record);
         record = nullptr;
 #else
-        backend = create_window_backend({window_title, o.scale, o.fullscreen});
+        backend = create_window_backend({window_title(), o.scale, o.fullscreen});
         if (!backend) {
             if (record) {
                 std::fprintf(stderr, "%s: no window, so nothing is recorded\n", program.c_str());
@@ -152,11 +159,20 @@ int run_program(int argc, char** argv, const std::string& program, const Program
     if (o.speech) {
         // Heard in a window; headless, the utterances go to the transcript and, if asked, to the WAV.
         const bool live = !o.script;
-        // Without an audio output the window's one line already says the game runs without sound.
         std::unique_ptr<Voice> voice;
-        if ((live && machine.audio_available()) || o.speech_wav)
-            voice = Voice::open(live, o.speech_wav, program);
-        machine.enable_speech(std::make_unique<Narrator>(machine.transcript(), std::move(voice)));
+        if (live || o.speech_wav) voice = Voice::open(live, o.speech_wav, program);
+        auto narrator = std::make_unique<Narrator>(machine.transcript(), std::move(voice));
+        // The audio output opens at the first utterance, not at start: nothing is said before the
+        // intro key. Without one, the window's one line says the game runs without sound, and a voice
+        // that only was to be heard is let go.
+        if (live && narrator->voice()) {
+            narrator->open_output_when_heard([&machine, keep = o.speech_wav.has_value()] {
+                if (machine.audio_available() || keep) return true;
+                machine.backend().set_voice(nullptr);
+                return false;
+            });
+        }
+        machine.enable_speech(std::move(narrator));
     }
     try {
         body(machine, o.parameters);

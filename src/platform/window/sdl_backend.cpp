@@ -19,6 +19,7 @@
 #include "platform/kamenicky.h"
 #include "platform/keys.h"
 #include "platform/machine/screen_image.h"
+#include "platform/window/window_picture.h"
 #include "platform/window/window_size.h"
 
 namespace platform {
@@ -93,14 +94,12 @@ private:
     static void audio_callback(void* self, Uint8* stream, int len);
     void mix(std::int16_t* out, int n);
     void handle(InputSink& sink, const SDL_Event& e);
-    SDL_Rect picture_rect();
     void settle_window_size();
     InputEvent pointer_event(int window_x, int window_y);
 
     WindowSettings settings_;
     SDL_Window* window_ = nullptr;
-    SDL_Renderer* renderer_ = nullptr;
-    SDL_Texture* texture_ = nullptr;
+    std::optional<WindowPicture> picture_;
     bool audio_tried_ = false;
     SDL_AudioDeviceID audio_ = 0;
     int audio_rate_ = 44100;
@@ -117,8 +116,7 @@ private:
     bool cursor_hidden_ = false;
     Uint64 last_present_ = 0;
     bool dirty_window_ = true;
-    Uint64 notice_until_ = 0;                              // the window title shows a notice until then
-    SDL_Rect picture_{0, 0, kScreenWidth, kScreenHeight};  // where the last present put the picture
+    Uint64 notice_until_ = 0;  // the window title shows a notice until then
     // After a fullscreen switch, when to compare SDL's size of the window with the real one (0: no
     // switch to check); a window manager gets this long to carry the switch out.
     Uint64 size_check_from_ = 0;
@@ -147,8 +145,6 @@ void set_window_icon(SDL_Window* window) {
 
 SdlBackend::~SdlBackend() {
     if (audio_) SDL_CloseAudioDevice(audio_);
-    if (texture_) SDL_DestroyTexture(texture_);
-    if (renderer_) SDL_DestroyRenderer(renderer_);
     if (window_) SDL_DestroyWindow(window_);
     SDL_Quit();
 }
@@ -158,15 +154,19 @@ bool SdlBackend::start() {
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
     if (!real_display()) return false;
-    // On X11 the software renderer draws into shared memory; without this hint SDL first tries to show
-    // its window surface through OpenGL, loading the whole GL stack for a few megabytes of pixels.
-    if (SDL_strcmp(SDL_GetCurrentVideoDriver(), "x11") == 0)
-        SDL_SetHintWithPriority(SDL_HINT_FRAMEBUFFER_ACCELERATION, "0", SDL_HINT_DEFAULT);
+    choose_window_acceleration();
+    SDL_Rect usable{0, 0, 1280, 960};
+    SDL_GetDisplayUsableBounds(0, &usable);
     int scale = settings_.scale.value_or(0);
     if (scale == 0) {
-        SDL_Rect usable{0, 0, 1280, 960};
-        SDL_GetDisplayUsableBounds(0, &usable);
         scale = std::max(1, std::min((usable.w - 32) / kScreenWidth, (usable.h - 64) / kScreenHeight));
+    } else if (const int fits = std::max(1, std::min(usable.w / kScreenWidth, usable.h / kScreenHeight));
+               scale > fits) {
+        // A window larger than the desktop could not be seen whole: the largest factor that fits.
+        std::fprintf(stderr,
+                     "%s: --scale=%d does not fit the desktop (%dx%d): the window is %d times 640x480\n",
+                     program_invocation_short_name, scale, usable.w, usable.h, fits);
+        scale = fits;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
     if (settings_.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
@@ -177,13 +177,11 @@ bool SdlBackend::start() {
     window_ = SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
                                kScreenWidth * scale, kScreenHeight * scale, flags);
     if (!window_) return false;
-    renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_ACCELERATED);  // may make the window anew
-    if (!renderer_) renderer_ = SDL_CreateRenderer(window_, -1, SDL_RENDERER_SOFTWARE);
+    SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);  // never smaller than the picture
     set_window_icon(window_);
-    if (!renderer_) return false;
-    texture_ = SDL_CreateTexture(renderer_, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING,
-                                 kScreenWidth, kScreenHeight);
-    if (!texture_) return false;
+    picture_.emplace(window_);
+    int surface_w = 0, surface_h = 0;
+    if (!picture_->output_size(surface_w, surface_h)) return false;
     if (settings_.fullscreen) size_check_from_ = SDL_GetTicks64() + kSizeSettleMs;
     SDL_StartTextInput();
     exit_after_first_frame_ = std::getenv("KORVEL_EXIT_AFTER_FIRST_FRAME") != nullptr;
@@ -402,25 +400,11 @@ void SdlBackend::settle_window_size() {
     dirty_window_ = true;
 }
 
-// The picture, scaled by the largest whole factor that fits the renderer's real output and centred
-// in it. Taken afresh at every present: a window that did not get the size it asked for (fullscreen
-// refused, no window manager) still shows the whole picture.
-SDL_Rect SdlBackend::picture_rect() {
-    int w = 0, h = 0;
-    if (SDL_GetRendererOutputSize(renderer_, &w, &h) != 0 || w <= 0 || h <= 0) {
-        w = kScreenWidth;
-        h = kScreenHeight;
-    }
-    const int k = std::max(1, std::min(w / kScreenWidth, h / kScreenHeight));
-    return SDL_Rect{(w - kScreenWidth * k) / 2, (h - kScreenHeight * k) / 2, kScreenWidth * k,
-                    kScreenHeight * k};
-}
-
 // Window coordinates back to framebuffer pixels through the picture last shown.
 InputEvent SdlBackend::pointer_event(int window_x, int window_y) {
     int ww = 0, wh = 0, ow = 0, oh = 0;
     SDL_GetWindowSize(window_, &ww, &wh);
-    if (SDL_GetRendererOutputSize(renderer_, &ow, &oh) != 0 || ww <= 0 || wh <= 0) {
+    if (!picture_->output_size(ow, oh) || ww <= 0 || wh <= 0) {
         ow = ww = 1;
         oh = wh = 1;
     }
@@ -429,8 +413,9 @@ InputEvent SdlBackend::pointer_event(int window_x, int window_y) {
         const long scaled = at >= 0 ? at / (extent / pixels) : -1;
         return static_cast<int>(std::min<long>(scaled, pixels));
     };
-    return InputEvent::pointer_at(to_pixel(window_x, ow, ww, picture_.x, picture_.w, kScreenWidth),
-                                  to_pixel(window_y, oh, wh, picture_.y, picture_.h, kScreenHeight));
+    const SDL_Rect& shown = picture_->rect();
+    return InputEvent::pointer_at(to_pixel(window_x, ow, ww, shown.x, shown.w, kScreenWidth),
+                                  to_pixel(window_y, oh, wh, shown.y, shown.h, kScreenHeight));
 }
 
 bool SdlBackend::present(Machine& m, bool force) {
@@ -445,28 +430,7 @@ bool SdlBackend::present(Machine& m, bool force) {
     if (!force && now - last_present_ < 15) return false;  // at most once a display frame
     last_present_ = now;
     compose_screen(m, image_);
-    void* pixels = nullptr;
-    int pitch = 0;
-    if (SDL_LockTexture(texture_, nullptr, &pixels, &pitch) == 0) {
-        static constexpr auto argb = [] {
-            std::array<Uint32, 16> t{};
-            for (int i = 0; i < 16; ++i)
-                t[i] = 0xFF000000u | (Uint32(kVgaPalette[i].r) << 16) | (Uint32(kVgaPalette[i].g) << 8) |
-                       kVgaPalette[i].b;
-            return t;
-        }();
-        for (int y = 0; y < kScreenHeight; ++y) {
-            auto* row = reinterpret_cast<Uint32*>(static_cast<Uint8*>(pixels) + y * pitch);
-            const std::uint8_t* src = image_.data() + y * kScreenWidth;
-            for (int x = 0; x < kScreenWidth; ++x) row[x] = argb[src[x] & 0x0F];
-        }
-        SDL_UnlockTexture(texture_);
-    }
-    SDL_SetRenderDrawColor(renderer_, 0, 0, 0, 255);
-    SDL_RenderClear(renderer_);
-    picture_ = picture_rect();
-    SDL_RenderCopy(renderer_, texture_, nullptr, &picture_);
-    SDL_RenderPresent(renderer_);
+    picture_->show(image_);
     if (exit_after_first_frame_) m.exit(0);
     shown_.record(m);
     dirty_window_ = false;

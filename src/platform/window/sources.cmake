@@ -1,6 +1,7 @@
 # The window (SDL2). SDL stays inside the platform: the game cannot include its headers.
 target_sources(korvel_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/sdl_backend.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/window_picture.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_size.cpp)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 target_link_libraries(korvel_platform PRIVATE PkgConfig::SDL2)
