@@ -4,7 +4,8 @@
 #                           libpng, and the headers and data of the PDF printouts and the speech
 #   tools/setup.sh --tests  that, and what the whole test suite needs: GoogleTest, Xvfb and xdotool,
 #                           the browser build (emscripten) and its browser test (Chromium, selenium),
-#                           the fuzzers (clang), the package checks (lintian, appstream, ...)
+#                           the fuzzers (clang), the static analysis (clang-tidy), the package
+#                           checks (lintian, appstream, ...)
 # One package a line.
 set -eu
 tests=0
@@ -34,6 +35,7 @@ suite="
   chromium-driver
   clang
   clang-format
+  clang-tidy
   cups-client
   desktop-file-utils
   dpkg-dev

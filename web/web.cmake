@@ -21,9 +21,11 @@ foreach(f ${WEB_PAGE_FILES})
 endforeach()
 add_custom_target(web_pages ALL DEPENDS ${copied})
 
-# The sound set the native build synthesizes (tools/web.sh makes it first), packed into korvel.data and
-# found at /sounds when the game's folder holds no sound files of the player's.
+# The sound set the native build synthesizes (its browser_pages target makes it first), packed into
+# korvel.data and found at /sounds when the game's folder holds no sound files of the player's.
 set(KORVEL_WEB_SOUNDS "" CACHE PATH "The folder of the generated sound set to ship with the game's page")
 if(KORVEL_WEB_SOUNDS)
   target_link_options(korvel PRIVATE "SHELL:--preload-file ${KORVEL_WEB_SOUNDS}@/sounds")
+  file(GLOB web_sound_files "${KORVEL_WEB_SOUNDS}/*")
+  set_property(TARGET korvel APPEND PROPERTY LINK_DEPENDS ${web_sound_files})  # packed again when they change
 endif()

@@ -14,7 +14,7 @@ constexpr std::size_t kFlushAt = 1 << 16;  // a long stretch without a wait stil
 
 void append_number(std::string& out, long v) {
     char digits[24];
-    const auto end = std::to_chars(digits, digits + sizeof digits, v).ptr;
+    char* const end = std::to_chars(digits, digits + sizeof digits, v).ptr;
     out.append(digits, end);
 }
 

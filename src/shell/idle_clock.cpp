@@ -22,7 +22,7 @@ bool idle_elapsed(platform::TimeOfDay now, platform::TimeOfDay reference) {
 
 TimeText time_text(platform::TimeOfDay t) {
     TimeText out;
-    two_places(&out.chars[0], t.hour);
+    two_places(out.chars.data(), t.hour);
     out.chars[2] = ':';
     two_places(&out.chars[3], t.minute);
     out.chars[5] = ':';
@@ -32,7 +32,7 @@ TimeText time_text(platform::TimeOfDay t) {
 
 DateText date_text(platform::Date d) {
     DateText out;
-    two_places(&out.chars[0], static_cast<unsigned>(d.day));
+    two_places(out.chars.data(), static_cast<unsigned>(d.day));
     out.chars[2] = '.';
     two_places(&out.chars[3], static_cast<unsigned>(d.month));
     out.chars[5] = '.';

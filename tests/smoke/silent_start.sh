@@ -13,7 +13,7 @@ cd "$work_dir"
 game_pid=$!
 win=$(game_window) || { echo "no window appeared"; cat err.txt; exit 1; }
 wait_for out.txt "Stiskem klavesy Q" 10 || { echo "no intro on standard output"; exit 1; }
-sleep 0.3
+# Standard error is written at once: a complaint at start-up would be there before the intro.
 [ ! -s err.txt ] || { echo "standard error before the sound check:"; cat err.txt; exit 1; }
 xdotool windowfocus --sync "$win" 2>/dev/null || true
 xdotool key --window "$win" Return

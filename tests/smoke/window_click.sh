@@ -7,32 +7,30 @@ bin=$(cd "$(dirname "${1:?path of korvel}")" && pwd)/$(basename "$1")
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xvfb_session.sh"
 cd "$work_dir"
+printf 'key Enter\nshot ref.png\n' >ref.script
+"$bin" --script=ref.script /B >/dev/null 2>&1 || { echo "no headless reference shot"; exit 1; }
 "$bin" --scale=1 --transcript=t.txt /M /B >out.txt 2>err.txt &
 game_pid=$!
 win=$(game_window) || { echo "no window appeared"; cat err.txt; exit 1; }
 wait_for out.txt "Stiskem klavesy Q" 10 || { echo "no intro on standard output"; exit 1; }
 xdotool key --window "$win" Return
 wait_for t.txt '"16,5,1"' 10 || { echo "the main screen was not drawn"; exit 1; }
-xdotool windowmove "$win" 0 0
+xdotool windowmove --sync "$win" 0 0
 
-# click STEP X Y LINES: a click at window position (X, Y); the move log must then have LINES lines
+# click STEP X Y PLACE: a click at window position (X, Y) that walks to PLACE, drawn once more
 click() {
-    xdotool mousemove --window "$win" "$2" "$3" click 1
-    n=0
-    until [ "$(wc -l <korvel.cfg)" -ge "$4" ]; do
-        n=$((n + 1)); [ $n -gt 50 ] && { echo "$1: the click did not move the player"; od -c korvel.cfg; exit 1; }
-        sleep 0.1
-    done
-    sleep 0.3  # the new place is drawn and its loop polls again
+    after t.txt "\"$4\"" xdotool mousemove --window "$win" "$2" "$3" click 1 ||
+        { echo "$1: the click did not move the player"; od -c korvel.cfg; exit 1; }
 }
-click "north arrow" 570 402 2
-click "south arrow" 570 440 3
-xdotool windowsize "$win" 1000 700  # the picture at (180, 110), scale 1
-sleep 0.5
-click "south arrow, offset picture" 750 550 4
-xdotool windowsize "$win" 1280 1000  # the picture at (0, 20), scale 2
-sleep 0.5
-click "north arrow, scaled picture" 1140 824 5
+click "north arrow" 570 402 16,4,1
+click "south arrow" 570 440 16,5,1
+# A click is mapped through the picture last shown: each is sent once the resized window shows it.
+xdotool windowsize --sync "$win" 1000 700  # the picture at (180, 110), scale 1
+shown_as --placed ref.png || exit 1
+click "south arrow, offset picture" 750 550 16,6,1
+xdotool windowsize --sync "$win" 1280 1000  # the picture at (0, 20), scale 2
+shown_as --placed ref.png || exit 1
+click "north arrow, scaled picture" 1140 824 16,5,1
 expected=$(printf '16 5 1\r\n16 4 1\r\n16 5 1\r\n16 6 1\r\n16 5 1\r\n')
 [ "$(cat korvel.cfg)" = "$expected" ] || { echo "unexpected move log"; od -c korvel.cfg; exit 1; }
 echo "window click test passed"

@@ -15,10 +15,21 @@ check() {  # PROGRAM TITLE [OPTION]
     game_pid=$!
     win=$(timeout 10 xdotool search --sync --onlyvisible --class "$(basename "$1")" | head -n 1)
     [ -n "$win" ] || { echo "no window for $1"; return 1; }
-    name=$(xprop -id "$win" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
-    [ "$name" = "$2" ] || { echo "title of $1: '$name'"; fail=1; }
-    icon=$(xprop -id "$win" _NET_WM_ICON | head -c 200)
-    case "$icon" in *"Icon (64 x 64)"*) ;; *) echo "icon of $1: '$icon'"; fail=1 ;; esac
+    # The window may be mapped before its title and icon are set: both are read until they are there.
+    n=0
+    while :; do
+        name=$(xprop -id "$win" _NET_WM_NAME | sed -n 's/^_NET_WM_NAME(UTF8_STRING) = "\(.*\)"$/\1/p')
+        icon=$(xprop -id "$win" _NET_WM_ICON | head -c 200)
+        case "$icon" in *"Icon (64 x 64)"*) [ "$name" = "$2" ] && break ;; esac
+        n=$((n + 1))
+        if [ $n -gt 50 ]; then
+            [ "$name" = "$2" ] || echo "title of $1: '$name'"
+            echo "icon of $1: '$icon'"
+            fail=1
+            break
+        fi
+        sleep 0.1
+    done
     kill "$game_pid"
     wait "$game_pid" 2>/dev/null
     game_pid=""

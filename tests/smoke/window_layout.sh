@@ -15,25 +15,28 @@ win=$(game_window) || { echo "no window appeared"; cat err.txt; exit 1; }
 wait_for out.txt "Stiskem klavesy Q" 10 || { echo "no intro on standard output"; exit 1; }
 xdotool key --window "$win" Return
 wait_for t.txt "mode graphics" 10 || { echo "no graphics mode in the transcript"; exit 1; }
+transcript=t.txt
 
-# check STEP: the window's capture against the reference, once the window has settled
+# check STEP: once the program has taken every input sent before (the screenshot of an F12 sent after
+# them is named in the transcript), the window's capture against the reference, taken until it agrees
+# (for up to 5 s: the picture is presented after the input is taken)
 check() {
-    sleep 1
-    xwd -silent -id "$win" >capture.xwd || { echo "$1: no capture"; exit 1; }
+    after "$transcript" '^shot ' xdotool key --window "$win" F12 || exit 1
     printf '%s: ' "$1"
-    python3 "$here/compare_capture.py" capture.xwd ref.png || exit 1
+    shown_as ref.png || exit 1
 }
 check "before Alt+Enter"
 xdotool key --window "$win" alt+Return
 check "after Alt+Enter"
 xdotool key --window "$win" alt+Return
 check "after Alt+Enter again"
-xdotool windowmove "$win" 0 0  # a capture holds only what lies on the screen
-xdotool windowsize "$win" 1000 700
+xdotool windowmove --sync "$win" 0 0  # a capture holds only what lies on the screen
+xdotool windowsize --sync "$win" 1000 700
 check "resized to 1000x700"
-xdotool windowsize "$win" 1280 1000
+xdotool windowsize --sync "$win" 1280 1000
 check "resized to 1280x1000"
 kill "$game_pid"; wait "$game_pid" 2>/dev/null
+transcript=t2.txt
 
 # Started fullscreen: the window keeps its size here too.
 "$bin" --fullscreen --transcript=t2.txt >out.txt 2>err.txt &

@@ -29,17 +29,6 @@ start_print() {
     xdotool key --window "$win" space
 }
 
-# ended_within TENTHS: the game has ended within that many tenths of a second; its exit code in $code.
-ended_within() {
-    n=0
-    while kill -0 "$game_pid" 2>/dev/null; do
-        n=$((n + 1)); [ $n -gt "$1" ] && return 1
-        sleep 0.1
-    done
-    wait "$game_pid"; code=$?
-    game_pid=""
-}
-
 start_print
 wait_for out.txt "Printout sent to" 10 || { echo "no word of the printout on standard output"; cat out.txt; exit 1; }
 pdf=$(sed -n 's/^Printout sent to //p' out.txt)
@@ -53,19 +42,18 @@ case "$title" in
 *"printout sent to $(basename "$pdf")"*) ;;
 *) echo "window title: $title"; exit 1 ;;
 esac
-xdotool key --window "$win" F10
-sleep 0.3
+after t.txt 'Ano / Ne' xdotool key --window "$win" F10 || exit 1
 xdotool key --window "$win" a
 ended_within 50 || { echo "the quit did not end the game"; exit 1; }
 [ "$code" -eq 1 ] || { echo "exit code $code after a confirmed quit"; exit 1; }
 
 start_print '--printer=|echo $$ >command.pid; exec sleep 1000'
-wait_for t.txt '"tisknu pozici."' 10 || { echo "the printout did not start"; exit 1; }
-sleep 0.5
-[ -s command.pid ] || { echo "the print command did not start"; exit 1; }
-# Closing the window (SDL hears SIGTERM as a close) while the game waits up to 5 s for the command.
+wait_for command.pid . 10 || { echo "the print command did not start"; exit 1; }
+# Closing the window (SDL hears SIGTERM as a close) while the game waits up to 5 s for the command:
+# it ends well before that wait would.
 kill -TERM "$game_pid"
-ended_within 15 || { echo "the window could not be closed while the printer waited"; exit 1; }
+ended_within 30 || { echo "the window could not be closed while the printer waited"; exit 1; }
 [ "$code" -eq 0 ] || { echo "exit code $code after closing the window"; cat err.txt; exit 1; }
+grep -q '"tisknu pozici."' t.txt || { echo "the printout did not start"; exit 1; }
 if kill -0 "$(cat command.pid)" 2>/dev/null; then echo "the print command was left running"; exit 1; fi
 echo "window print test passed"

@@ -17,25 +17,31 @@ game_pid=$!
 win=$(game_window) || { echo "no window appeared"; cat err.txt; exit 1; }
 wait_for out.txt "Stiskem klavesy Q" 10 || { echo "no intro on standard output"; exit 1; }
 xdotool windowfocus --sync "$win" 2>/dev/null || true
-step() { xdotool "$@"; sleep 0.4; }
-step key --window "$win" Return
-wait_for ../window.txt '"16,5,1"' 10 || { echo "the main screen was not drawn"; exit 1; }
-step key --window "$win" Down
-step mousemove --window "$win" 570 400
-step click 1
-step key --window "$win" F2
-step key --window "$win" a
-step type --window "$win" s1
-step key --window "$win" Return
-step key --window "$win" Right
-step key --window "$win" Down
-step key --window "$win" F3
-step key --window "$win" a
-step type --window "$win" s1
-step key --window "$win" Return
-step key --window "$win" F1
-step key --window "$win" x
-step key --window "$win" F12
+# step TEXT XDOTOOL-ARGS...: one input, then the text it draws in the transcript (each is answered
+# before the next is sent)
+step() {
+    text=$1
+    shift
+    after ../window.txt "$text" xdotool "$@" || exit 1
+}
+step '"16,5,1"' key --window "$win" Return
+step '"16,6,1"' key --window "$win" Down
+xdotool mousemove --window "$win" 570 400
+step '"16,5,1"' click 1
+step 'Ano / Ne' key --window "$win" F2
+step 'Zadej jméno' key --window "$win" a
+step '"s1"' type --window "$win" s1
+xdotool key --window "$win" Return
+wait_for s1 . 5 || { echo "the save was not written"; exit 1; }
+xdotool key --window "$win" Right  # a wall: nothing is drawn
+step '"16,6,1"' key --window "$win" Down
+step 'Ano / Ne' key --window "$win" F3
+step 'Zadej jméno' key --window "$win" a
+step '"s1"' type --window "$win" s1
+step '"16,5,1"' key --window "$win" Return
+step 'Čekám na stisk' key --window "$win" F1
+step '"16,5,1"' key --window "$win" x
+xdotool key --window "$win" F12
 wait_for out.txt "Screenshot saved" 5 || { echo "F12 saved no screenshot"; cat out.txt; exit 1; }
 kill -TERM "$game_pid"  # as the window's close
 wait "$game_pid"; code=$?

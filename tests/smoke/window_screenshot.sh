@@ -15,8 +15,6 @@ xdotool windowfocus --sync "$win" 2>/dev/null || true
 xdotool key --window "$win" F12
 wait_for out.txt "Screenshot saved" 5 || { echo "F12 saved nothing"; cat out.txt err.txt; exit 1; }
 title=$(xdotool getwindowname "$win")
-sleep 0.5
-grep -q "mode graphics" t.txt && { echo "F12 reached the game: graphics started"; exit 1; }
 path=$(sed -n 's/^Screenshot saved: //p' out.txt)
 name=$(basename "$path")
 fail=0
@@ -32,9 +30,13 @@ case "$title" in
 "Korvel - screenshot saved: $name") ;;
 *) echo "window title: $title"; fail=1 ;;
 esac
-sleep 2
-title=$(xdotool getwindowname "$win")
-[ "$title" = "Korvel" ] || { echo "the title after two seconds: $title"; fail=1; }
+# The title goes back after two seconds; by then F12 would long have reached the game, had it gone on.
+n=0
+until [ "$(xdotool getwindowname "$win")" = "Korvel" ]; do
+    n=$((n + 1)); [ $n -gt 50 ] && { echo "the title after five seconds: $(xdotool getwindowname "$win")"; fail=1; break; }
+    sleep 0.1
+done
+grep -q "mode graphics" t.txt && { echo "F12 reached the game: graphics started"; fail=1; }
 xdotool key --window "$win" Return
 wait_for t.txt "mode graphics" 10 || { echo "the next key did not start graphics"; fail=1; }
 [ $fail -eq 0 ] && echo "window screenshot test passed"

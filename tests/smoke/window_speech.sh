@@ -29,13 +29,7 @@ play() {
     xdotool key --window "$win" F10
     wait_for t.txt '^say "Chceš ukončit hru' 5 || { echo "the quit prompt was not said"; exit 1; }
     xdotool key --window "$win" a
-    n=0
-    while kill -0 "$game_pid" 2>/dev/null; do
-        n=$((n + 1)); [ $n -gt 50 ] && { echo "the quit did not end the game"; exit 1; }
-        sleep 0.1
-    done
-    wait "$game_pid"; code=$?
-    game_pid=""
+    ended_within 50 || { echo "the quit did not end the game"; exit 1; }
     [ "$code" -eq 1 ] || { echo "exit code $code after a confirmed quit"; cat err.txt; exit 1; }
 }
 

@@ -1,15 +1,14 @@
-# Shared by the window smoke test and the idle benchmark: a private Xvfb display and helpers.
-# Sourced; sets DISPLAY, work_dir; cleans up on exit.
+# Shared by the window tests and the benchmarks: a private Xvfb display and helpers that wait on what the
+# program shows. Sourced; sets DISPLAY, work_dir; cleans up on exit.
 if ! command -v Xvfb >/dev/null 2>&1 || ! command -v xdotool >/dev/null 2>&1; then
     echo "Xvfb or xdotool is not installed: skipped"
     exit 77
 fi
 work_dir=$(mktemp -d)
-display_number=$(( 60 + $$ % 200 ))
-while [ -e "/tmp/.X11-unix/X$display_number" ] || [ -e "/tmp/.X$display_number-lock" ]; do
-    display_number=$((display_number + 1))
-done
-Xvfb ":$display_number" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
+# Xvfb picks a free display itself and names it on the pipe once it takes clients, so servers started
+# side by side (ctest -j) never race for a number.
+mkfifo "$work_dir/display"
+Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work_dir/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 game_pid=""
 cleanup() {
@@ -18,21 +17,63 @@ cleanup() {
     rm -rf "$work_dir"
 }
 trap cleanup EXIT
+read -r display_number <"$work_dir/display"
+[ -n "$display_number" ] || { echo "Xvfb did not start"; exit 1; }
 export DISPLAY=":$display_number"
 export SDL_AUDIODRIVER=dummy
-i=0
-until xdotool getdisplaygeometry >/dev/null 2>&1; do
-    i=$((i + 1)); [ $i -gt 100 ] && { echo "Xvfb did not start"; exit 1; }
-    sleep 0.1
-done
 
-# wait_for FILE TEXT SECONDS
+# wait_for FILE TEXT SECONDS: until FILE holds a line matching TEXT.
 wait_for() {
     n=0
-    until grep -q "$2" "$1" 2>/dev/null; do
+    until grep -q -- "$2" "$1" 2>/dev/null; do
         n=$((n + 1)); [ $n -gt $(( $3 * 10 )) ] && return 1
         sleep 0.1
     done
+}
+
+# matches FILE TEXT: how many lines of FILE match TEXT (0 for no file).
+matches() {
+    c=$(grep -c -- "$2" "$1" 2>/dev/null)
+    echo "${c:-0}"
+}
+
+# after FILE TEXT COMMAND...: runs the command, then waits up to 10 s until FILE holds one more line
+# matching TEXT than before it.
+after() {
+    after_file=$1 after_text=$2
+    shift 2
+    after_before=$(matches "$after_file" "$after_text")
+    "$@"
+    n=0
+    until [ "$(matches "$after_file" "$after_text")" -gt "$after_before" ]; do
+        n=$((n + 1)); [ $n -gt 100 ] && { echo "no new line '$after_text' in $after_file after: $*"; return 1; }
+        sleep 0.1
+    done
+}
+
+# ended_within TENTHS: the game has ended within that many tenths of a second; its exit code in $code.
+ended_within() {
+    n=0
+    while kill -0 "$game_pid" 2>/dev/null; do
+        n=$((n + 1)); [ $n -gt "$1" ] && return 1
+        sleep 0.1
+    done
+    wait "$game_pid"; code=$?
+    game_pid=""
+}
+
+# shown_as [--placed] REFERENCE.png: the window $win shows the reference (see compare_capture.py), on a
+# capture taken until it does, for up to 5 s; the comparison is printed.
+shown_as() {
+    shown_how=""
+    [ "$1" = --placed ] && { shown_how=--placed; shift; }
+    n=0
+    until xwd -silent -id "$win" >"$work_dir/capture.xwd" &&
+        python3 "$here/compare_capture.py" $shown_how "$work_dir/capture.xwd" "$1" >"$work_dir/compared.txt"; do
+        n=$((n + 1)); [ $n -gt 50 ] && { cat "$work_dir/compared.txt"; return 1; }
+        sleep 0.1
+    done
+    cat "$work_dir/compared.txt"
 }
 
 # The program's window id, once it is mapped; found by class, since the viewer's title is not ASCII.

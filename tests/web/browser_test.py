@@ -18,7 +18,6 @@ import sys
 import tempfile
 import threading
 import time
-import zlib
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -26,10 +25,10 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
 
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
+from images import PALETTE, read_palette_png  # noqa: E402
+
 SITE, NATIVE, NATIVE_MAP = sys.argv[1], os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3])
-VGA = [(0, 0, 0), (0, 0, 170), (0, 170, 0), (0, 170, 170), (170, 0, 0), (170, 0, 170), (170, 85, 0),
-       (170, 170, 170), (85, 85, 85), (85, 85, 255), (85, 255, 85), (85, 255, 255), (255, 85, 85),
-       (255, 85, 255), (255, 255, 85), (255, 255, 255)]
 
 # The play (with the mouse), in two sittings: each step is (keys or clicks at screen pixels, the name of
 # the stop whose screen is compared, or None).
@@ -62,40 +61,6 @@ def check(ok, what):
     print(('ok      ' if ok else 'FAILED  ') + what, flush=True)
     if not ok:
         failures.append(what)
-
-
-def read_palette_png(path):
-    """The palette indices of a 640×480 8-bit palette PNG (the native shot)."""
-    data = open(path, 'rb').read()
-    pos, idat, width, height = 8, b'', 0, 0
-    while pos < len(data):
-        n = int.from_bytes(data[pos:pos + 4], 'big')
-        kind, body = data[pos + 4:pos + 8], data[pos + 8:pos + 8 + n]
-        if kind == b'IHDR':
-            width, height = int.from_bytes(body[0:4], 'big'), int.from_bytes(body[4:8], 'big')
-            assert body[8] == 8 and body[9] == 3, 'an 8-bit palette image'
-        elif kind == b'IDAT':
-            idat += body
-        pos += 12 + n
-    raw, out, prev = zlib.decompress(idat), bytearray(), bytearray(width)
-    for y in range(height):
-        f, line = raw[y * (width + 1)], bytearray(raw[y * (width + 1) + 1:(y + 1) * (width + 1)])
-        for x in range(width):
-            a = line[x - 1] if x else 0
-            b, c = prev[x], prev[x - 1] if x else 0
-            if f == 1:
-                line[x] = (line[x] + a) & 255
-            elif f == 2:
-                line[x] = (line[x] + b) & 255
-            elif f == 3:
-                line[x] = (line[x] + (a + b) // 2) & 255
-            elif f == 4:
-                p = a + b - c
-                pa, pb, pc = abs(p - a), abs(p - b), abs(p - c)
-                line[x] = (line[x] + (a if pa <= pb and pa <= pc else b if pb <= pc else c)) & 255
-        out += line
-        prev = line
-    return bytes(out)
 
 
 def sound_files():
@@ -131,7 +96,7 @@ def native_play(folder, clock):
         code = subprocess.run([NATIVE, '--script=play.txt', '--clock=' + clock, '--printer=out.prn', '/M', '/B'],
                               cwd=folder, stdout=subprocess.DEVNULL, timeout=60).returncode
         check(code == (0 if n == 0 else 1), 'native sitting %d ends with %d' % (n + 1, code))
-    return {k: read_palette_png(v) for k, v in shots.items()}, open(os.path.join(folder, 'out.prn'), 'rb').read()
+    return {k: read_palette_png(v)[2] for k, v in shots.items()}, open(os.path.join(folder, 'out.prn'), 'rb').read()
 
 
 READ_CANVAS = """
@@ -185,7 +150,7 @@ def press(d, keys):
 
 
 def compare(d, stop, shot):
-    screen = base64.b64decode(d.execute_script(READ_CANVAS, VGA))
+    screen = base64.b64decode(d.execute_script(READ_CANVAS, PALETTE))
     diff = [i for i in range(len(shot)) if screen[i] != shot[i]]
     where = '' if not diff else ' (%d differ, first at %d,%d: %d, native %d)' % (
         len(diff), diff[0] % 640, diff[0] // 640, screen[diff[0]], shot[diff[0]])
@@ -325,7 +290,7 @@ def main():
         while time.time() < end and not text:
             text = d.execute_script('return document.getElementById("end-text").textContent')
             time.sleep(0.05)
-        screen = base64.b64decode(d.execute_script(READ_CANVAS, VGA))
+        screen = base64.b64decode(d.execute_script(READ_CANVAS, PALETTE))
         message_line = screen[8 * 16 * 640:9 * 16 * 640]  # the ninth line of the text screen
         check(text.startswith('Hra skončila (kód ') and text not in ('Hra skončila (kód 0).', 'Hra skončila (kód 1).'),
               'a fatal error\'s end shows its code: ' + repr(text))
@@ -342,7 +307,7 @@ def main():
         with open(os.path.join(map_dir, 'play.txt'), 'w') as f:
             f.write('key Enter\nshot map.png\n')
         subprocess.run([NATIVE_MAP, '--script=play.txt'], cwd=map_dir, stdout=subprocess.DEVNULL, timeout=60)
-        compare(d, 'map', read_palette_png(os.path.join(map_dir, 'map.png')))
+        compare(d, 'map', read_palette_png(os.path.join(map_dir, 'map.png'))[2])
 
         # English, asked for in the address: the page's own texts and the game's, as the native game
         # shows them with --lang=en.
@@ -366,7 +331,7 @@ def main():
             f.write('key Enter\nkey Down\nshot walk.png\n')
         subprocess.run([NATIVE, '--script=play.txt', '--clock=' + clock, '--lang=en', '/M', '/B'],
                        cwd=english_dir, stdout=subprocess.DEVNULL, timeout=60)
-        compare(d, 'english walk', read_palette_png(os.path.join(english_dir, 'walk.png')))
+        compare(d, 'english walk', read_palette_png(os.path.join(english_dir, 'walk.png'))[2])
         d.get('about:blank')
         print('figure  an empty tab, for comparison: %.2f %% of a core' % cpu_share(service, 3))
     finally:

@@ -1,14 +1,15 @@
 #!/bin/sh
-# Builds the browser pages (tools/web.sh --build-only, into the source tree's build-web/, reused when up
-# to date) and plays them in headless Chromium against the native programs. Skipped (77) where
-# emscripten, Chromium, chromedriver or python3-selenium is missing.
+# Plays the build's browser pages (SITE_DIR, made by its browser_pages target; "none" where the build
+# has none) in headless Chromium against the native programs. Skipped (77) where the pages, Chromium,
+# chromedriver or python3-selenium are missing.
 set -u
-src=${1:?usage: browser_test.sh SOURCE_DIR KORVEL CITYMAP} korvel=${2:?} citymap=${3:?}
-for tool in emcc chromium chromedriver; do
+site=${1:?usage: browser_test.sh SITE_DIR KORVEL CITYMAP} korvel=${2:?} citymap=${3:?}
+[ "$site" != none ] || { echo "this build makes no browser pages (KORVEL_WEB is OFF: no emscripten)"; exit 77; }
+for f in index.html korvel.js korvel.wasm korvel.data citymap.js citymap.wasm; do
+    [ -f "$site/$f" ] || { echo "$site/$f is missing: build the browser_pages target"; exit 1; }
+done
+for tool in chromium chromedriver; do
     command -v "$tool" >/dev/null 2>&1 || { echo "$tool not found"; exit 77; }
 done
 /usr/bin/python3 -c 'import selenium' 2>/dev/null || { echo "python3-selenium not found"; exit 77; }
-start=$(date +%s)
-"$src/tools/web.sh" --build-only || exit 1
-echo "figure  browser build $(($(date +%s) - start)) s"
-exec /usr/bin/python3 "$src/tests/web/browser_test.py" "$src/build-web" "$korvel" "$citymap"
+exec /usr/bin/python3 "$(dirname "$0")/browser_test.py" "$site" "$korvel" "$citymap"

@@ -104,6 +104,7 @@ std::size_t utf8_sequence(std::string_view s, std::size_t i) {
     unsigned char lo = 0x80, hi = 0xBF;  // the allowed range of the second byte
     if (b0 >= 0xC2 && b0 <= 0xDF) n = 2;
     else if (b0 == 0xE0) n = 3, lo = 0xA0;
+    // NOLINTNEXTLINE(bugprone-branch-clone): one branch a row of the table of well-formed sequences
     else if (b0 >= 0xE1 && b0 <= 0xEC) n = 3;
     else if (b0 == 0xED) n = 3, hi = 0x9F;
     else if (b0 >= 0xEE && b0 <= 0xEF) n = 3;

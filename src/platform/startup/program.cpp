@@ -40,7 +40,7 @@ std::string printer_target_from_here(const std::string& target) {
 }  // namespace
 
 int run_program(int argc, char** argv, const std::string& program, const ProgramBody& body,
-                const WindowTitle& window_title, bool holds_folder) {
+                [[maybe_unused]] const WindowTitle& window_title, bool holds_folder) {
     // A file size limit then fails the write with EFBIG, which the fatal I/O error report names; a
     // reader that went away (a print command that ended early) fails the write with EPIPE.
     std::signal(SIGXFSZ, SIG_IGN);
@@ -127,7 +127,6 @@ int run_program(int argc, char** argv, const std::string& program, const Program
 #ifdef __EMSCRIPTEN__
         // The page always has its canvas and its own title, and records nothing: a record file is
         // closed empty.
-        (void)window_title;
         backend = create_web_backend();
         if (record) std::fclose(record);
         record = nullptr;

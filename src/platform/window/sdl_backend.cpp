@@ -259,13 +259,13 @@ void SdlBackend::play(const SoundClip& clip) {
     std::vector<std::int16_t> resampled;
     const double step = static_cast<double>(clip.rate) / audio_rate_;
     // The clip is bounded in time, and so is its form at the device's rate.
-    const std::size_t n = std::min(static_cast<std::size_t>(clip.samples.size() / step),
+    const std::size_t n = std::min(static_cast<std::size_t>(static_cast<double>(clip.samples.size()) / step),
                                    static_cast<std::size_t>(audio_rate_) * kMaxClipSeconds);
     resampled.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
-        const double at = i * step;
+        const double at = static_cast<double>(i) * step;
         const std::size_t k = static_cast<std::size_t>(at);
-        const double f = at - k;
+        const double f = at - static_cast<double>(k);
         const int a = clip.samples[k];
         const int b = k + 1 < clip.samples.size() ? clip.samples[k + 1] : a;
         resampled.push_back(static_cast<std::int16_t>(a + (b - a) * f));
