@@ -88,8 +88,8 @@ TEST(CrashProofFiles, AKillAtAnyMomentOfASaveLeavesTheOldFileOrTheNewOneWhole) {
         return bytes == old_save ||
                (bytes.compare(0, big.size(), big) == 0 && route::is_saved_position(bytes));
     };
-    constexpr int kKills = 40;
-    int mid_save = 0;  // kills that left a temporary file: they came inside a save or a load
+    constexpr int kKills = 80;  // a save reads the log before its temporary file exists: a short window
+    int mid_save = 0;           // kills that left a temporary file: they came inside a save or a load
     for (int k = 0; k < kKills; ++k) {
         Sandbox box;
         prepare(box);
