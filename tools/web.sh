@@ -1,7 +1,8 @@
 #!/bin/sh
 # Builds the game and the viewer for a web browser into build-web/ (index.html, citymap.html and their
 # .js and .wasm files: all a static host needs, and nothing else), then serves that folder on 127.0.0.1
-# and prints the address. --build-only only builds. Needs Debian's emscripten; PORT sets the port
+# and prints the address. --build-only only builds; --zip also writes build-web/korvel-web.zip (the site,
+# index.html at its root) for a game host. Needs Debian's emscripten; PORT sets the port
 # (default 8000). The pages are made by the browser_pages target of the native build tree (KORVEL_BUILD,
 # default build/, which synthesizes the sound set they ship) in its web/ folder, and copied from there.
 set -eu
@@ -14,7 +15,13 @@ cmake -S . -B "$build" -DKORVEL_WEB=ON >/dev/null
 cmake --build "$build" --target browser_pages -j "${KORVEL_JOBS:-4}"
 rm -rf "$out"
 cp -R "$build/web/site" "$out"
-[ "${1:-}" = "--build-only" ] && exit 0
+case "${1:-}" in
+--build-only) exit 0 ;;
+--zip)
+  (cd "$out" && python3 -m zipfile -c korvel-web.zip $(ls))
+  echo "korvel: $out/korvel-web.zip"
+  exit 0 ;;
+esac
 port=${PORT:-8000}
 echo "korvel: http://127.0.0.1:$port/index.html (the viewer: http://127.0.0.1:$port/citymap.html)"
 cd "$out"

@@ -1,6 +1,6 @@
 # The browser pages, built with the native programs wherever emscripten is installed: a second CMake
-# tree in <build>/web (set up by emcmake) makes the site in <build>/web/site, packing the sound set the
-# native build synthesizes. The browser test plays that site; tools/web.sh copies it to build-web/.
+# tree in <build>/web (set up by emcmake) makes the site in <build>/web/site, with the icons the native
+# build draws. The browser test plays that site; tools/web.sh copies it to build-web/.
 find_program(KORVEL_EMCMAKE emcmake)
 if(KORVEL_EMCMAKE)
   set(emscripten_found ON)
@@ -26,11 +26,11 @@ endif()
 add_custom_command(OUTPUT "${KORVEL_WEB_TREE}/CMakeCache.txt"
   COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${web_node_path} ${KORVEL_EMCMAKE} ${CMAKE_COMMAND}
     -S ${PROJECT_SOURCE_DIR} -B ${KORVEL_WEB_TREE} -DCMAKE_BUILD_TYPE=MinSizeRel
-    -DKORVEL_WEB_SOUNDS=${CMAKE_BINARY_DIR}/sounds >/dev/null
-  DEPENDS ${KORVEL_SOUND_PATHS} COMMENT "Setting up the browser build in ${KORVEL_WEB_TREE}")
+    -DKORVEL_WEB_ICONS=${CMAKE_BINARY_DIR}/icons >/dev/null
+  DEPENDS ${KORVEL_ICON_PATHS} COMMENT "Setting up the browser build in ${KORVEL_WEB_TREE}")
 # The tree's own make decides what is out of date: run it every time, with its own jobs.
 add_custom_target(browser_pages ALL
   COMMAND ${CMAKE_COMMAND} -E env --unset=MAKEFLAGS --unset=MFLAGS NODE_PATH=${web_node_path}
     ${CMAKE_COMMAND} --build ${KORVEL_WEB_TREE} -j ${KORVEL_WEB_JOBS}
-  DEPENDS "${KORVEL_WEB_TREE}/CMakeCache.txt" ${KORVEL_SOUND_PATHS}
+  DEPENDS "${KORVEL_WEB_TREE}/CMakeCache.txt" ${KORVEL_ICON_PATHS}
   COMMENT "Building the browser pages into ${KORVEL_WEB_SITE}")

@@ -1,13 +1,20 @@
-// The page around a program (the game or the viewer): a bar with its parameters, the language and a
-// link to the other page, the screen, and the program's end shown with a button to start again. The
-// parameters come from the address (?args=/M+/B, separated by spaces), the language from ?lang=, else
-// from the browser's language (English for any "en", else Czech); the options that name files are left
-// out. Sound files dropped on the game's page go into its folder, whose files the page lists (folder.js).
+// The page around a program (the game or the viewer): the screen, a bar with its parameters, the
+// language, a link to the other page and a fullscreen button, the on-screen keys (keys.js), and the program's end shown in
+// words with a button to start again. The parameters come from the address (?args=/M+/B, separated by
+// spaces), the language from ?lang=, else from the browser's language (English for any "en", else
+// Czech), without the options that name files; sound files dropped on the game's page go into its
+// folder, whose files the page lists (folder.js).
+// The page's own texts in each language of the game.
 const kPageTexts = {
     cs: {
         name: 'Česky', args: 'Parametry', run: 'Spustit', again: 'Spustit znovu', language: 'Jazyk',
         sounds: 'Zvukové soubory přetáhněte na stránku.', saved: 'Uloženo: ',
-        later: ' (platí od dalšího spuštění).', code: 'kód', failed: ' chybou.',
+        later: ' (platí od dalšího spuštění).', failed: ' chybou.', number: ' chybou (číslo ',
+        won: 'Vyhrál jsi.', quit: 'Hru jsi ukončil.', badArgs: 'Chybný parametr.',
+        fullscreen: 'Celá obrazovka', keys: 'Klávesy', screen: 'Obrazovka hry', fileName: 'Jméno souboru',
+        server: 'Hra potřebuje webový server: stránka otevřená ze souboru si nesmí načíst své soubory.',
+        serverRun: 'Ve složce se stránkou spusťte', serverOpen: 'a otevřete',
+        print: 'Vytisknout trasu', printed: 'Trasa uložena jako trasa.prn. ', route: 'Trasa',
         korvel: ['Hra', 'Hra skončila'], citymap: ['Mapa města', 'Mapa skončila'],
         unsafe: (a) => 'Z adresy se nepoužije ' + a + ': zapisovalo by do složky hry.',
         notSound: (n) => 'Nepřijato (není zvukovým souborem hry): ' + n + '.',
@@ -27,7 +34,12 @@ const kPageTexts = {
     en: {
         name: 'English', args: 'Parameters', run: 'Start', again: 'Start again', language: 'Language',
         sounds: 'Drop sound files on the page.', saved: 'Saved: ', later: ' (used from the next start).',
-        code: 'code', failed: ' with an error.',
+        failed: ' with an error.', number: ' with an error (number ',
+        won: 'You have won.', quit: 'You have quit the game.', badArgs: 'A wrong parameter.',
+        fullscreen: 'Full screen', keys: 'Keys', screen: 'The game\'s screen', fileName: 'File name',
+        server: 'The game needs a web server: a page opened from a file may not load its files.',
+        serverRun: 'In the page\'s folder run', serverOpen: 'and open',
+        print: 'Print the route', printed: 'The route is saved as trasa.prn. ', route: 'Route',
         korvel: ['Game', 'The game has ended'], citymap: ['City map', 'The map has ended'],
         unsafe: (a) => 'Not taken from the address: ' + a + ' (it would write into the game folder).',
         notSound: (n) => 'Not taken (no sound file of the game): ' + n + '.',
@@ -60,7 +72,27 @@ function korvelPage(page) {
     const choices = Object.keys(kPageTexts).map(
         (code) => `<option value="${code}"${code === lang ? ' selected' : ''}>${kPageTexts[code].name}</option>`);
     document.documentElement.lang = lang;
+    // The program's files are fetched, which a page opened from the disk may not do.
+    if (location.protocol === 'file:') {
+        document.body.innerHTML = `
+<div class="notice">
+  <p>${t.server}</p>
+  <p>${t.serverRun}</p>
+  <pre>python3 -m http.server 8000 --bind 127.0.0.1</pre>
+  <p>${t.serverOpen} <a href="http://127.0.0.1:8000/${page.program === 'korvel' ? 'index' : page.program}.html">http://127.0.0.1:8000/</a>.</p>
+</div>`;
+        return;
+    }
+    const touch = window.matchMedia('(pointer: coarse)').matches || navigator.maxTouchPoints > 0;
+    // The canvas comes first, so Tab leaves it for the bar and Shift+Tab comes back.
     document.body.innerHTML = `
+<main id="stage">
+  <canvas id="screen" tabindex="0" width="640" height="480" aria-label="${t.screen}"></canvas>
+  <input type="text" id="name" aria-label="${t.fileName}" autocomplete="off" autocapitalize="none"
+         autocorrect="off" spellcheck="false" enterkeyhint="done" hidden>
+  <div id="end" role="alert"><span id="end-text"></span><pre id="end-output"></pre>
+    <button id="again" type="button">${t.again}</button></div>
+</main>
 <header>
   <form method="get">
     <label>${t.args} <input type="text" name="args" id="args" placeholder="/M /B"></label>
@@ -68,19 +100,21 @@ function korvelPage(page) {
     <button type="submit">${t.run}</button>
   </form>
   <a href="${other === 'korvel' ? 'index' : other}.html?lang=${lang}">${t[other][0]}</a>
-  <span>${page.sounds ? t.sounds : ''}</span>
-  <span id="note"></span>
+  <button type="button" id="fullscreen">${t.fullscreen}</button>
+  <button type="button" id="keys-shown" aria-pressed="false">${t.keys}</button>
+  <span id="drop-hint">${page.sounds ? t.sounds : ''}</span>
+  <span id="note" role="status"></span>
   ${page.sounds ? `<details id="folder"><summary>${t.folder.title}</summary><ul id="files"></ul>
     <label>${t.folder.putBack} <input type="file" id="put-back" multiple></label></details>` : ''}
 </header>
-<main>
-  <canvas id="screen" tabindex="0" width="640" height="480"></canvas>
-  <div id="end"><span id="end-text"></span><button id="again" type="button">${t.again}</button></div>
-</main>`;
-    const given = (params.get('args') || '').split(' ').filter((a) => a);
-    document.getElementById('args').value = given.join(' ');
+<div id="keys" hidden></div>`;
+    const asked = (params.get('args') || '').split(' ').filter((a) => a);
+    document.getElementById('args').value = asked.join(' ');
+    // The options that name files are left out: an address anyone can send must not write into the folder.
     const refused = [];
-    const args = korvelFolder.safeArguments(given, refused);
+    const given = korvelFolder.safeArguments(asked, refused);
+    // On a touch screen the pointer is on (as /M), so taps on the screen's buttons act.
+    const args = touch && !given.some((a) => a.toUpperCase() === '/M') ? given.concat('/M') : given;
     const canvas = document.getElementById('screen');
     const note = document.getElementById('note');
     const notes = [];
@@ -89,40 +123,93 @@ function korvelPage(page) {
         note.textContent = notes.join(' ');
     }
     if (refused.length) say(t.unsafe(refused.join(', ')));
+    const stage = document.getElementById('stage');
 
-    function ended(text) {
+    // ---- The end, in words; what the program wrote (its usage, its version, a fatal error) below.
+    const output = [], errors = [];
+    function ended(code) {
+        const web = window.Module && Module.korvelWeb;
+        const how = web ? web.endedHow : 'other';
+        let text;
+        if (how === 'won') text = t.won;
+        else if (how === 'quit') text = t.quit;
+        else if (code === 2) text = t.badArgs;
+        else if (code === 0 || code === 1) text = t[page.program][1] + '.';
+        else text = t[page.program][1] + t.number + code + ').';
+        const shown = web && web.firstFrameAt ? errors : output;
+        end(text, shown.join('\n'));
+    }
+    function end(text, lines) {
         document.getElementById('end-text').textContent = text;
+        document.getElementById('end-output').textContent = lines;
         document.getElementById('end').style.display = 'flex';
         document.getElementById('again').focus();
     }
     // Ending the program from inside a wait leaves the runtime's exit unwinding to the top: not an error.
+    function isExit(e) {
+        return e && (e.name === 'ExitStatus' || (typeof e === 'object' && 'status' in e && e.name === 'ExitStatus'));
+    }
     window.addEventListener('error', (e) => {
-        if (e.error && e.error.name === 'ExitStatus') e.preventDefault();
+        if (isExit(e.error)) e.preventDefault();
+    });
+    window.addEventListener('unhandledrejection', (e) => {
+        if (isExit(e.reason)) e.preventDefault();
     });
     document.getElementById('again').addEventListener('click', () => location.reload());
 
+    const plain = (text) => text.replace(/\x1b\[[0-9;]*m/g, '');
     window.Module = {
         arguments: ['--lang=' + lang].concat(args),
         canvas,
-        onExit: (code) => ended(t[page.program][1] + ' (' + t.code + ' ' + code + ').'),
-        onAbort: () => ended(t[page.program][1] + t.failed),
+        fillScreen: touch,
+        soundMaker: page.sounds ? 'sounds.js' : '',
+        onExit: ended,
+        onAbort: () => end(t[page.program][1] + t.failed, errors.join('\n')),
         // The text screen's lines, without the colour codes a terminal would get.
-        print: (text) => console.log(text.replace(/\x1b\[[0-9;]*m/g, '')),
-        printErr: (text) => console.warn(text),
+        print: (text) => {
+            output.push(plain(text));
+            console.log(plain(text));
+        },
+        printErr: (text) => {
+            output.push(plain(text));
+            errors.push(plain(text));
+            console.warn(text);
+        },
         // What the folder's storage tells the player (web_backend.js).
         korvelNote: (key, detail) => say(typeof t.storage[key] === 'function' ? t.storage[key](detail) : t.storage[key]),
     };
 
-    const main = document.querySelector('main');
+    // ---- Keys stay with the game: a click around the screen gives it the focus back.
+    stage.addEventListener('pointerdown', (e) => {
+        if (e.target === stage) canvas.focus();
+    });
+    const fullscreen = document.getElementById('fullscreen');
+    if (!document.fullscreenEnabled) fullscreen.hidden = true;
+    fullscreen.addEventListener('click', () => {
+        if (document.fullscreenElement) document.exitFullscreen();
+        else document.documentElement.requestFullscreen().catch(() => {});
+        canvas.focus();
+    });
+
+    // ---- Leaving with moves since the last save asks first: the move log then differs from every file
+    // saved in the folder (a save is a copy of it).
+    window.addEventListener('beforeunload', (e) => {
+        const web = window.Module && Module.korvelWeb;
+        if (page.program === 'korvel' && web && !web.ended && web.unsavedMoves()) {
+            e.preventDefault();
+            e.returnValue = '';
+        }
+    });
+
     if (page.sounds) {
-        main.addEventListener('dragover', (e) => {
+        stage.addEventListener('dragover', (e) => {
             e.preventDefault();
-            main.classList.add('drop');
+            stage.classList.add('drop');
         });
-        main.addEventListener('dragleave', () => main.classList.remove('drop'));
-        main.addEventListener('drop', async (e) => {
+        stage.addEventListener('dragleave', () => stage.classList.remove('drop'));
+        stage.addEventListener('drop', async (e) => {
             e.preventDefault();
-            main.classList.remove('drop');
+            stage.classList.remove('drop');
             const [taken, refusedDrops] = korvelFolder.soundDrops(e.dataTransfer.files, t.folder);
             const names = await Module.korvelWeb.addFiles(taken);
             if (names.length) say(t.saved + names.join(', ') + t.later);
@@ -139,13 +226,19 @@ function korvelPage(page) {
         });
     }
 
+    // ---- Offline and installable: the service worker keeps the site's files.
+    if (navigator.serviceWorker && window.isSecureContext) navigator.serviceWorker.register('sw.js').catch(() => {});
+
     function start() {
         const s = document.createElement('script');
         s.src = page.program + '.js';
+        s.onload = () => {
+            if (window.korvelKeys) korvelKeys({touch, canvas, note, texts: t});
+        };
         document.body.appendChild(s);
         canvas.focus();
     }
     // The game's folder is one per site: a second tab of the game would spoil the first one's move log.
-    if (page.sounds) korvelFolder.hold(start, () => ended(t.busy));
+    if (page.sounds) korvelFolder.hold(start, () => end(t.busy, ''));
     else start();
 }

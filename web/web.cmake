@@ -1,7 +1,7 @@
 # The browser build (emscripten): korvel and citymap as .js + .wasm beside their pages, all a static host
 # needs, in KORVEL_WEB_DIR. Waits yield to the browser through Asyncify; the game's folder is IndexedDB.
 set(KORVEL_WEB_DIR "${CMAKE_BINARY_DIR}/site" CACHE PATH "Where the pages, .js and .wasm files go")
-set(WEB_PAGE_FILES index.html citymap.html page.js folder.js page.css)
+set(WEB_PAGE_FILES index.html citymap.html page.js folder.js keys.js page.css manifest.webmanifest sw.js)
 
 foreach(program korvel citymap)
   set_target_properties(${program} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${KORVEL_WEB_DIR}")
@@ -12,6 +12,16 @@ foreach(program korvel citymap)
   set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS "${PROJECT_SOURCE_DIR}/src/platform/browser/web_backend.js")
 endforeach()
 
+# The sound set's generator, run by the game's page at its first start (instead of shipping the files):
+# sounds.js makes the nine files in its own memory, which the page copies into the game's /sounds.
+add_executable(sounds tools/make_sounds.cpp tools/sounds/synth.cpp tools/sounds/voices_noise.cpp
+  tools/sounds/voices_tone.cpp tools/sounds/voices_voice.cpp)
+target_include_directories(sounds PRIVATE tools)
+set_target_properties(sounds PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${KORVEL_WEB_DIR}")
+target_compile_options(sounds PRIVATE -O2)
+target_link_options(sounds PRIVATE -O2 -sMODULARIZE=1 -sEXPORT_NAME=korvelSounds -sENVIRONMENT=web
+  -sALLOW_MEMORY_GROWTH=1 -sFORCE_FILESYSTEM=1 -sEXPORTED_RUNTIME_METHODS=FS,callMain -sINVOKE_RUN=0)
+
 set(copied)
 foreach(f ${WEB_PAGE_FILES})
   add_custom_command(OUTPUT "${KORVEL_WEB_DIR}/${f}"
@@ -19,13 +29,15 @@ foreach(f ${WEB_PAGE_FILES})
     DEPENDS "${PROJECT_SOURCE_DIR}/web/${f}")
   list(APPEND copied "${KORVEL_WEB_DIR}/${f}")
 endforeach()
-add_custom_target(web_pages ALL DEPENDS ${copied})
-
-# The sound set the native build synthesizes (its browser_pages target makes it first), packed into
-# korvel.data and found at /sounds when the game's folder holds no sound files of the player's.
-set(KORVEL_WEB_SOUNDS "" CACHE PATH "The folder of the generated sound set to ship with the game's page")
-if(KORVEL_WEB_SOUNDS)
-  target_link_options(korvel PRIVATE "SHELL:--preload-file ${KORVEL_WEB_SOUNDS}@/sounds")
-  file(GLOB web_sound_files "${KORVEL_WEB_SOUNDS}/*")
-  set_property(TARGET korvel APPEND PROPERTY LINK_DEPENDS ${web_sound_files})  # packed again when they change
+# The game's icon for the page and the installed app, drawn by the native build (tools/web.sh).
+set(KORVEL_WEB_ICONS "" CACHE PATH "The native build's icons folder (SIZExSIZE/apps/korvel.png)")
+if(KORVEL_WEB_ICONS)
+  foreach(size 48 128 256)
+    add_custom_command(OUTPUT "${KORVEL_WEB_DIR}/icon-${size}.png"
+      COMMAND ${CMAKE_COMMAND} -E copy "${KORVEL_WEB_ICONS}/${size}x${size}/apps/korvel.png"
+        "${KORVEL_WEB_DIR}/icon-${size}.png"
+      DEPENDS "${KORVEL_WEB_ICONS}/${size}x${size}/apps/korvel.png")
+    list(APPEND copied "${KORVEL_WEB_DIR}/icon-${size}.png")
+  endforeach()
 endif()
+add_custom_target(web_pages ALL DEPENDS ${copied})

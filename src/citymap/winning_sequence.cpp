@@ -120,7 +120,7 @@ void winning_sequence(game::Game& game) {
     game.m.set_text_mode();
     game.m.console().clear();
     route::delete_log(game);
-    game.m.exit(1);
+    game.m.exit(1, platform::Ending::won);
 }
 
 }  // namespace citymap

@@ -34,6 +34,7 @@ std::optional<std::string> file_name_entry(game::Game& game, int panel_colour) {
     screen::say(g, screen::kDialogTextX, 40, 14, " Zadej jméno souboru :"_k);
     screen::say(g, screen::kDialogTextX, 60, 14, "( maximálně 8 znaků )"_k);
     std::string name;
+    game.m.expect_name(true);
     for (int keystroke = 1;; ++keystroke) {
         // An extended key counts as its scan code: the arrows type H, K, M, P and F1 a semicolon.
         const std::uint8_t key = platform::read_whole_key(game.m).code;
@@ -48,6 +49,7 @@ std::optional<std::string> file_name_entry(game::Game& game, int panel_colour) {
         // The 16th keystroke ends the entry as if Enter followed it.
         if (keystroke == kMaxKeystrokes) break;
     }
+    game.m.expect_name(false);
     // An empty name names no file; it is refused like one that is too long. A code 0 cannot be part of
     // a file name.
     if (name.empty() || name.size() > kMaxName || name.find('\0') != std::string::npos) {

@@ -19,7 +19,7 @@ LoggedPosition quit_dialog(game::Game& game, int panel_colour) {
     g.clear_device();
     delete_log(game);
     game.m.set_text_mode();
-    game.m.exit(1);
+    game.m.exit(1, platform::Ending::quit);
 }
 
 }  // namespace route

@@ -18,6 +18,7 @@ import sys
 import tempfile
 import threading
 import time
+import zlib
 
 from selenium import webdriver
 from selenium.webdriver.chrome.service import Service
@@ -210,6 +211,12 @@ def main():
     size = sum(os.path.getsize(os.path.join(SITE, f)) for f in ('korvel.js', 'korvel.wasm'))
     print('figure  korvel.js + korvel.wasm: %d bytes (%.2f MB)' % (size, size / 1e6))
     check(size < 1.5e6, 'korvel.js + korvel.wasm under 1.5 MB')
+    # What the game's page transfers, compressed as a host serves it (gzip).
+    page = ('index.html', 'page.js', 'keys.js', 'page.css', 'manifest.webmanifest', 'sw.js', 'icon-48.png',
+            'korvel.js', 'korvel.wasm', 'sounds.js', 'sounds.wasm')
+    packed = sum(len(zlib.compress(open(os.path.join(SITE, f), 'rb').read(), 9)) for f in page)
+    print('figure  the game\'s page compressed: %d bytes (%.0f KB)' % (packed, packed / 1e3))
+    check(packed <= 400e3, 'the game\'s page transfers at most 400 KB compressed')
 
     o = webdriver.ChromeOptions()
     for a in ('--headless', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
@@ -230,7 +237,8 @@ def main():
         first = d.execute_script('return Module.korvelWeb.firstFrameAt')
         shipped = d.execute_script('return Module.FS.readdir("/sounds")')
         check(all(f in shipped for f in sound_files()), 'the page ships the generated sound set')
-        print('figure  first frame %.0f ms after the page began to load' % first)
+        print('figure  first frame %.0f ms after the page began to load (the sound set made in %.0f ms)' %
+              (first, d.execute_script('return Module.korvelWeb.soundsMadeMs')))
         # The main screen shows the date: the native run gets the browser's.
         clock = d.execute_script(
             'const t = new Date(); const p = (n) => String(n).padStart(2, "0");'
@@ -267,12 +275,15 @@ def main():
         got = open(os.path.join(downloads, 'trasa.prn'), 'rb').read() if os.path.exists(
             os.path.join(downloads, 'trasa.prn')) else b''
         check(got == printout and len(got) > 0, 'the downloaded trasa.prn is the file target\'s bytes')
+        text = d.execute_script('return Module.korvelWeb.printout || ""')
+        check(text.lstrip('\n').startswith('Pozice ze hry Korvel - vypis') and '\x1b' not in text,
+              'the printout is offered as a page to print: ' + repr(text[:40]))
         end = time.time() + 10
         text = ''
         while time.time() < end and not text:
             text = d.execute_script('return document.getElementById("end-text").textContent')
             time.sleep(0.05)
-        check(text == 'Hra skončila (kód 1).', 'the page shows the end: ' + repr(text))
+        check(text == 'Hru jsi ukončil.', 'the page shows the end in words: ' + repr(text))
 
         # A fatal file error (the move log a folder) ends the program on the text screen: the message
         # stays shown and the page gives the error number as the code.
@@ -292,8 +303,8 @@ def main():
             time.sleep(0.05)
         screen = base64.b64decode(d.execute_script(READ_CANVAS, PALETTE))
         message_line = screen[8 * 16 * 640:9 * 16 * 640]  # the ninth line of the text screen
-        check(text.startswith('Hra skončila (kód ') and text not in ('Hra skončila (kód 0).', 'Hra skončila (kód 1).'),
-              'a fatal error\'s end shows its code: ' + repr(text))
+        check(text.startswith('Hra skončila chybou (číslo ') and '(číslo 0)' not in text and '(číslo 1)' not in text,
+              'a fatal error\'s end shows its number: ' + repr(text))
         check(screen[100 * 640 + 150] == 0 and any(message_line), 'the fatal error\'s message stays on the screen')
 
         # The viewer's page, reached by the game page's link.

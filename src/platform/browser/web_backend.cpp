@@ -32,6 +32,13 @@ EM_JS(void, web_present, (const std::uint8_t* rgba), {
 EM_JS(void, web_looked, (), {
     Module.korvelWeb.looked();
 });
+// The page's taps stand for a key while the program waits for one; a name is typed in the page's field.
+EM_JS(void, web_waits, (bool any_key, bool name), {
+    Module.korvelWeb.waits(any_key, name);
+});
+EM_JS(void, web_ending, (int code, int how), {
+    Module.korvelWeb.ending(code, how);
+});
 EM_JS(void, web_pointer_hidden, (bool hidden), {
     Module.korvelWeb.hideSystemPointer(hidden);
 });
@@ -77,9 +84,15 @@ public:
     // with the last screen (a fatal error's message) shown.
     void program_ends(Machine& m, int code) override {
         present(m, true);
+        web_ending(code, static_cast<int>(m.ending()));
         emscripten_force_exit(code);
     }
     bool takes_screenshots() override { return false; }  // the page has no PNG writer: F12 is the game's
+    void expect_name(bool on) override {
+        name_ = on;
+        web_waits(false, name_);
+    }
+    void awaits_key(bool on) override { web_waits(on, name_); }
 
 private:
     bool take_one(InputSink& sink);
@@ -88,6 +101,7 @@ private:
     std::array<std::uint32_t, kScreenWidth * kScreenHeight> rgba_{};
     ShownScreen shown_;
     bool pointer_hidden_ = false;
+    bool name_ = false;  // a typed name is read
     double last_present_ = -1e9;
     double sounding_until_ = 0;
 };

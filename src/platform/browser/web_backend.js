@@ -11,6 +11,9 @@ Module.korvelWeb = (() => {
     const web = {
         firstFrameAt: 0,  // performance.now() of the first frame shown
         quietLooks: 0,    // looks for input that found nothing with the screen up to date
+        waiting: {anyKey: false, name: false},  // what the program waits for now
+        ended: false,
+        scale: 1,         // device pixels for each game pixel
     };
 
     function push(e) {
@@ -29,16 +32,30 @@ Module.korvelWeb = (() => {
         };
     }
 
-    // The largest whole multiple of 640×480 that fits the canvas's box; smaller boxes scale down.
+    // The screen's size on the page: the largest whole number of device pixels for each game pixel
+    // that fits the box, pixels kept sharp; below one device pixel (or filling a phone's box, which is
+    // rarely a whole multiple) it scales smoothly, so thin strokes stay readable.
     function fit() {
         const box = canvas.parentElement;
-        const s = Math.min(box.clientWidth / kWidth, box.clientHeight / kHeight);
-        const k = s >= 1 ? Math.floor(s) : s;
+        const dpr = window.devicePixelRatio || 1;
+        const s = Math.min(box.clientWidth / kWidth, box.clientHeight / kHeight) * dpr;
+        if (!(s > 0)) return;
+        const whole = Math.floor(s);
+        const k = (whole >= 1 && !Module.fillScreen ? whole : s) / dpr;
+        const sharp = Number.isInteger(Math.round(k * dpr * 1000) / 1000);
         canvas.style.width = kWidth * k + 'px';
         canvas.style.height = kHeight * k + 'px';
+        canvas.style.imageRendering = sharp ? 'pixelated' : 'auto';
+        web.scale = k * dpr;
+    }
+
+    // Pages keep the keys their own fields, buttons and links get; every other key is the game's.
+    function pageOwns(target) {
+        return target && target !== canvas && target.closest && !!target.closest('input, textarea, select, button, a');
     }
 
     function keyDown(e) {
+        if (web.ended || pageOwns(e.target)) return;
         resumeAudio();
         if (e.altKey && (e.code === 'Enter' || e.code === 'NumpadEnter')) {  // the page's, never the game's
             e.preventDefault();
@@ -49,19 +66,41 @@ Module.korvelWeb = (() => {
             return;
         }
         const shortcut = (e.ctrlKey || e.metaKey) && !e.altKey && e.key.length === 1;
+        // Tab moves to the page's fields and links (Shift+Tab back to the screen).
+        if (e.code === 'Tab') return;
         const passes = shortcut || e.key === 'Dead' ||
                        ['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'CapsLock'].includes(e.key);
-        if (!passes) e.preventDefault();  // F1, F3, F5, Tab, Backspace belong to the game
+        if (!passes) e.preventDefault();  // F1, F3, F5, Backspace belong to the game
         push({type: 1, code: e.code, key: e.key,
               mods: (e.ctrlKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.metaKey ? 4 : 0)});
+        if (web.onKey) web.onKey(e);
     }
+    // A key of the page's own (an on-screen key, a letter of the name field): the event a real one gives.
+    web.key = (code, key) => {
+        resumeAudio();
+        push({type: 1, code, key, mods: 0});
+    };
 
+    // While the program waits for any key a tap (a touch or a pen, not the mouse) is that key: Enter.
+    // Its release is swallowed with it, so no click follows.
+    let tapIsKey = -1;
     function pointer(type) {
         return (e) => {
             if (type === 3) {
                 canvas.focus();
                 resumeAudio();
+                if (e.pointerType !== 'mouse' && web.waiting.name && web.onNameTap) web.onNameTap();
+                if (e.pointerType !== 'mouse' && web.waiting.anyKey && !web.waiting.name) {
+                    e.preventDefault();
+                    tapIsKey = e.pointerId;
+                    web.key('Enter', 'Enter');
+                    return;
+                }
                 canvas.setPointerCapture(e.pointerId);
+            }
+            if (e.pointerId === tapIsKey) {
+                if (type === 4) tapIsKey = -1;
+                return;
             }
             if (type !== 2) e.preventDefault();
             const p = at(e);
@@ -74,12 +113,13 @@ Module.korvelWeb = (() => {
         context = canvas.getContext('2d');
         canvas.width = kWidth;
         canvas.height = kHeight;
-        canvas.addEventListener('keydown', keyDown);
+        document.addEventListener('keydown', keyDown);
         canvas.addEventListener('pointermove', pointer(2));
         canvas.addEventListener('pointerdown', pointer(3));
         canvas.addEventListener('pointerup', pointer(4));
         canvas.addEventListener('contextmenu', (e) => e.preventDefault());
         window.addEventListener('resize', fit);
+        if (window.ResizeObserver) new ResizeObserver(fit).observe(canvas.parentElement);
         fit();
         canvas.focus();
     }
@@ -153,6 +193,25 @@ Module.korvelWeb = (() => {
     }
     web.syncPending = () => syncRunning || syncAgain;
 
+    // Moves since the last save: the move log holds more than the start and no saved file (a copy of
+    // the log byte for byte) is the same.
+    web.unsavedMoves = () => {
+        let log;
+        try {
+            log = FS.readFile(kFolder + '/korvel.cfg');
+        } catch (e) {
+            return false;
+        }
+        if (log.filter((b) => b === 10).length <= 1) return false;
+        const same = (name) => {
+            const path = kFolder + '/' + name, st = FS.stat(path);
+            if (!FS.isFile(st.mode) || st.size !== log.length) return false;
+            const f = FS.readFile(path);
+            return f.every((b, i) => b === log[i]);
+        };
+        return !FS.readdir(kFolder).some((n) => n !== 'korvel.cfg' && n !== '.' && n !== '..' && same(n));
+    };
+
     // The printer's bytes since the last printout, offered once the program has stopped printing.
     let printTimer = null;
     function printed() {
@@ -168,6 +227,7 @@ Module.korvelWeb = (() => {
             a.click();
             a.remove();
             setTimeout(() => URL.revokeObjectURL(a.href), 60000);
+            if (web.onPrintout) web.onPrintout(bytes);
         }, 300);
     }
 
@@ -241,6 +301,38 @@ Module.korvelWeb = (() => {
         });
     }
 
+    // The sound set is made in the page before the program starts, by the generator the page names
+    // (Module.soundMaker, a script beside it), into /sounds: a tenth of the bytes the files would be.
+    function startSounds() {
+        if (!Module.soundMaker) return;
+        FS.mkdir('/sounds');
+        addRunDependency('korvel-sounds');
+        const started = performance.now();
+        const made = () => {
+            web.soundsMadeMs = performance.now() - started;  // with the generator's download
+            removeRunDependency('korvel-sounds');
+        };
+        const script = document.createElement('script');
+        script.src = Module.soundMaker;
+        script.onerror = () => {
+            console.error('korvel: the sound set\'s generator did not load');
+            made();
+        };
+        script.onload = async () => {
+            try {
+                const maker = await korvelSounds({print: () => {}, printErr: (t) => console.warn(t)});
+                maker.FS.mkdir('/out');
+                maker.callMain(['/out']);
+                for (const n of maker.FS.readdir('/out'))
+                    if (n !== '.' && n !== '..') FS.writeFile('/sounds/' + n, maker.FS.readFile('/out/' + n));
+            } catch (e) {
+                console.error('korvel: making the sound set failed', e);
+            }
+            made();
+        };
+        document.head.appendChild(script);
+    }
+
     // Sound files dropped on the page go into the game's folder (the page chose which, folder.js).
     web.addFiles = async (files) => {
         const names = [];
@@ -285,6 +377,16 @@ Module.korvelWeb = (() => {
         if (!web.firstFrameAt) web.firstFrameAt = performance.now();
     };
     web.looked = () => { ++web.quietLooks; };
+    web.waits = (anyKey, name) => {
+        const was = web.waiting.name;
+        web.waiting = {anyKey, name};
+        if (was !== name && web.onName) web.onName(name);
+    };
+    // how: 0 other, 1 a won game, 2 a quit one.
+    web.ending = (code, how) => {
+        web.ended = true;
+        web.endedHow = ['other', 'won', 'quit'][how] || 'other';
+    };
     web.pending = () => events.length;
     web.hideSystemPointer = (hidden) => { canvas.style.cursor = hidden ? 'none' : ''; };
     web.audioAvailable = () => !!(window.AudioContext || window.webkitAudioContext);
@@ -324,6 +426,6 @@ Module.korvelWeb = (() => {
 
     // The printer target comes first, so a --printer of the page's parameters still wins.
     Module.arguments = ['--printer=' + kPrintout].concat(Module.arguments || []);
-    Module.preRun = [].concat(Module.preRun || [], startFiles, startInput);
+    Module.preRun = [].concat(Module.preRun || [], startFiles, startSounds, startInput);
     return web;
 })();

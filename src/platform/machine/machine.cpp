@@ -101,8 +101,9 @@ void Machine::wait_events(int timeout_ms) {
 
 void Machine::wait_real(int ms) {
     const std::int64_t deadline = backend_->ticks_ms() + ms;
+    // The whole pause in one wait: an event ends it early, a frame held back shortens it (wait_events).
     for (std::int64_t left = ms; left > 0; left = deadline - backend_->ticks_ms())
-        wait_events(static_cast<int>(std::min<std::int64_t>(left, 16)));
+        wait_events(static_cast<int>(left));
     backend_->pump(sink(), 0);
     backend_->present(*this, false);
 }
@@ -126,9 +127,13 @@ void Machine::take_input(Look kind) {
             }
             break;
         case Look::key_read:
-            while (keys_.empty()) {
-                if (backend_->present(*this, false)) backend_->quiet_look();
-                wait_events(250);
+            if (keys_.empty()) {
+                backend_->awaits_key(true);
+                while (keys_.empty()) {
+                    if (backend_->present(*this, false)) backend_->quiet_look();
+                    wait_events(250);
+                }
+                backend_->awaits_key(false);
             }
             break;
         }
@@ -275,7 +280,10 @@ int Machine::random(int n) {
     }
 }
 
-void Machine::exit(int code) {
+void Machine::expect_name(bool on) { backend_->expect_name(on); }
+
+void Machine::exit(int code, Ending how) {
+    ending_ = how;
     nosound();
     transcript_.exit(code);
     transcript_.flush();

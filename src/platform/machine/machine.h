@@ -58,6 +58,10 @@ struct MouseDriver {
 // The ways the program looks for input; the script driver runs its lines at these moments.
 enum class Look { key_test, key_read, mouse_poll };
 
+// How a program's end came about, for a page that puts it in words (the exit code alone cannot tell a
+// won game from a quit one).
+enum class Ending { other, won, quit };
+
 class Machine final : TextObserver, public InputSink {
 public:
     Machine(std::unique_ptr<Backend> backend, std::unique_ptr<Printer> printer, Transcript transcript);
@@ -122,7 +126,10 @@ public:
     // A window run writes the player's input to the recorder, which hands it on as script lines.
     void record(std::unique_ptr<Pacer> recorder, InputSink& events);
 
-    [[noreturn]] void exit(int code);
+    [[noreturn]] void exit(int code, Ending how = Ending::other);
+    Ending ending() const { return ending_; }
+    // The program reads a typed name (a file's) from now on, or no longer: a page offers a text field.
+    void expect_name(bool on);
     // The fatal I/O error report: text mode, one line naming the operation, the file and the system's
     // message, the error number as exit code.
     [[noreturn]] void fatal_io(std::string_view operation, std::string_view file, int error);
@@ -157,6 +164,7 @@ private:
     std::deque<std::uint8_t> keys_;
     MouseDriver mouse_;
     bool graphics_mode_ = false;
+    Ending ending_ = Ending::other;
     int tone_frequency_ = 0;
     std::int64_t tone_started_ms_ = 0;
     std::uint64_t random_state_ = 1;

@@ -36,8 +36,13 @@ std::string shell_word(const std::string& w) {
 Recorder::Recorder(std::FILE* out, const WallClock& start, const std::vector<std::string>& parameters,
                    Machine& m)
     : out_(out), machine_(m), real_start_(m.backend().ticks_ms()), start_(start) {
-    std::string command = "korvel --clock=" + clock_text(start);
-    for (const std::string& p : parameters) command += " " + shell_word(p);
+    // Appended piece by piece: GCC 12 warns wrongly about operator+ on a temporary here (-Wrestrict).
+    std::string command = "korvel --clock=";
+    command += clock_text(start);
+    for (const std::string& p : parameters) {
+        command += ' ';
+        command += shell_word(p);
+    }
     write("# A recorded window run. Replay it headless with --script=THIS-FILE and this clock and these");
     write("# parameters:");
     write("# " + command);
