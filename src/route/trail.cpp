@@ -8,6 +8,7 @@
 #include "route/dialogs.h"
 #include "screen/text_styles.h"
 #include "screen/widgets.h"
+#include "world/place_table.h"
 
 namespace route {
 
@@ -46,6 +47,8 @@ LoggedPosition trail_display(game::Game& game, int panel_colour) {
         last = p;
     }
     log.close();
+    // A log emptied or spoilt from outside leads nowhere: the player starts again where every log does.
+    if (!world::find_place(last.x, last.y, last.z)) return {game::kStart.x, game::kStart.y, game::kStart.z};
     return last;
 }
 

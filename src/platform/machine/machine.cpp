@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <utility>
 
 #include "platform/keys.h"
@@ -327,6 +328,13 @@ void Machine::fatal_io(std::string_view operation, std::string_view file, int er
     console_.set_colour(7);
     console_.write_line(message);
     std::fprintf(stderr, "%s\n", message.c_str());
+    // The player may have started the game from a menu, where nobody reads the output: the window
+    // shows the report with the file's full name until it is dismissed.
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(std::string(file), ec);
+    backend_->report(*this, "The game has to end: it could not " + std::string(operation) + " the file\n" +
+                                (ec ? std::string(file) : full.lexically_normal().string()) + "\n(" +
+                                std::strerror(error) + ", error " + std::to_string(error) + ").");
     exit(error);
 }
 

@@ -2,6 +2,7 @@
 
 #include <cstdio>
 
+#include "platform/files.h"
 #include "platform/language.h"
 
 #ifdef KORVEL_SPEECH
@@ -35,7 +36,9 @@ std::string synthesizer_text(std::string_view utf8) {
 
 namespace {
 
-constexpr int kBufferMs = 100;  // a cut stops the synthesis within this much speech
+constexpr int kBufferMs = 100;
+constexpr std::uint32_t kOpenEndedSamples =
+    0x7FFFFFE0;  // the largest whose RIFF size fits  // a cut stops the synthesis within this much speech
 constexpr const char* kSynthesizerLibrary = "libespeak-ng.so.1";
 
 // The synthesizer, loaded when the voice starts: a machine without it plays silent instead of not
@@ -99,7 +102,8 @@ class SynthVoice final : public Voice {
 public:
     SynthVoice(bool live, std::FILE* wav, std::string program, const VoiceSettings& settings)
         : live_(live), wav_(wav), program_(std::move(program)), settings_(settings) {
-        if (wav_) put_wav_header(wav_, 0, rate_);  // its sizes are written when the file is complete
+        // Open-ended sizes, as a stream has them; a file gets its own when it is complete.
+        if (wav_) put_wav_header(wav_, kOpenEndedSamples, rate_);
     }
     ~SynthVoice() override;
 
@@ -200,9 +204,9 @@ SynthVoice::~SynthVoice() {
         synth_->terminate();
     }
     if (wav_) {
-        const bool written =
-            std::fseek(wav_, 0, SEEK_SET) == 0 && (put_wav_header(wav_, recorded_, rate_), true);
-        if ((std::fclose(wav_) != 0 || !written) && ready_)
+        // A file gets its sizes; a pipe keeps the open-ended ones it was sent.
+        if (std::fseek(wav_, 0, SEEK_SET) == 0) put_wav_header(wav_, recorded_, rate_);
+        if (std::fclose(wav_) != 0 && ready_)
             std::fprintf(stderr, "%s: cannot write the speech file\n", program_.c_str());
     }
 }
