@@ -27,6 +27,7 @@ play="
   libespeak-ng-dev
   libpng-dev
   libsdl2-dev
+  libspeechd-dev
   pkg-config
 "
 suite="
@@ -52,6 +53,7 @@ suite="
   python3
   python3-selenium
   sox
+  speech-dispatcher
   time
   x11-apps
   x11-utils

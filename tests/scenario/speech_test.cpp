@@ -355,11 +355,28 @@ TEST(Speech, TheVoiceOptionsTakeOnlyTheirRanges) {
         const char* option;
         int exit_code;
     };
-    const Case cases[] = {{"--speech-rate=80", 0},  {"--speech-rate=450", 0},   {"--speech-rate=79", 2},
-                          {"--speech-rate=451", 2}, {"--speech-pitch=99", 0},   {"--speech-pitch=100", 2},
-                          {"--speech-volume=0", 0}, {"--speech-volume=101", 2}, {"--speech-rate=", 2}};
+    const Case cases[] = {{"--speech-rate=80", 0},  {"--speech-rate=450", 0},
+                          {"--speech-rate=79", 2},  {"--speech-rate=451", 2},
+                          {"--speech-pitch=99", 0}, {"--speech-pitch=100", 2},
+                          {"--speech-volume=0", 0}, {"--speech-volume=101", 2},
+                          {"--speech-rate=", 2},    {"--speech=auto", 0},
+                          {"--speech=espeak", 0},   {"--speech=dispatcher", 0},
+                          {"--speech=bogus", 2},    {"--speech=", 2}};
     for (const Case& c : cases)
         EXPECT_EQ(harness::korvel(kStart, {"--speech", c.option, "/B"}).exit_code, c.exit_code) << c.option;
+}
+
+TEST(Speech, AHeadlessRunSaysTheSameWhoeverWasAskedToSpeak) {
+    // The desktop's service speaks only in a window: headless, every choice gives the same say lines
+    // and no complaint.
+    const std::string script = kStart + keys("F6") + south(1);
+    const auto plain = harness::korvel(script, {"--speech", "/B"});
+    ASSERT_FALSE(said(plain).empty());
+    for (const char* option : {"--speech=auto", "--speech=dispatcher", "--speech=espeak"}) {
+        const auto r = harness::korvel(script, {option, "/B"});
+        EXPECT_EQ(said(r), said(plain)) << option;
+        EXPECT_EQ(r.err, plain.err) << option;
+    }
 }
 
 TEST(Speech, TheRouteDialogsSayWhatTheyShow) {

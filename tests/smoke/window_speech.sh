@@ -11,6 +11,10 @@ cd "$work_dir"
 # In a sanitizer build the desktop's libraries (D-Bus) leave allocations at exit that would turn exit
 # code 1 into another and fill standard error; the headless tests check the game's own memory.
 export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
+# No desktop speech service here: auto speaks with the built-in synthesizer, and asking for the service
+# by name says in one line that it is not there and speaks all the same.
+unset SPEECHD_ADDRESS
+mkdir -p "$work_dir/run" && export XDG_RUNTIME_DIR="$work_dir/run"
 
 # play DRIVER [OPTION]: the intro key, F6, a step south, the quit; each answered within seconds.
 play() {
@@ -53,6 +57,11 @@ fi
 [ ! -s err.txt ] || { echo "speech complained with an audio output:"; cat err.txt; exit 1; }
 # The voice was made on its thread as the game went on: seconds of it (22 050 samples of 2 bytes each).
 [ "$(wc -c <w.wav)" -gt 200000 ] || { echo "too little speech in w.wav"; ls -l w.wav; exit 1; }
+
+play dummy --speech=dispatcher
+[ "$(wc -l <err.txt)" -eq 1 ] &&
+    grep -q "speech-dispatcher is not used: .*; speaking with espeak-ng" err.txt ||
+    { echo "--speech=dispatcher without the service, but not one line saying so:"; cat err.txt; exit 1; }
 
 play no-such-driver
 [ "$(wc -l <err.txt)" -eq 2 ] && grep -q "the game runs without sound" err.txt &&

@@ -18,7 +18,13 @@ struct VoiceSettings {
     int rate = 175;    // words a minute
     int pitch = 50;    // 0..99
     int volume = 100;  // 0..100 per cent
+    // Given on the command line: a voice with settings of its own (the desktop's) keeps those otherwise.
+    bool rate_given = false, pitch_given = false, volume_given = false;
 };
+
+// Who speaks (--speech=auto|dispatcher|espeak): auto is the desktop's speech service when it answers
+// and a window is to hear it, else the embedded synthesizer.
+enum class SpeechEngine { automatic, dispatcher, espeak };
 
 class Voice {
 public:
@@ -37,6 +43,8 @@ public:
     virtual void set_rate(int wpm) = 0;
     // Adds what is to be heard next to n samples at `rate` Hz (called from the audio callback).
     virtual void mix(std::int16_t* out, int n, int rate) = 0;
+    // False for a voice that plays itself and needs no audio output of ours.
+    virtual bool heard_in_mix() const { return true; }
 };
 
 // The text as the synthesizer is given it: a comma between digits (a position, 16,5,1) is read as a

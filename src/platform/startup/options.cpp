@@ -99,7 +99,7 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args, const
                            (game && (name == "--record" || name == "--speech-rate" ||
                                      name == "--speech-pitch" || name == "--speech-volume"));
         if (!known) return fail("unknown option " + name);
-        if (flag && eq != std::string::npos) return fail(name + " takes no value");
+        if (flag && eq != std::string::npos && name != "--speech") return fail(name + " takes no value");
         // A value after '=' or, without one, in the next argument.
         bool has_value = eq != std::string::npos;
         std::string value = has_value ? a.substr(eq + 1) : std::string();
@@ -152,6 +152,10 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args, const
             r.options.lang = value;
         } else if (name == "--speech") {
             r.options.speech = true;
+            if (!has_value || value == "auto") r.options.speech_engine = SpeechEngine::automatic;
+            else if (value == "dispatcher") r.options.speech_engine = SpeechEngine::dispatcher;
+            else if (value == "espeak") r.options.speech_engine = SpeechEngine::espeak;
+            else return fail("--speech needs one of auto, dispatcher, espeak");
         } else if (name == "--speech-wav") {
             if (needs_value()) return fail("--speech-wav needs a file name");
             r.options.speech = true;
@@ -159,12 +163,15 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args, const
         } else if (name == "--speech-rate") {
             if (!parse_int(value, 80, 450, r.options.speech_rate))
                 return fail("--speech-rate needs words a minute from 80 to 450");
+            r.options.speech_rate_given = true;
         } else if (name == "--speech-pitch") {
             if (!parse_int(value, 0, 99, r.options.speech_pitch))
                 return fail("--speech-pitch needs a whole number from 0 to 99");
+            r.options.speech_pitch_given = true;
         } else if (name == "--speech-volume") {
             if (!parse_int(value, 0, 100, r.options.speech_volume))
                 return fail("--speech-volume needs a whole number from 0 to 100");
+            r.options.speech_volume_given = true;
         }
     }
     if (r.action == ParsedCommandLine::Action::run && !r.options.script) {
@@ -223,9 +230,13 @@ std::string usage_text(const std::string& program) {
         "                         LC_ALL, LC_MESSAGES or LANG asks for it in a\n"
         "                         window run; --script runs are Czech unless\n"
         "                         --lang says)\n"
-        "  --speech               read the screen aloud; F5 repeats (Shift+F5 steps\n"
+        "  --speech[=auto|dispatcher|espeak]\n"
+        "                         read the screen aloud; F5 repeats (Shift+F5 steps\n"
         "                         back), F6 says the ways and actions here, F7 what\n"
-        "                         you carry, F8 the screen again\n"
+        "                         you carry, F8 the screen again; auto (default)\n"
+        "                         speaks through speech-dispatcher in a window when\n"
+        "                         it runs, with the screen reader's voice, else\n"
+        "                         with the built-in espeak-ng\n"
         "  --speech-wav=FILE      --speech, and write all the speech of the run to\n"
         "                         FILE (WAV)\n";
     if (game) {

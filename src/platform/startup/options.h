@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/machine/machine.h"
+#include "platform/speech/speech.h"
 
 namespace platform {
 
@@ -20,13 +21,15 @@ struct RunOptions {
     std::optional<std::string> record;  // window runs: the player's input written as a script
     std::optional<std::string> clock;   // YYYY-MM-DDTHH:MM:SS[.cc]
     Adapter adapter = Adapter::vga;
-    bool speech = false;                    // --speech, or --speech-wav
-    std::optional<std::string> speech_wav;  // the speech of the whole run, as a WAV file
-    std::optional<std::string> lang;        // --lang: "cs" or a catalogue's code
-    int speech_rate = 175;                  // --speech-rate, words a minute
-    int speech_pitch = 50;                  // --speech-pitch, 0..99
-    int speech_volume = 100;                // --speech-volume, 0..100
-    std::vector<std::string> parameters;    // what is left for the program, in order
+    bool speech = false;                                   // --speech, or --speech-wav
+    SpeechEngine speech_engine = SpeechEngine::automatic;  // --speech=auto|dispatcher|espeak
+    std::optional<std::string> speech_wav;                 // the speech of the whole run, as a WAV file
+    std::optional<std::string> lang;                       // --lang: "cs" or a catalogue's code
+    int speech_rate = 175;                                 // --speech-rate, words a minute
+    int speech_pitch = 50;                                 // --speech-pitch, 0..99
+    int speech_volume = 100;                               // --speech-volume, 0..100
+    bool speech_rate_given = false, speech_pitch_given = false, speech_volume_given = false;
+    std::vector<std::string> parameters;  // what is left for the program, in order
 };
 
 struct ParsedCommandLine {

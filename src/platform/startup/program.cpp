@@ -14,6 +14,7 @@
 #include "platform/printing/printer.h"
 #include "platform/script/recorder.h"
 #include "platform/script/script.h"
+#include "platform/speech/dispatcher.h"
 #include "platform/speech/narrator.h"
 #include "platform/startup/folder_lock.h"
 #include "platform/startup/game_folder.h"
@@ -174,14 +175,25 @@ int run_program(int argc, char** argv, const std::string& program, const Program
             std::make_unique<Narrator>(machine.transcript(), std::move(voice), o.speech_rate));
 #else
         const bool live = !o.script;
-        if (live || o.speech_wav)
-            voice = Voice::open(live, speech_wav.release(), program,
-                                {o.speech_rate, o.speech_pitch, o.speech_volume});
+        const VoiceSettings settings{o.speech_rate,       o.speech_pitch,       o.speech_volume,
+                                     o.speech_rate_given, o.speech_pitch_given, o.speech_volume_given};
+        // The desktop's speech service speaks only what a window is to hear: the WAV file and the
+        // headless runs have the embedded synthesizer, whose speech is the same on every machine.
+        if (live && o.speech_engine != SpeechEngine::espeak) {
+            std::string why;
+            if (o.speech_wav) why = "--speech-wav is written by espeak-ng";
+            else voice = open_dispatcher_voice(settings, why);
+            if (!voice && o.speech_engine == SpeechEngine::dispatcher)
+                std::fprintf(stderr, "%s: speech-dispatcher is not used: %s; speaking with espeak-ng\n",
+                             program.c_str(), why.c_str());
+        }
+        if (!voice && (live || o.speech_wav))
+            voice = Voice::open(live, speech_wav.release(), program, settings);
         auto narrator = std::make_unique<Narrator>(machine.transcript(), std::move(voice), o.speech_rate);
         // The audio output opens at the first utterance, not at start: nothing is said before the
         // intro key. Without one, the window's line says the game runs without sound and one more that
         // the speech cannot be heard; a voice that only was to be heard is let go.
-        if (live && narrator->voice()) {
+        if (live && narrator->voice() && narrator->voice()->heard_in_mix()) {
             narrator->open_output_when_heard(
                 [&machine, &program, keep = o.speech_wav.has_value(), transcript = o.transcript.has_value()] {
                     if (machine.audio_available()) return true;
