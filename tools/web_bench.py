@@ -73,11 +73,36 @@ def native():
         game.wait()
 
 
+KEYS = """
+const n = arguments[0], gap = arguments[1];
+let i = 0;
+const send = () => {
+    const code = i % 2 === 0 ? 'ArrowDown' : 'ArrowUp';
+    document.dispatchEvent(new KeyboardEvent('keydown', {code, key: code, bubbles: true, cancelable: true}));
+    document.dispatchEvent(new KeyboardEvent('keyup', {code, key: code, bubbles: true, cancelable: true}));
+    if (++i < n) setTimeout(send, gap);
+};
+send();
+"""
+
+# A frame of the browser's alone: one pixel of the screen put anew, as often as the moves' frames.
+FRAMES = """
+const n = arguments[0], gap = arguments[1];
+const ctx = document.getElementById('screen').getContext('2d');
+const was = ctx.getImageData(0, 0, 1, 1), dot = ctx.createImageData(1, 1);
+let i = 0;
+const put = () => {
+    dot.data.set([i % 2 ? 255 : 0, 0, 0, 255]);
+    ctx.putImageData(++i < n ? dot : was, 0, 0);
+    if (i < n) setTimeout(put, gap);
+};
+put();
+"""
+
 PRESENT = """
-const web = Module.korvelWeb, n = arguments[0];
-const ptr = Module._malloc ? Module._malloc(640 * 480 * 4) : 0;
+const n = arguments[0];
 let t = performance.now();
-for (let i = 0; i < n; ++i) web.present(ptr);
+for (let i = 0; i < n; ++i) Module._korvel_show_all();
 const ours = (performance.now() - t) / n;
 const c = document.createElement('canvas');
 c.width = 640; c.height = 480;
@@ -89,7 +114,6 @@ const bare = (performance.now() - t) / n;
 t = performance.now();
 for (let i = 0; i < n; ++i) ctx.putImageData(img, 0, 0);
 const put = (performance.now() - t) / n;
-if (Module._free) Module._free(ptr);
 return [ours, bare, put];
 """
 
@@ -116,15 +140,22 @@ def browser():
         cpu = lambda: proc_cpu(pids)  # noqa: E731
         time.sleep(1)
         place = idle_rate(cpu)
-        keys = {'Down': Keys.ARROW_DOWN, 'Up': Keys.ARROW_UP}
-        move = moves_cost(cpu, lambda k: ActionChains(d).send_keys(keys[k]).perform(), place)
+        # The keys are the page's own events, timed by the page: WebDriver's key dispatch (a round of
+        # DevTools calls for each key, in the browser process) would be counted as the game's.
+        before = d.execute_script('const w = Module.korvelWeb; return [w.presents, w.quietLooks];')
+        d.execute_script(KEYS, MOVES, GAP * 1000)
+        move = moves_cost(cpu, lambda k: None, place)
+        after = d.execute_script('const w = Module.korvelWeb; return [w.presents, w.quietLooks];')
+        shown = [(a - b) / MOVES for a, b in zip(after, before)]
+        d.execute_script(FRAMES, MOVES, GAP * 1000)
+        frame = moves_cost(cpu, lambda k: None, place)
         ActionChains(d).send_keys(Keys.F2).perform()
         time.sleep(1)
         prompt = idle_rate(cpu)
         ActionChains(d).send_keys('n').perform()
         bt.settle(d)
         present = d.execute_script(PRESENT, 300)
-        return move, place, prompt, present
+        return move, place, prompt, present, shown, frame
     finally:
         d.quit()
         server.shutdown()
@@ -132,11 +163,13 @@ def browser():
 
 def main():
     native_move, native_idle = native()
-    move, place, prompt, (ours, bare, put) = browser()
+    move, place, prompt, (ours, bare, put), shown, frame = browser()
     print('One move (%d, %.0f ms apart), CPU less idling:' % (MOVES, GAP * 1000))
     print('  native window      %6.2f ms' % (native_move * 1000))
     print('  Chromium (all)     %6.2f ms   %.2f× the native window (goal ≤ 2×)' % (move * 1000, move / native_move))
-    print('One present, in the page (the canvas half; composing the screen is in the move):')
+    print('  a bare frame       %6.2f ms   (one pixel put on the canvas, as often)' % (frame * 1000))
+    print('  frames shown for each move %.2f, quiet looks %.2f' % tuple(shown))
+    print('One present of the whole screen, in the page (composed, converted and put):')
     print('  ours               %6.3f ms' % ours)
     print('  bare copy+put      %6.3f ms   ours %.2f× (goal ≤ 1.5×)' % (bare, ours / bare))
     print('  bare put alone     %6.3f ms   ours %.2f×' % (put, ours / put))
