@@ -20,8 +20,9 @@ PO = os.path.join(ROOT, 'po')
 TEMPLATE = os.path.join(PO, 'korvel.pot')
 
 LITERAL = re.compile(r'"((?:[^"\\\n]|\\.)*)"_k\b')
-# Texts the game holds but never shows as they are (the literal operator's own definition).
-SKIP_FILES = {'platform/kamenicky.h'}
+# Texts the game holds but never shows as they are (the literal operator's own definition), and the
+# Czech words the speech says numbers and months in, used only when the game speaks Czech.
+SKIP_FILES = {'platform/kamenicky.h', 'platform/speech/spoken_forms.cpp'}
 
 
 def c_unescape(s):

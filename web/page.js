@@ -2,7 +2,8 @@
 // language, a link to the other page and a fullscreen button, the on-screen keys (keys.js), and the program's end shown in
 // words with a button to start again. The parameters come from the address (?args=/M+/B, separated by
 // spaces), the language from ?lang=, else from the browser's language (English for any "en", else
-// Czech); sound files dropped on the game's page go into its folder.
+// Czech), without the options that name files; sound files dropped on the game's page go into its
+// folder, whose files the page lists (folder.js).
 // The page's own texts in each language of the game.
 const kPageTexts = {
     cs: {
@@ -15,6 +16,20 @@ const kPageTexts = {
         serverRun: 'Ve složce se stránkou spusťte', serverOpen: 'a otevřete',
         print: 'Vytisknout trasu', printed: 'Trasa uložena jako trasa.prn. ', route: 'Trasa',
         korvel: ['Hra', 'Hra skončila'], citymap: ['Mapa města', 'Mapa skončila'],
+        unsafe: (a) => 'Z adresy se nepoužije ' + a + ': zapisovalo by do složky hry.',
+        notSound: (n) => 'Nepřijato (není zvukovým souborem hry): ' + n + '.',
+        busy: 'Hra už běží v jiné záložce nebo okně; tady se nespustila.',
+        folder: {
+            title: 'Složka hry', putBack: 'Vrátit uloženou pozici', download: 'Stáhnout', delete: 'Smazat',
+            deleteAsk: (n) => 'Smazat soubor ' + n + '?', replaceAsk: (n) => 'Nahradit soubor ' + n + '?',
+            replaceSoundAsk: (n) => 'Nahradit zvukový soubor ' + n + '?', putBackDone: (n) => 'Vráceno: ' + n + '.',
+            putBackRefused: (n) => 'Nelze vrátit jako uloženou pozici: ' + n + '.',
+        },
+        storage: {
+            memory: 'Prohlížeč nedovolí ukládat: uložené pozice nepřežijí obnovení stránky.',
+            silent: 'Složku hry se nedaří uložit do prohlížeče (úložiště neodpovídá); hra pokračuje.',
+            failed: (why) => 'Složku hry se nepodařilo uložit do prohlížeče (' + why + '); hra pokračuje.',
+        },
     },
     en: {
         name: 'English', args: 'Parameters', run: 'Start', again: 'Start again', language: 'Language',
@@ -26,6 +41,20 @@ const kPageTexts = {
         serverRun: 'In the page\'s folder run', serverOpen: 'and open',
         print: 'Print the route', printed: 'The route is saved as trasa.prn. ', route: 'Route',
         korvel: ['Game', 'The game has ended'], citymap: ['City map', 'The map has ended'],
+        unsafe: (a) => 'Not taken from the address: ' + a + ' (it would write into the game folder).',
+        notSound: (n) => 'Not taken (no sound file of the game): ' + n + '.',
+        busy: 'The game is already running in another tab or window; it was not started here.',
+        folder: {
+            title: 'Game folder', putBack: 'Put a saved position back', download: 'Download', delete: 'Delete',
+            deleteAsk: (n) => 'Delete the file ' + n + '?', replaceAsk: (n) => 'Replace the file ' + n + '?',
+            replaceSoundAsk: (n) => 'Replace the sound file ' + n + '?', putBackDone: (n) => 'Put back: ' + n + '.',
+            putBackRefused: (n) => 'Cannot be put back as a saved position: ' + n + '.',
+        },
+        storage: {
+            memory: 'The browser keeps no storage: saved positions will not survive a reload.',
+            silent: 'The game folder cannot be saved in the browser (the storage does not answer); the game goes on.',
+            failed: (why) => 'The game folder could not be saved in the browser (' + why + '); the game goes on.',
+        },
     },
 };
 
@@ -75,14 +104,25 @@ function korvelPage(page) {
   <button type="button" id="keys-shown" aria-pressed="false">${t.keys}</button>
   <span id="drop-hint">${page.sounds ? t.sounds : ''}</span>
   <span id="note" role="status"></span>
+  ${page.sounds ? `<details id="folder"><summary>${t.folder.title}</summary><ul id="files"></ul>
+    <label>${t.folder.putBack} <input type="file" id="put-back" multiple></label></details>` : ''}
 </header>
 <div id="keys" hidden></div>`;
-    const given = (params.get('args') || '').split(' ').filter((a) => a);
-    document.getElementById('args').value = given.join(' ');
+    const asked = (params.get('args') || '').split(' ').filter((a) => a);
+    document.getElementById('args').value = asked.join(' ');
+    // The options that name files are left out: an address anyone can send must not write into the folder.
+    const refused = [];
+    const given = korvelFolder.safeArguments(asked, refused);
     // On a touch screen the pointer is on (as /M), so taps on the screen's buttons act.
     const args = touch && !given.some((a) => a.toUpperCase() === '/M') ? given.concat('/M') : given;
     const canvas = document.getElementById('screen');
     const note = document.getElementById('note');
+    const notes = [];
+    function say(text) {
+        if (text && !notes.includes(text)) notes.push(text);
+        note.textContent = notes.join(' ');
+    }
+    if (refused.length) say(t.unsafe(refused.join(', ')));
     const stage = document.getElementById('stage');
 
     // ---- The end, in words; what the program wrote (its usage, its version, a fatal error) below.
@@ -135,6 +175,8 @@ function korvelPage(page) {
             errors.push(plain(text));
             console.warn(text);
         },
+        // What the folder's storage tells the player (web_backend.js).
+        korvelNote: (key, detail) => say(typeof t.storage[key] === 'function' ? t.storage[key](detail) : t.storage[key]),
     };
 
     // ---- Keys stay with the game: a click around the screen gives it the focus back.
@@ -168,20 +210,35 @@ function korvelPage(page) {
         stage.addEventListener('drop', async (e) => {
             e.preventDefault();
             stage.classList.remove('drop');
-            const names = await Module.korvelWeb.addFiles(e.dataTransfer.files);
-            if (names.length) note.textContent = t.saved + names.join(', ') + t.later;
+            const [taken, refusedDrops] = korvelFolder.soundDrops(e.dataTransfer.files, t.folder);
+            const names = await Module.korvelWeb.addFiles(taken);
+            if (names.length) say(t.saved + names.join(', ') + t.later);
+            if (refusedDrops.length) say(t.notSound(refusedDrops.join(', ')));
+            folder.draw();
             canvas.focus();
+        });
+        const folder = korvelFolder.panel(document.getElementById('files'), say, t.folder);
+        Module.korvelFolderChanged = folder.draw;
+        document.getElementById('folder').addEventListener('toggle', folder.draw);
+        document.getElementById('put-back').addEventListener('change', (e) => {
+            folder.putBack(e.target.files);
+            e.target.value = '';
         });
     }
 
     // ---- Offline and installable: the service worker keeps the site's files.
     if (navigator.serviceWorker && window.isSecureContext) navigator.serviceWorker.register('sw.js').catch(() => {});
 
-    const s = document.createElement('script');
-    s.src = page.program + '.js';
-    s.onload = () => {
-        if (window.korvelKeys) korvelKeys({touch, canvas, note, texts: t});
-    };
-    document.body.appendChild(s);
-    canvas.focus();
+    function start() {
+        const s = document.createElement('script');
+        s.src = page.program + '.js';
+        s.onload = () => {
+            if (window.korvelKeys) korvelKeys({touch, canvas, note, texts: t});
+        };
+        document.body.appendChild(s);
+        canvas.focus();
+    }
+    // The game's folder is one per site: a second tab of the game would spoil the first one's move log.
+    if (page.sounds) korvelFolder.hold(start, () => end(t.busy, ''));
+    else start();
 }

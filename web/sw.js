@@ -1,7 +1,7 @@
 // Keeps the site's files, so the game plays offline after the first visit: each file is asked of the
 // network first (a new version comes at once) and taken from the cache when there is none.
 const kCache = 'korvel';
-const kFiles = ['index.html', 'citymap.html', 'page.js', 'keys.js', 'page.css', 'manifest.webmanifest',
+const kFiles = ['index.html', 'citymap.html', 'page.js', 'folder.js', 'keys.js', 'speech.js', 'page.css', 'manifest.webmanifest',
                 'korvel.js', 'korvel.wasm', 'citymap.js', 'citymap.wasm', 'sounds.js', 'sounds.wasm',
                 'icon-48.png', 'icon-128.png', 'icon-256.png'];
 

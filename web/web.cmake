@@ -1,7 +1,7 @@
 # The browser build (emscripten): korvel and citymap as .js + .wasm beside their pages, all a static host
 # needs, in KORVEL_WEB_DIR. Waits yield to the browser through Asyncify; the game's folder is IndexedDB.
 set(KORVEL_WEB_DIR "${CMAKE_BINARY_DIR}/site" CACHE PATH "Where the pages, .js and .wasm files go")
-set(WEB_PAGE_FILES index.html citymap.html page.js keys.js page.css manifest.webmanifest sw.js)
+set(WEB_PAGE_FILES index.html citymap.html page.js folder.js keys.js page.css manifest.webmanifest sw.js speech.js)
 
 foreach(program korvel citymap)
   set_target_properties(${program} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${KORVEL_WEB_DIR}")

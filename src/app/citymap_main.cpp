@@ -17,7 +17,7 @@ int main(int argc, char** argv) {
             // On the black screen the start-up left: no panel, so plain squares show only their edges.
             platform::Graphics& g = m.gfx();
             g.set_colour(7);
-            citymap::draw_city_map(g, 50, 50, platform::VJustify::top);
+            citymap::draw_city_map(g, 50, 50, platform::VJustify::top, &m);
             platform::read_whole_key(m);  // an extended key counts as one press
             m.set_text_mode();
             m.exit(0);

@@ -4,6 +4,7 @@
 
 #include "citymap/map_cells.h"
 #include "platform/kamenicky.h"
+#include "platform/language.h"
 #include "screen/text_styles.h"
 
 namespace citymap {
@@ -91,7 +92,35 @@ void draw_map_square(platform::Graphics& g, int x, int y, int kind) {
     g.line(x, y + kSquareSize, x, y);
 }
 
-void draw_city_map(platform::Graphics& g, int ox, int oy, platform::VJustify text_alignment) {
+std::string spoken_cells() {
+    std::string out;
+    for (int y = 1; y <= kRows; ++y) {
+        std::string row;
+        // The runs of squares, then the marked ones by kind.
+        for (int x = 1; x <= kColumns; ++x) {
+            if (cell_kind(x, y) == kNoSquare || cell_kind(x - 1, y) != kNoSquare) continue;
+            int end = x;
+            while (cell_kind(end + 1, y) != kNoSquare) ++end;
+            row += row.empty() ? std::string(platform::tr("sloupce "_k)) : std::string(", ");
+            row += end == x ? std::to_string(x)
+                            : std::to_string(x) + std::string(platform::tr(" až "_k)) + std::to_string(end);
+        }
+        if (row.empty()) continue;
+        for (const auto& [kind, word] : {std::pair{deadly, "smrtelné"_k}, std::pair{looping, "zacyklující"_k},
+                                         std::pair{possible_end, "možný konec"_k}}) {
+            std::string which;
+            for (int x = 1; x <= kColumns; ++x)
+                if (cell_kind(x, y) == kind) which += (which.empty() ? "" : ", ") + std::to_string(x);
+            if (!which.empty()) row += "; " + std::string(platform::tr(word)) + " " + which;
+        }
+        out += std::string(platform::tr("Řádek "_k)) + std::to_string(y) + ": " + row + ". ";
+    }
+    if (!out.empty()) out.pop_back();
+    return out;
+}
+
+void draw_city_map(platform::Graphics& g, int ox, int oy, platform::VJustify text_alignment,
+                   platform::Machine* speech) {
     g.set_colour(7);
     g.set_line_style(platform::LineStyle::solid, platform::kNormalWidth);
     draw_cells(g, ox, oy);
@@ -108,7 +137,9 @@ void draw_city_map(platform::Graphics& g, int ox, int oy, platform::VJustify tex
     }
 
     g.set_colour(15);
+    if (speech) speech->speech_quiet(true);  // the axes are told with the cells, below
     draw_numbers(g, ox, oy);
+    if (speech) speech->speech_quiet(false);
 
     g.set_line_style(platform::LineStyle::dotted, platform::kNormalWidth);
     constexpr int n = static_cast<int>(std::size(kPatrolledArea));
@@ -118,6 +149,7 @@ void draw_city_map(platform::Graphics& g, int ox, int oy, platform::VJustify tex
     }
     draw_map_square(g, ox, oy + kPatrolledLegend.dy, kPatrolledLegend.kind);
     g.out_text_xy(ox + 40, oy + kPatrolledLegend.dy, kPatrolledLegend.text);
+    if (speech && speech->speaking()) speech->speech_note(spoken_cells());
 }
 
 }  // namespace citymap

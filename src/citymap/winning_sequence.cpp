@@ -104,7 +104,7 @@ void winning_sequence(game::Game& game) {
     closing_key_wait(game);
 
     full_screen_panel(game);
-    draw_city_map(g, 50, 50, platform::VJustify::bottom);
+    draw_city_map(g, 50, 50, platform::VJustify::bottom, &game.m);
     // Kept as the map leaves it: left and bottom, so this prompt starts at x = 320 instead of centred.
     screen::use_small(g);
     screen::say(g, 320, 455, 14, kAnyKey);

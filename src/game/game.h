@@ -1,7 +1,10 @@
 // The one record of the running game and the machine it runs on, handed to every procedure.
 #pragma once
 
+#include <array>
 #include <cstdint>
+#include <string>
+#include <string_view>
 
 #include "game/item_state.h"
 #include "game/position.h"
@@ -9,6 +12,14 @@
 #include "platform/machine/machine.h"
 
 namespace game {
+
+// What the speech tells of the list a dialog runs (F6, F8): its question and the row under the frame.
+struct SpokenList {
+    std::array<std::string_view, 3> question{};
+    std::string_view row;
+    bool open = false;
+    const std::string* entry = nullptr;  // the file name being typed, while it is
+};
 
 struct GameState {
     Position position;
@@ -24,6 +35,7 @@ struct GameState {
     bool skip_opening_screens = false;  // /B
     ItemState items;
     WorldState world;
+    SpokenList spoken_list;
 };
 
 struct Game {

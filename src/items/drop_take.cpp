@@ -49,6 +49,7 @@ void drop_dialog(game::Game& game) {
 }
 
 void take_dialog(game::Game& game) {
+    game.s.spoken_list.question = {"Vyber si věc,"_k, "kterou chceš vzít."_k, {}};
     message(game, Style::script, {{30, "Vyber si věc,"_k}, {60, "kterou chceš vzít."_k}});
     say_lines(game, Style::small, 15,
               {{100, "Výběr proveď pohybem šipek"_k}, {120, "v okénku s věcmi a potvrď Entrem."_k}});

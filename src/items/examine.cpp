@@ -64,13 +64,15 @@ void draw_examine_list(game::Game& game) {
 
 std::int16_t examine_selection(game::Game& game) {
     draw_examine_list(game);
-    const auto draw_cursor = [&](std::int16_t cursor) {
+    const auto draw_cursor = [&](std::int16_t cursor) -> std::string_view {
         platform::Graphics& g = game.g();
-        if (const ExamineObject* o = object_on_row(game, cursor))
+        const ExamineObject* o = object_on_row(game, cursor);
+        if (o)
             g.out_text_xy(screen::kInventoryTextX, cursor,
                           row_text(platform::tr(o->label), kHighlightFrames).view());
         // The triangles frame the cursor's row whether it holds an object or not.
         g.out_text_xy(screen::kInventoryTextX, cursor, kEmptyMarker.view());
+        return o ? platform::tr(o->label) : std::string_view();
     };
     return cursor_loop(game, draw_cursor, [&] { draw_examine_list(game); });
 }
@@ -197,6 +199,7 @@ void show_description(game::Game& game, Object object) {
 }  // namespace
 
 void examine_dialog(game::Game& game) {
+    game.s.spoken_list.question = {"Vyber si objekt,"_k, "který chceš"_k, "prozkoumat."_k};
     message(game, Style::script, {{30, "Vyber si objekt,"_k}, {60, "který chceš"_k}, {90, "prozkoumat."_k}});
     say_lines(game, Style::small, 15,
               {{130, "Výběr proveď pohybem šipek"_k}, {150, "v okénku s věcmi a potvrď Entrem."_k}});

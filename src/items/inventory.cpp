@@ -3,11 +3,15 @@
 #include <cstdint>
 
 #include "items/item_table.h"
+#include "platform/kamenicky.h"
+#include "platform/language.h"
 #include "screen/text_styles.h"
 #include "screen/widgets.h"
 #include "world/places.h"
 
 namespace items {
+
+using namespace platform::literals;
 
 namespace {
 
@@ -66,6 +70,7 @@ void place_starting_items(ItemState& state) {
 
 // Relies on the centred justification the program keeps between drawing operations.
 void draw_inventory_panel(game::Game& game) {
+    game.m.speech_heading(platform::tr("Neseš:"_k));
     draw_box(game);
     for (const ItemInfo& i : kItemTable) {
         if (!game.s.items.is_carried(i.item)) continue;
@@ -75,6 +80,7 @@ void draw_inventory_panel(game::Game& game) {
 }
 
 void draw_items_here_panel(game::Game& game) {
+    game.m.speech_heading(platform::tr("Leží tu:"_k));
     draw_box(game);
     for (const ItemInfo& i : kItemTable)
         if (i.has_placement && lies_here(game, i.item)) draw_row(game, i);

@@ -2,11 +2,15 @@
 
 #include "items/inventory.h"
 #include "items/item_table.h"
+#include "platform/kamenicky.h"
+#include "platform/language.h"
 #include "screen/main_screen.h"
 #include "screen/text_styles.h"
 #include "screen/widgets.h"
 
 namespace items {
+
+using namespace platform::literals;
 
 namespace {
 
@@ -37,15 +41,23 @@ bool selection_key(game::Game& game, platform::WholeKey key, std::int16_t& curso
     return false;
 }
 
+void say_row(game::Game& game, std::string_view label, bool first) {
+    game.s.spoken_list.row = label.empty() ? platform::tr("prázdné"_k) : label;
+    if (first) game.m.speech_note(platform::tr("Na řádku:"_k));
+    game.m.speech_note(game.s.spoken_list.row);
+}
+
 std::int16_t item_selection(game::Game& game, SelectionRows rows) {
-    const auto draw_cursor = [&](std::int16_t cursor) {
+    const auto draw_cursor = [&](std::int16_t cursor) -> std::string_view {
         const int k = row_index(cursor);
         // Brute force never lies anywhere, so the take dialog leaves its row bare.
-        if (rows == SelectionRows::lying_here && k == index(Item::brute_force)) return;
+        if (rows == SelectionRows::lying_here && k == index(Item::brute_force)) return {};
         const ItemInfo& i = kItemTable[static_cast<std::size_t>(k)];
-        const RowText text =
-            filled(game, rows, i.item) ? row_text(platform::tr(i.label), kHighlightFrames) : kEmptyMarker;
-        game.g().out_text_xy(screen::kInventoryTextX, cursor, text.view());
+        const bool full = filled(game, rows, i.item);
+        game.g().out_text_xy(
+            screen::kInventoryTextX, cursor,
+            (full ? row_text(platform::tr(i.label), kHighlightFrames) : kEmptyMarker).view());
+        return full ? platform::tr(i.label) : std::string_view();
     };
     const auto draw_list = [&] {
         if (rows == SelectionRows::carried) draw_inventory_panel(game);

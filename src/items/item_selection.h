@@ -21,19 +21,33 @@ constexpr int row_below(int row) { return row == 363 ? 233 : row + 13; }
 // buttons and move the cursor with wrap-around; everything else is ignored.
 bool selection_key(game::Game& game, platform::WholeKey key, std::int16_t& cursor);
 
+// The speech's row of a selection, said when the frame comes to it: the label, or "prázdné" when empty;
+// the first names what it is.
+void say_row(game::Game& game, std::string_view label, bool first);
+
 // The cursor loop of a list in the inventory panel, from its first row until Enter: draw_cursor(row)
-// marks the cursor's row in the small font and colour 14, a key is read, draw_list() draws the list
-// again and the key moves the cursor. Returns the cursor's row at Enter.
+// marks the cursor's row in the small font and colour 14 and returns the row's label (empty for an
+// empty row), a key is read, draw_list() draws the list again and the key moves the cursor. Returns the
+// cursor's row at Enter.
 template <typename DrawCursor, typename DrawList>
 std::int16_t cursor_loop(game::Game& game, DrawCursor&& draw_cursor, DrawList&& draw_list) {
-    std::int16_t cursor = kFirstRow;
+    std::int16_t cursor = kFirstRow, said = 0;
+    game.s.spoken_list.open = true;
     for (;;) {
         screen::use_small(game.g());
         game.g().set_colour(14);
-        draw_cursor(cursor);
+        // The frame is said as its row's name, an empty row too.
+        game.m.speech_quiet(true);
+        const std::string_view label = draw_cursor(cursor);
+        game.m.speech_quiet(false);
+        if (cursor != said) say_row(game, label, said == 0);
+        said = cursor;
         const platform::WholeKey key = platform::read_whole_key(game.m);
         draw_list();
-        if (selection_key(game, key, cursor)) return cursor;
+        if (selection_key(game, key, cursor)) {
+            game.s.spoken_list.open = false;
+            return cursor;
+        }
     }
 }
 

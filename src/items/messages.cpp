@@ -60,6 +60,7 @@ void outcome(game::Game& game, Style style, std::initializer_list<Line> lines, i
 void script_refusal(game::Game& game, std::string_view text) { outcome(game, Style::script, {{30, text}}); }
 
 Item choose_carried_item(game::Game& game, std::string_view second_line) {
+    game.s.spoken_list.question = {"Vyber si věc,"_k, second_line, {}};
     message(game, Style::script, {{30, "Vyber si věc,"_k}, {60, second_line}});
     say_lines(game, Style::small, 15,
               {{100, "Výběr proveď pohybem šipek"_k},

@@ -8,6 +8,7 @@
 #include <cerrno>
 #include <cstdint>
 #include <cstdio>
+#include <utility>
 
 #include "platform/kamenicky.h"
 
@@ -16,6 +17,42 @@ namespace platform {
 namespace {
 
 int last_error() { return errno ? errno : EIO; }
+
+}  // namespace
+
+int open_plain_file(const std::string& name, int flags, mode_t mode, bool character_device) {
+    // Non-blocking, so that a pipe without its other end cannot stop the game; a directory, a pipe or
+    // a socket (and a device, unless asked for) is refused before a byte moves.
+    errno = 0;
+    const int fd = ::open(name.c_str(), flags | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, mode);
+    if (fd < 0) return -(errno == ENXIO ? EINVAL : last_error());
+    struct stat st {};
+    int err = ::fstat(fd, &st) == 0 ? 0 : last_error();
+    if (!err && S_ISDIR(st.st_mode)) err = EISDIR;
+    else if (!err && !S_ISREG(st.st_mode) && !(character_device && S_ISCHR(st.st_mode))) err = EINVAL;
+    if (!err && ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) != 0) err = last_error();
+    if (err) {
+        ::close(fd);
+        return -err;
+    }
+    return fd;
+}
+
+std::FILE* open_stream_for_writing(const std::string& name) {
+    errno = 0;
+    const int fd =
+        ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_NONBLOCK | O_NOCTTY | O_CLOEXEC, 0644);
+    if (fd < 0) {
+        if (errno == ENXIO) errno = EINVAL;
+        return nullptr;
+    }
+    std::FILE* f = nullptr;
+    if (::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK) == 0) f = ::fdopen(fd, "wb");
+    if (!f) ::close(fd);
+    return f;
+}
+
+namespace {
 
 // The directory part of a name, with its slash ("" for the current directory), and the rest.
 std::string directory_part(const std::string& name) {
@@ -56,15 +93,8 @@ InputFile::~InputFile() {
 
 int InputFile::open(const std::string& name) {
     if (fd_ >= 0) close();
-    errno = 0;
-    fd_ = ::open(name.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd_ < 0) return last_error();
-    struct stat st {};
-    if (fstat(fd_, &st) == 0 && S_ISDIR(st.st_mode)) {
-        ::close(fd_);
-        fd_ = -1;
-        return EISDIR;
-    }
+    fd_ = open_plain_file(name, O_RDONLY);
+    if (fd_ < 0) return -std::exchange(fd_, -1);
     pos_ = len_ = 0;
     end_ = false;
     error_ = 0;
@@ -114,16 +144,14 @@ OutputFile::~OutputFile() {
 
 int OutputFile::create(const std::string& name) {
     if (fd_ >= 0) close();
-    errno = 0;
-    fd_ = ::open(name.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644);
-    return fd_ < 0 ? last_error() : 0;
+    fd_ = open_plain_file(name, O_WRONLY | O_CREAT | O_TRUNC, 0644);
+    return fd_ < 0 ? -std::exchange(fd_, -1) : 0;
 }
 
 int OutputFile::open_append(const std::string& name) {
     if (fd_ >= 0) close();
-    errno = 0;
-    fd_ = ::open(name.c_str(), O_WRONLY | O_APPEND | O_CLOEXEC);
-    return fd_ < 0 ? last_error() : 0;
+    fd_ = open_plain_file(name, O_WRONLY | O_APPEND);
+    return fd_ < 0 ? -std::exchange(fd_, -1) : 0;
 }
 
 int OutputFile::create_temporary_beside(const std::string& name, std::string& temp) {
@@ -170,6 +198,11 @@ int OutputFile::write_whole(std::string_view bytes) {
 
 int OutputFile::sync() {
     if (fd_ < 0) return EBADF;
+#ifdef __EMSCRIPTEN__
+    // The runtime's fsync waits for the browser's storage, which may fail or never answer (a full
+    // quota); the page writes the folder there after every change without the game waiting.
+    return 0;
+#endif
     errno = 0;
     return ::fsync(fd_) == 0 ? 0 : last_error();
 }
@@ -193,6 +226,10 @@ int rename_file(const std::string& from, const std::string& to) {
 }
 
 int sync_directory_of(const std::string& name) {
+#ifdef __EMSCRIPTEN__
+    (void)name;
+    return 0;  // as OutputFile::sync
+#endif
     const std::string dir = directory_part(name);
     errno = 0;
     const int fd = ::open(dir.empty() ? "." : dir.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);

@@ -3,11 +3,24 @@
 // Names are UTF-8.
 #pragma once
 
+#include <sys/types.h>
+
 #include <cstddef>
+#include <cstdio>
 #include <string>
 #include <string_view>
 
 namespace platform {
+
+// Opens a regular file (or, when `character_device`, a character device too) without ever blocking: a
+// directory gives EISDIR, a pipe, a socket or a device EINVAL. The descriptor (blocking again), or the
+// error number negated.
+int open_plain_file(const std::string& name, int flags, mode_t mode = 0, bool character_device = false);
+
+// A stream the program writes on its own (the transcript, a recording, a shot, a WAV): a file, created
+// or emptied, a device or a pipe with a reader. Opening never blocks (a pipe without its reader is
+// refused with EINVAL); a directory is refused with EISDIR. Null with errno set when refused.
+std::FILE* open_stream_for_writing(const std::string& name);
 
 class InputFile {
 public:

@@ -32,6 +32,7 @@ inline constexpr std::uint8_t kScanF8 = 66;
 inline constexpr std::uint8_t kScanF9 = 67;
 inline constexpr std::uint8_t kScanF10 = 68;
 inline constexpr std::uint8_t kScanHome = 71;
+inline constexpr std::uint8_t kScanShiftF5 = 88;
 inline constexpr std::uint8_t kScanUp = 72;
 inline constexpr std::uint8_t kScanPageUp = 73;
 inline constexpr std::uint8_t kScanLeft = 75;
@@ -42,6 +43,11 @@ inline constexpr std::uint8_t kScanPageDown = 81;
 inline constexpr std::uint8_t kScanInsert = 82;
 inline constexpr std::uint8_t kScanDelete = 83;
 inline constexpr std::uint8_t kScanF11 = 133;
+// The speech's own keys: Ctrl alone, Ctrl+Up and Ctrl+Down. The machine takes them; without speech Ctrl
+// alone is dropped and the other two are the plain arrows.
+inline constexpr std::uint8_t kScanCtrl = 29;
+inline constexpr std::uint8_t kScanCtrlUp = 141;
+inline constexpr std::uint8_t kScanCtrlDown = 145;
 inline constexpr std::uint8_t kScanF12 = 134;
 
 // One key press, both codes of an extended key taken together.

@@ -1,14 +1,26 @@
 #include "platform/sound_files.h"
 
+#include <fcntl.h>
+#include <unistd.h>
+
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
+
+#include "platform/files.h"
 
 namespace platform {
 
 namespace {
 
-// As many samples as the largest sound file read (64 MiB) can hold as 16-bit data.
-constexpr std::size_t kMaxClipSamples = std::size_t{32} << 20;
+constexpr std::size_t kMaxFileBytes = std::size_t{64} << 20;  // no sound of the game is near this
+
+// Takes `n` more samples into the clip while it has room, and marks it cut where it has none.
+bool take(SoundClip& clip, std::size_t n = 1) {
+    if (clip.room() >= n) return true;
+    clip.cut = true;
+    return false;
+}
 
 std::uint32_t le16(std::string_view b, std::size_t at) {
     return static_cast<std::uint8_t>(b[at]) | (static_cast<std::uint8_t>(b[at + 1]) << 8);
@@ -22,6 +34,7 @@ void append_u8(SoundClip& clip, std::string_view data, int channels) {
     for (std::size_t i = 0; i + channels <= data.size(); i += channels) {
         int sum = 0;
         for (int c = 0; c < channels; ++c) sum += static_cast<std::uint8_t>(data[i + c]) - 128;
+        if (!take(clip)) return;
         clip.samples.push_back(static_cast<std::int16_t>(sum / channels * 256));
     }
 }
@@ -31,6 +44,7 @@ void append_s16(SoundClip& clip, std::string_view data, int channels) {
     for (std::size_t i = 0; i + frame <= data.size(); i += frame) {
         int sum = 0;
         for (int c = 0; c < channels; ++c) sum += static_cast<std::int16_t>(le16(data, i + 2 * c));
+        if (!take(clip)) return;
         clip.samples.push_back(static_cast<std::int16_t>(sum / channels));
     }
 }
@@ -88,10 +102,10 @@ std::optional<SoundClip> decode_voc(std::string_view b) {
         } else if (type == 2) {  // continuation
             append_u8(clip, b.substr(body, len), 1);
         } else if (type == 3 && len >= 3) {  // silence
-            // Seven bytes ask for up to 65 536 samples: bound the whole clip as a file's size bounds
-            // the sound data, or a small file could ask for more memory than the machine has.
-            const std::size_t n = le16(b, body) + 1;
-            if (clip.samples.size() + n > kMaxClipSamples) return std::nullopt;
+            // Seven bytes ask for up to 65 536 samples: the clip's bound keeps a small file from asking
+            // for minutes of them.
+            std::size_t n = le16(b, body) + 1;
+            if (!take(clip, n)) n = clip.room();
             clip.samples.insert(clip.samples.end(), n, 0);
         } else if (type == 9 && len >= 12) {  // new-style sound data
             clip.rate = static_cast<int>(le32(b, body));
@@ -136,17 +150,24 @@ std::optional<SoundClip> decode_sound(std::string_view file_name, std::string_vi
 }
 
 std::optional<SoundClip> load_sound_file(const std::string& path) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (!f) return std::nullopt;
+    // Only a regular file: a pipe would block the game, a device never end.
+    const int fd = open_plain_file(path, O_RDONLY);
+    if (fd < 0) return std::nullopt;
     std::string bytes;
     char buf[65536];
-    std::size_t n;
-    while ((n = std::fread(buf, 1, sizeof buf, f)) > 0) {
-        bytes.append(buf, n);
-        if (bytes.size() > (64u << 20)) break;  // no sound of the game is anywhere near this
+    for (;;) {
+        const ssize_t n = ::read(fd, buf, sizeof buf);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        bytes.append(buf, static_cast<std::size_t>(n));
+        if (bytes.size() > kMaxFileBytes) break;
     }
-    std::fclose(f);
-    return decode_sound(path, bytes);
+    ::close(fd);
+    auto clip = decode_sound(path, bytes);
+    if (clip && clip->cut)
+        std::fprintf(stderr, "korvel: %s plays longer than %d s; only its first %d s are played\n",
+                     path.c_str(), kMaxClipSeconds, kMaxClipSeconds);
+    return clip;
 }
 
 }  // namespace platform

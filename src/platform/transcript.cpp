@@ -3,6 +3,7 @@
 #include <charconv>
 #include <utility>
 
+#include "platform/files.h"
 #include "platform/kamenicky.h"
 
 namespace platform {
@@ -48,7 +49,7 @@ void append_quoted(std::string& out, std::string_view kam) {
 }  // namespace
 
 bool Transcript::open(const std::string& path) {
-    file_ = std::fopen(path.c_str(), "w");
+    file_ = open_stream_for_writing(path);
     if (file_) std::setvbuf(file_, nullptr, _IONBF, 0);  // the lines gather in buffer_ instead
     return file_ != nullptr;
 }

@@ -2,6 +2,7 @@
 
 #include "platform/kamenicky.h"
 #include "platform/keys.h"
+#include "platform/language.h"
 #include "route/dialog_panel.h"
 #include "route/dialogs.h"
 #include "screen/text_styles.h"
@@ -16,12 +17,19 @@ namespace {
 constexpr std::size_t kMaxName = 8;
 constexpr int kMaxKeystrokes = 16;
 
-void redraw_field(game::Game& game, const std::string& name) {
+// The field is said as the key typed (a letter, "mezera", "smazáno"); F8 says the whole name.
+void redraw_field(game::Game& game, const std::string& name, std::uint8_t key) {
+    const char typed[2] = {static_cast<char>(key), 0};
+    game.m.speech_note(key == platform::kBackspace ? platform::tr("smazáno"_k)
+                       : key == ' '                ? platform::tr("mezera"_k)
+                                                   : std::string_view(typed, 1));
+    game.m.speech_quiet(true);
     platform::Graphics& g = game.g();
     screen::panel(g, 30, 80, 260, 120, 0);
     screen::use_default(g);
     screen::centre_text(g);
     screen::say(g, screen::kDialogTextX, 100, 15, name);
+    game.m.speech_quiet(false);
 }
 
 }  // namespace
@@ -34,6 +42,7 @@ std::optional<std::string> file_name_entry(game::Game& game, int panel_colour) {
     screen::say(g, screen::kDialogTextX, 40, 14, " Zadej jméno souboru :"_k);
     screen::say(g, screen::kDialogTextX, 60, 14, "( maximálně 8 znaků )"_k);
     std::string name;
+    game.s.spoken_list.entry = &name;
     game.m.expect_name(true);
     for (int keystroke = 1;; ++keystroke) {
         // An extended key counts as its scan code: the arrows type H, K, M, P and F1 a semicolon.
@@ -44,11 +53,12 @@ std::optional<std::string> file_name_entry(game::Game& game, int panel_colour) {
         } else {
             name += static_cast<char>(key);
         }
-        redraw_field(game, name);
+        redraw_field(game, name, key);
         if (name.size() > kMaxName) break;
         // The 16th keystroke ends the entry as if Enter followed it.
         if (keystroke == kMaxKeystrokes) break;
     }
+    game.s.spoken_list.entry = nullptr;
     game.m.expect_name(false);
     // An empty name names no file; it is refused like one that is too long. A code 0 cannot be part of
     // a file name.

@@ -60,47 +60,45 @@ bool printer_ready(platform::Printer& printer) {
     return opened == 0 && written == 0 && closed == 0;
 }
 
-std::string_view printer_name(game::Game& game) {
-    const std::string& target = game.m.printer().target();
-    return target.empty() ? std::string_view("LPT1") : std::string_view(target);
-}
+// The printout on its way: a printer that fails at any step (offline, a command that ended early, a
+// full disk) is not ready, the rest of the printout goes nowhere and the game goes on.
+struct Printout {
+    platform::Printer& printer;
+    bool failed = false;
 
-// A printer that stops taking the printout (offline) is not ready, not a fatal error.
-void send(game::Game& game, std::string_view bytes) {
-    platform::Printer& printer = game.m.printer();
-    if (const int err = printer.write(bytes); err && !printer.offline())
-        game.m.fatal_io("write to", printer_name(game), err);
-}
+    void send(std::string_view bytes) {
+        if (!failed && printer.write(bytes) != 0) failed = true;
+    }
+};
 
-// False when the printer went offline during the printout.
+// False when the printer failed during the printout.
 bool print_route(game::Game& game) {
-    platform::Printer& printer = game.m.printer();
     LogReader log(game);
-    if (const int err = printer.open()) game.m.fatal_io("open", printer_name(game), err);
-    send(game, kNewLine);
-    send(game, heading());
-    send(game, kNewLine);
-    send(game, kRule);
-    send(game, kNewLine);
+    Printout out{game.m.printer()};
+    out.failed = out.printer.open() != 0;
+    out.send(kNewLine);
+    out.send(heading());
+    out.send(kNewLine);
+    out.send(kRule);
+    out.send(kNewLine);
     LoggedPosition previous{game::kStart.x, game::kStart.y, game::kStart.z};  // the log starts there
     int words = 0;
     LoggedPosition p;
     while (log.next(p)) {
         for (const Direction& d : kDirections) {
             if (value(p, d.field) != value(previous, d.field) + d.step) continue;
-            send(game, platform::tr(d.word));
+            out.send(platform::tr(d.word));
             ++words;
         }
         // Tested after every line: a line without a word keeps the count and breaks the line again.
-        if (words > 0 && words <= kLastBreak && words % kWordsPerLine == 0) send(game, kNewLine);
+        if (words > 0 && words <= kLastBreak && words % kWordsPerLine == 0) out.send(kNewLine);
         previous = p;
     }
-    send(game, platform::tr(kEnd));
-    send(game, kNewLine);
-    if (const int err = printer.close(); err && !printer.offline())
-        game.m.fatal_io("close", printer_name(game), err);
+    out.send(platform::tr(kEnd));
+    out.send(kNewLine);
+    if (out.printer.close() != 0) out.failed = true;
     log.close();
-    return !printer.offline();
+    return !out.failed;
 }
 
 }  // namespace
@@ -111,6 +109,7 @@ LoggedPosition print_dialog(game::Game& game, int panel_colour) {
     script_panel(game, panel_colour, {"Čekám na stisk"_k, "libovolné"_k, "klávesy pro"_k, "tisk pozice."_k});
     any_key_wait(game);
     script_panel(game, panel_colour, {"Prosím čekej"_k, "tisknu pozici."_k});
+    game.m.speech_now();  // the printing does not look for input before the panel is gone
     if (!printer_ready(game.m.printer()) || !print_route(game))
         notice(game, panel_colour, "Tiskárna není"_k, "připravena."_k);
     return trail_display(game, panel_colour);

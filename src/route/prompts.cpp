@@ -22,9 +22,12 @@ bool yes_no_prompt(game::Game& game, int y) {
     // Both overlays are as wide as the prompt, so only the letter they carry changes.
     constexpr std::string_view kN = "       N  ";
     constexpr std::string_view kA = " A        ";
+    bool said = false;
     do {
         screen::say(g, screen::kDialogTextX, y, 10, kN);
         screen::say(g, screen::kDialogTextX, y, 15, kA);
+        if (!said) game.m.speech_now();  // heard as it appears, not after the first blink
+        said = true;
         game.m.delay(500);
         key_click(game, 10000);
         screen::say(g, screen::kDialogTextX, y, 10, kA);

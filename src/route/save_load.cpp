@@ -2,7 +2,6 @@
 // write a temporary file beside the target, put it on the disk and rename it over the target, so a
 // failed copy or a crash never destroys what was there; a file offered for loading is checked whole
 // before anything is written.
-#include <cerrno>
 #include <string>
 
 #include "platform/file_status.h"
@@ -56,27 +55,23 @@ void finish_target(Target& t) {
     if (const int err = platform::sync_directory_of(t.final_name)) t.fail("replace", err);
 }
 
-// Copies the move log into the target byte for byte; a byte 26 ends the copy, as on a text file.
-void copy_log(game::Game& game, Target& t) {
+// Reads the move log up to its first byte 26 into `bytes`, as a copy of a text file ends there; false
+// when it holds more than a load takes, so that nothing is saved that could not be loaded again.
+bool read_log(game::Game& game, std::string& bytes) {
     platform::InputFile log;
-    if (const int err = log.open(kLogName)) t.fail("open korvel.cfg for copying to", err);
-    char chunk[4096];
-    std::size_t n = 0;
+    if (const int err = log.open(kLogName)) game.m.fatal_io("open", kLogName, err);
     char ch = 0;
     while (!log.at_end()) {
-        if (const int err = log.read_byte(ch)) t.fail("read korvel.cfg for copying to", err);
+        if (const int err = log.read_byte(ch)) game.m.fatal_io("read", kLogName, err);
         if (ch == kEndOfText) break;
-        chunk[n++] = ch;
-        if (n == sizeof chunk) {
-            t.write({chunk, n});
-            n = 0;
-        }
+        if (bytes.size() == kMaxLoadBytes) return false;
+        bytes += ch;
     }
     // The end test takes a read error for the end; one more read tells the two apart.
     if (ch != kEndOfText)
-        if (const int err = log.read_byte(ch)) t.fail("read korvel.cfg for copying to", err);
-    t.write({chunk, n});
+        if (const int err = log.read_byte(ch)) game.m.fatal_io("read", kLogName, err);
     if (const int err = log.close()) game.m.fatal_io("close", kLogName, err);
+    return true;
 }
 
 enum class Offered { position, not_found, not_a_position };
@@ -111,13 +106,18 @@ LoggedPosition save_dialog(game::Game& game, int panel_colour) {
     if (!typed) return trail_display(game, panel_colour);
     const std::string name = platform::kamenicky_to_utf8(*typed);
     // Only a regular file (or nothing) is replaced: a directory cannot be, and a device or a pipe is
-    // no saved position of the player's (opening a pipe could block for ever).
+    // no saved position of the player's (opening a pipe could block for ever). Only what a load takes
+    // back is written.
     const platform::FileKind kind = platform::file_status(name).kind;
-    if (kind == platform::FileKind::directory) game.m.fatal_io("replace", name, EISDIR);
-    if (kind == platform::FileKind::other) game.m.fatal_io("replace", name, EINVAL);
+    std::string bytes;
+    if (kind == platform::FileKind::directory || kind == platform::FileKind::other ||
+        !read_log(game, bytes) || !is_saved_position(bytes)) {
+        notice(game, panel_colour, "Pozici nelze"_k, "uložit."_k);
+        return trail_display(game, panel_colour);
+    }
     Target t{game, name, {}, {}, {}};
     open_target(t, name);
-    copy_log(game, t);
+    t.write(bytes);
     finish_target(t);
     return trail_display(game, panel_colour);
 }

@@ -9,8 +9,9 @@
 
 namespace route {
 
-// Far beyond any game played (8 bytes a move); keeps the trail and the printout quick.
-inline constexpr std::uint64_t kMaxLoadBytes = 256 * 1024;
+// Half a million moves (8 bytes a move), far beyond any game played, and still little memory; the
+// save refuses a longer log, so whatever it writes loads.
+inline constexpr std::uint64_t kMaxLoadBytes = 4 * 1024 * 1024;
 
 // A byte 26 ends a text file where saved positions come from: copies stop there, and files of that
 // time may carry one after their last line.

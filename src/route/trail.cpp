@@ -4,9 +4,11 @@
 #include <string_view>
 
 #include "platform/kamenicky.h"
+#include "platform/language.h"
 #include "route/dialogs.h"
 #include "screen/text_styles.h"
 #include "screen/widgets.h"
+#include "world/place_table.h"
 
 namespace route {
 
@@ -45,7 +47,29 @@ LoggedPosition trail_display(game::Game& game, int panel_colour) {
         last = p;
     }
     log.close();
+    // A log emptied or spoilt from outside leads nowhere: the player starts again where every log does.
+    if (!world::find_place(last.x, last.y, last.z)) return {game::kStart.x, game::kStart.y, game::kStart.z};
     return last;
+}
+
+std::string trail_summary(game::Game& game) {
+    LogReader log(game);
+    LoggedPosition first, last, p;
+    int count = 0;
+    while (log.next(p)) {
+        if (count++ == 0) first = p;
+        last = p;
+    }
+    log.close();
+    if (count == 0) return std::string(platform::tr("Trasa je prázdná."_k));
+    auto at = [](const LoggedPosition& q) {
+        return std::to_string(q.x) + "," + std::to_string(q.y) + "," + std::to_string(q.z);
+    };
+    const int steps = count - 1;
+    const std::string_view word = steps == 1 ? "krok"_k : steps >= 2 && steps <= 4 ? "kroky"_k : "kroků"_k;
+    return std::string(platform::tr("Trasa, "_k)) + std::to_string(steps) + " " +
+           std::string(platform::tr(word)) + std::string(platform::tr(", od "_k)) + at(first) +
+           std::string(platform::tr(" do "_k)) + at(last) + ".";
 }
 
 LoggedPosition hint_screen(game::Game& game, int panel_colour) {

@@ -29,6 +29,8 @@ void caption(platform::Graphics& g, int x, int y, int colour, std::string_view t
 
 void main_screen(platform::Machine& m, int panel_colour, int button_colour) {
     platform::Graphics& g = m.gfx();
+    // The frame's labels are told on F6, not at every start.
+    m.speech_quiet(true);
     panel(g, kScreenFrame, panel_colour);
     panel(g, kDialogPanel, panel_colour);
     for (const Caption& c : kPositionHeading) caption(g, c.x, c.y, 15, c.text);
@@ -50,6 +52,7 @@ void main_screen(platform::Machine& m, int panel_colour, int button_colour) {
     panel(g, kInventoryPanel, panel_colour);
     for (const Caption& c : kListHeading) caption(g, c.x, c.y, kListHeadingColour, c.text);
     panel(g, kDescriptionPanel, 0);
+    m.speech_quiet(false);
 }
 
 void draw_button(platform::Graphics& g, const ButtonLayout& b, int button_colour, bool pressed) {

@@ -1,4 +1,5 @@
 #include "screen/startup.h"
+
 #include "platform/kamenicky.h"
 #include "platform/keys.h"
 #include "platform/language.h"
@@ -35,6 +36,13 @@ void text_intro(platform::Machine& m, const StartupVariant& variant) {
     con.write_line();
     con.write_line(text("Cekam na stisk ktere-koli klavesy, pro prepnuti do grafickeho modu programu."_k));
     con.write_line(text("Stiskem klavesy Q prerusite program."_k));
+    // The text screen is written without accents; the speech says it as Czech is spoken.
+    for (std::string_view said :
+         {"Právě jsi spustil logickou textovou hru Korvel."_k,
+          "Program je napsán pouze pro počítače s VGA kartou a barevným VGA monitorem !"_k,
+          "Čekám na stisk které-koli klávesy, pro přepnutí do grafického módu programu."_k,
+          "Stiskem klávesy Q přerušíte program."_k})
+        m.speech_note(platform::tr(said));
 
     // An extended key is read whole and is never Q.
     if (const platform::WholeKey key = platform::read_whole_key(m); key.is('Q') || key.is('q')) {

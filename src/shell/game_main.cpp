@@ -26,7 +26,10 @@ void start_values(game::Game& game) {
     s.world = game::WorldState{};
     screen::position_box(game.m, s.position.x, s.position.y, s.position.z, s.panel_colour);
     route::append_position(game, s.position.x, s.position.y, s.position.z);
+    // The first screen says the place first; F7 tells what is carried.
+    game.m.speech_quiet(true);
     items::draw_inventory_panel(game);
+    game.m.speech_quiet(false);
     show_pointer(game);
     s.left_button = s.right_button = s.middle_button = false;
     set_pointer_shape(game);

@@ -1,7 +1,11 @@
 #include "shell/handlers.h"
 
 #include "game/pointer.h"
+#include "items/item_table.h"
+#include "platform/kamenicky.h"
+#include "platform/language.h"
 #include "route/move_log.h"
+#include "route/trail.h"
 #include "screen/main_screen.h"
 #include "screen/text_styles.h"
 #include "shell/handler_table.h"
@@ -9,6 +13,7 @@
 namespace shell {
 
 using world::Handler;
+using namespace platform::literals;
 
 namespace {
 
@@ -35,12 +40,35 @@ void move(game::Game& game, Handler h, const screen::ButtonLayout& b, bool by_po
     show_pointer(game);
 }
 
+// Where the player stands after a dialog, said when the place comes back as it was.
+void say_back_at(game::Game& game) {
+    if (!game.m.speaking()) return;
+    const game::Position& p = game.s.position;
+    game.m.speech_fallback(std::string(platform::tr("Zpět na "_k)) + std::to_string(p.x) + "," +
+                           std::to_string(p.y) + "," + std::to_string(p.z) + ".");
+}
+
+// What a dialog took from the carried things: the inventory panel only loses its rows, which says nothing.
+void say_lost(game::Game& game, const std::array<bool, game::kItemCount>& before) {
+    if (!game.m.speaking()) return;
+    std::string lost;
+    for (const items::ItemInfo& i : items::kItemTable) {
+        if (!before[game::index(i.item)] || game.s.items.is_carried(i.item)) continue;
+        lost += lost.empty() ? std::string(platform::tr("Už nemáš: "_k)) : std::string(", ");
+        lost += platform::tr(i.label);
+    }
+    if (!lost.empty()) game.m.speech_note(lost + ".");
+}
+
 void action(game::Game& game, Handler h, const screen::ButtonLayout& b, bool by_pointer) {
+    const std::array<bool, game::kItemCount> before = game.s.items.carried;
     hide_pointer(game);
     draw(game, b, true);
     game.m.delay(50);
     draw(game, b, false);
     handler_row(h).item_dialog(game);
+    say_lost(game, before);
+    say_back_at(game);
     game.s.leave_place = true;
     if (by_pointer) game.s.left_button = false;
     const game::Position& p = game.s.position;
@@ -59,12 +87,17 @@ void function_key(game::Game& game, Handler h, const screen::ButtonLayout& b) {
     const int colour = game.s.panel_colour;
     const HandlerRow& row = handler_row(h);
     const route::LoggedPosition last = row.function_dialog(game, colour);
+    // The trail the dialog leaves in the panel, after a hint, a save or a load.
+    if (game.m.speaking() && (h == Handler::hint || h == Handler::save || h == Handler::load))
+        game.m.speech_note(route::trail_summary(game));
     if (row.after == AfterDialog::at_log_end) {
         // The player stands on the last logged position; loads are checked, so it is a place.
         game.s.position = game::Position{static_cast<std::uint8_t>(last.x), static_cast<std::uint8_t>(last.y),
                                          static_cast<std::uint8_t>(last.z)};
         draw_position_box(game);
         game.s.leave_place = true;
+    } else {
+        say_back_at(game);
     }
     if (row.after != AfterDialog::style_kept) screen::use_small(game.g());
     show_pointer(game);

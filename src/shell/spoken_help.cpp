@@ -8,6 +8,7 @@
 #include "items/item_table.h"
 #include "platform/kamenicky.h"
 #include "platform/language.h"
+#include "platform/speech/spoken_forms.h"
 #include "screen/layout.h"
 #include "shell/handler_table.h"
 #include "world/place_table.h"
@@ -17,6 +18,19 @@ namespace shell {
 using namespace platform::literals;
 
 namespace {
+
+// The key that presses a button, as F6 names it.
+std::string key_name(const screen::ButtonLayout& b) {
+    if (b.kind == screen::ButtonKind::text)
+        return std::string(platform::tr("klávesa "_k)) + static_cast<char>(b.key1);
+    switch (b.key1) {
+    case platform::kScanLeft: return std::string(platform::tr("šipka vlevo"_k));
+    case platform::kScanRight: return std::string(platform::tr("šipka vpravo"_k));
+    case platform::kScanUp: return std::string(platform::tr("šipka nahoru"_k));
+    case platform::kScanDown: return std::string(platform::tr("šipka dolů"_k));
+    default: return std::string(b.label);
+    }
+}
 
 // "a", "a a b", "a, b a c".
 std::string listing(const std::vector<std::string_view>& words) {
@@ -28,10 +42,39 @@ std::string listing(const std::vector<std::string_view>& words) {
     return out;
 }
 
+// "a, klávesa A; b, klávesa B": a pause after each choice.
+std::string with_keys(const std::vector<const HandlerRow*>& rows) {
+    std::string out;
+    for (const HandlerRow* r : rows) {
+        if (!out.empty()) out += "; ";
+        out += std::string(platform::tr(r->phrase)) + ", " + key_name(screen::button(r->button));
+    }
+    return out;
+}
+
+std::string function_keys() {
+    std::string out(platform::tr("Funkční klávesy: "_k));
+    bool first = true;
+    for (const screen::ButtonLayout& b : screen::kButtons) {
+        if (b.kind != screen::ButtonKind::function_key) continue;
+        if (!first) out += "; ";
+        first = false;
+        out += std::string(b.label) + " " + std::string(platform::tr(b.caption1.text)) + " " +
+               std::string(platform::tr(b.caption2.text));
+    }
+    return out + ".";
+}
+
+// In Czech "1000000 $", said in words with the currency ("milion dolarů") by the speech's spoken forms.
 std::string dollars(std::int32_t amount) {
+    if (platform::language() == platform::kCzech) return std::to_string(amount) + " $";
     const long n = std::labs(static_cast<long>(amount));
     const std::string_view word = n == 1 ? "dolar"_k : n >= 2 && n <= 4 ? "dolary"_k : "dolarů"_k;
     return std::to_string(amount) + " " + std::string(platform::tr(word));
+}
+
+std::string position_text(const game::Position& p) {
+    return std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z);
 }
 
 }  // namespace
@@ -41,12 +84,15 @@ SpokenHelp::SpokenHelp(game::Game& game) : game_(game) { game_.m.set_describer(t
 SpokenHelp::~SpokenHelp() { game_.m.set_describer(nullptr); }
 
 std::string SpokenHelp::ways_and_actions() {
+    if (game_.s.spoken_list.open)
+        return std::string(
+            platform::tr("Šipka nahoru a šipka dolů posunou rámeček, Enter vybere řádek pod ním."_k));
     const game::Position& p = game_.s.position;
     const world::Place* place = world::find_place(p.x, p.y, p.z);
     if (!place) return {};
     // The live buttons, in the order of the place's lists, each once (a looping place's stay variants
     // press the same buttons as the plain ways).
-    std::vector<std::string_view> ways, actions;
+    std::vector<const HandlerRow*> ways, actions;
     std::array<bool, screen::kButtonCount> told{};
     for (const auto* list : {&place->arrow_list, &place->letter_list}) {
         for (const world::ListEntry& entry : *list) {
@@ -55,13 +101,13 @@ std::string SpokenHelp::ways_and_actions() {
             const auto b = static_cast<std::size_t>(row.button);
             if (told[b] || row.phrase.empty()) continue;
             told[b] = true;
-            (row.kind == HandlerKind::move ? ways : actions).push_back(platform::tr(row.phrase));
+            (row.kind == HandlerKind::move ? ways : actions).push_back(&row);
         }
     }
     std::string out = ways.empty() ? std::string(platform::tr("Odsud nevede žádná cesta."_k))
-                                   : std::string(platform::tr("Můžeš jít "_k)) + listing(ways) + ".";
-    if (!actions.empty()) out += std::string(platform::tr(" Můžeš "_k)) + listing(actions) + ".";
-    return out;
+                                   : std::string(platform::tr("Můžeš jít: "_k)) + with_keys(ways) + ".";
+    if (!actions.empty()) out += std::string(platform::tr(" Můžeš: "_k)) + with_keys(actions) + ".";
+    return out + " " + function_keys();
 }
 
 std::string SpokenHelp::carried() {
@@ -73,6 +119,38 @@ std::string SpokenHelp::carried() {
     // The money is shown with the cash, and only while it is carried.
     if (game_.s.items.is_carried(game::Item::cash))
         out += std::string(platform::tr(" Máš "_k)) + dollars(game_.s.world.money) + ".";
+    return out;
+}
+
+std::string SpokenHelp::screen() {
+    const game::SpokenList& list = game_.s.spoken_list;
+    std::string out;
+    if (list.entry) {
+        if (list.entry->empty()) return std::string(platform::tr("Jméno souboru je zatím prázdné."_k));
+        return std::string(platform::tr("Jméno souboru: "_k)) + *list.entry;
+    }
+    if (list.open) {
+        for (std::string_view line : list.question) platform::append_line(out, platform::tr(line));
+        return out + " " + std::string(platform::tr("Na řádku:"_k)) + " " + std::string(list.row) + ".";
+    }
+    const game::Position& p = game_.s.position;
+    const world::Place* place = world::find_place(p.x, p.y, p.z);
+    if (!place) return {};
+    out = position_text(p) + ".";
+    const bool shot =
+        place->event == world::PlaceEvent::office && game_.s.items.is_carried(game::Item::red_folder);
+    for (const world::DescriptionLine& line : shot ? place->second_description : place->description)
+        platform::append_line(out, platform::tr(line.text));
+    if (place->event == world::PlaceEvent::postwoman && game_.s.world.postwoman_present)
+        platform::append_line(out, platform::tr("Vidíš pošťačku."_k));
+    if (place->lists_items) {
+        std::string here;
+        for (const items::ItemInfo& i : items::kItemTable)
+            if (i.has_placement && game_.s.items.lies_at(i.item, p.x, p.y, p.z))
+                platform::append_line(here, platform::tr(i.here_word));
+        if (!here.empty())
+            platform::append_line(out, std::string(platform::tr("Vidíš tyto věci:"_k)) + " " + here);
+    }
     return out;
 }
 

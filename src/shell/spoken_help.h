@@ -1,5 +1,6 @@
-// What the speech keys tell (--speech): F6 the ways and actions of the live buttons of the place, F7
-// the items carried and the money. Registered with the machine for as long as the game runs.
+// What the speech keys tell (--speech): F6 the ways and actions of the live buttons of the place with
+// their keys and the function keys (in a dialog's list, how to choose), F7 the items carried and the
+// money, F8 the screen again (the place, or the dialog's question and the row under the frame). Registered with the machine for as long as the game runs.
 #pragma once
 
 #include <string>
@@ -18,6 +19,7 @@ public:
 
     std::string ways_and_actions() override;
     std::string carried() override;
+    std::string screen() override;
 
 private:
     game::Game& game_;

@@ -26,7 +26,9 @@ namespace {
 const std::string kIntro = "key Enter\n";
 const std::string kStartLog = "16 5 1\r\n";
 const std::string kSouth = "16 6 1\r\n";
-const std::string kRunFiles[] = {"korvel.cfg", "test.script", "transcript.txt", "stdout.txt", "stderr.txt"};
+// The run's own files; the lock file is the running game's hold on the folder.
+const std::string kRunFiles[] = {"korvel.cfg", "test.script", "transcript.txt",
+                                 "stdout.txt", "stderr.txt",  ".korvel.lock"};
 
 std::string save(const std::string& name) { return "key F2\nkey a\ntype " + name + "\nkey Enter\n"; }
 std::string load(const std::string& name) { return "key F3\nkey a\ntype " + name + "\nkey Enter\n"; }
@@ -86,8 +88,8 @@ TEST(CrashProofFiles, AKillAtAnyMomentOfASaveLeavesTheOldFileOrTheNewOneWhole) {
         return bytes == old_save ||
                (bytes.compare(0, big.size(), big) == 0 && route::is_saved_position(bytes));
     };
-    constexpr int kKills = 40;
-    int mid_save = 0;  // kills that left a temporary file: they came inside a save or a load
+    constexpr int kKills = 80;  // a save reads the log before its temporary file exists: a short window
+    int mid_save = 0;           // kills that left a temporary file: they came inside a save or a load
     for (int k = 0; k < kKills; ++k) {
         Sandbox box;
         prepare(box);

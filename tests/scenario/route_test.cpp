@@ -8,6 +8,7 @@
 #include <filesystem>
 #include <set>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "harness.h"
@@ -19,7 +20,9 @@ namespace {
 
 const std::string kIntro = "key Enter\n";
 const std::string kStartLog = "16 5 1\r\n";
-const std::string kRunFiles[] = {"korvel.cfg", "test.script", "transcript.txt", "stdout.txt", "stderr.txt"};
+// The run's own files; the lock file is the running game's hold on the folder.
+const std::string kRunFiles[] = {"korvel.cfg", "test.script", "transcript.txt",
+                                 "stdout.txt", "stderr.txt",  ".korvel.lock"};
 
 // The dialog's question answered yes, then the name typed and Enter.
 std::string save(const std::string& name) { return "key F2\nkey a\ntype " + name + "\nkey Enter\n"; }
@@ -329,26 +332,26 @@ TEST(YesNoPrompt, BlinksACycleWithClicksAndLooksForTheKeyOnlyAtItsEnd) {
 // ---- Faults ---------------------------------------------------------------------------------------
 
 TEST(Faults, SavingOverWhatIsNoRegularFileIsRefusedAndLeavesItAndOtherSavesAlone) {
-    struct Case {
-        const char* what;
-        void (*make)(const fs::path&);
-        int code;
+    const std::vector<std::pair<const char*, void (*)(const fs::path&)>> cases = {
+        {"a directory", [](const fs::path& p) { fs::create_directory(p); }},
+        {"a named pipe", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }},
+        {"a link to a full device", [](const fs::path& p) { fs::create_symlink("/dev/full", p); }},
+        {"a link to an endless device", [](const fs::path& p) { fs::create_symlink("/dev/zero", p); }},
     };
-    const Case cases[] = {
-        {"a directory", [](const fs::path& p) { fs::create_directory(p); }, 21},
-        {"a named pipe", [](const fs::path& p) { ASSERT_EQ(mkfifo(p.c_str(), 0644), 0); }, 22},
-        {"a link to a full device", [](const fs::path& p) { fs::create_symlink("/dev/full", p); }, 22},
-    };
-    for (const Case& c : cases) {
+    for (const auto& [what, make] : cases) {
         Sandbox box;
-        c.make(box.dir() / "odd");
+        make(box.dir() / "odd");
         const auto kind = fs::symlink_status(box.dir() / "odd").type();
-        const auto r = box.run(KORVEL_BIN, kIntro + save("a") + "key Down\n" + save("odd"), {"/B"});
-        EXPECT_EQ(r.exit_code, c.code) << c.what;
-        EXPECT_NE(r.err.find("replace odd"), std::string::npos) << r.err;
+        const auto r =
+            box.run(KORVEL_BIN, kIntro + save("a") + "key Down\n" + save("odd") + "key x\nkey Up\n", {"/B"});
+        EXPECT_EQ(r.exit_code, 0) << what << r.err;
+        const int refusal = r.find("\"Pozici nelze\"");
+        EXPECT_GE(refusal, 0) << what;
+        EXPECT_EQ(r.find("\"uložit.\"", refusal), refusal + 1) << what;
         EXPECT_EQ(r.file("a"), kStartLog);
-        EXPECT_EQ(fs::symlink_status(box.dir() / "odd").type(), kind) << c.what;
-        EXPECT_EQ(new_files(r.dir), (std::set<std::string>{"a", "odd"})) << c.what;
+        EXPECT_EQ(r.file("korvel.cfg"), kStartLog + "16 6 1\r\n" + kStartLog) << what;  // the game went on
+        EXPECT_EQ(fs::symlink_status(box.dir() / "odd").type(), kind) << what;
+        EXPECT_EQ(new_files(r.dir), (std::set<std::string>{"a", "odd"})) << what;
     }
 }
 

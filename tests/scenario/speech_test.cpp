@@ -45,7 +45,7 @@ TEST(Speech, EachScreenUpdateIsSaidOnce) {
     const Case cases[] = {
         {"back at the start place: its position and description",
          kStart + south() + north(),
-         {"16,6,1. Nacházíš se v Korvelu. Stojíš před budovou Brannok oil. Sídlo T.K., pyšně připomíná "
+         {"16,6,1. Nacházíš se v Korvelu. Stojíš před budovou Brannok oil. Sídlo T K., pyšně připomíná "
           "obyčejným smrtelníkům, kdo je tady pánem a je trnem všem počestným občanům. Vchod do tohoto domu "
           "hrůzy je na východě.",
           "16,5,1. " + kStartPlace}},
@@ -53,21 +53,23 @@ TEST(Speech, EachScreenUpdateIsSaidOnce) {
          kStart + south(4) + east(),
          {"17,9,1. Nacházíš se v Korvelu. Na jihu stojí pozemkový úřad Orwina Tasse. Je to velká skleněná "
           "budova se státní vlajkou. Vidíš tyto věci: plechovku,"}},
-        {"a dialog, and nothing when it closes on the same place",
+        {"a dialog with the row its frame starts on; a key that moves nothing says nothing",
          kStart + keys("V") + keys("Esc"),
-         {"Vyber si věc, kterou chceš vzít. Výběr proveď pohybem šipek v okénku s věcmi a potvrď Entrem."}},
-        {"the row a selection marks",
+         {"Vyber si věc, kterou chceš vzít. Výběr proveď pohybem šipek v okénku s věcmi a potvrď Entrem. "
+          "Na řádku: prázdné"}},
+        {"the rows the frame passes, empty ones too",
          kStart + keys("O") + south(2),
-         {"Vyber si věc, kterou chceš použít. Výběr proveď pohybem šipek v okénku s nasbíranými věcmi a "
-          "potvrď Entrem.",
-          "Hrubá síla"}},
+         {"prázdné", "Hrubá síla"}},
+        {"back from a dialog on an empty row, where the player stands",
+         kStart + keys("O") + keys("Enter"),
+         {"Zpět na 16,5,1."}},
         {"a refusal",
          kStart + to_postwoman() + keys("O") + south(2) + keys("Enter"),
          {"Hrubá síla", "Nelze ! Čekám na stisk libovolné klávesy."}},
         {"the yes/no prompt, once however long it blinks",
          kStart + keys("F10") + "wait 3000\n",
          {"Chceš ukončit hru? (Ano / Ne)"},
-         2},
+         3},
     };
     for (const Case& c : cases) {
         const auto r = harness::korvel(c.script, {"--speech", "/B"});
@@ -83,12 +85,16 @@ TEST(Speech, EachScreenUpdateIsSaidOnce) {
     }
 }
 
-TEST(Speech, TheFirstScreenEndsWithTheStartPlace) {
+TEST(Speech, TheFirstScreenSaysThePlaceAlone) {
+    // The text screen's intro with its accents, then the place: the buttons' labels and the carried
+    // things are told on F6 and F7, not at every start.
     const auto s = said(harness::korvel(kStart, {"--speech", "/B"}));
-    ASSERT_EQ(s.size(), 1u);
-    EXPECT_EQ(s[0].rfind("Aktuální pozice. F1. Bližší informace.", 0), 0u) << s[0];
-    const std::string end = "16,5,1. Hrubá síla. " + kStartPlace;
-    EXPECT_EQ(s[0].substr(s[0].size() - end.size()), end);
+    EXPECT_EQ(
+        s, (std::vector<std::string>{
+               "Právě jsi spustil logickou textovou hru Korvel. Program je napsán pouze pro počítače s VGA "
+               "kartou a barevným VGA monitorem ! Čekám na stisk které-koli klávesy, pro přepnutí do "
+               "grafického módu programu. Stiskem klávesy Q přerušíte program.",
+               "16,5,1. " + kStartPlace}));
 }
 
 TEST(Speech, F6SaysTheWaysAndActionsOfTheLiveButtons) {
@@ -100,12 +106,20 @@ TEST(Speech, F6SaysTheWaysAndActionsOfTheLiveButtons) {
     };
     const Case cases[] = {
         {"the start place", 0, 0, "",
-         "Můžeš jít na sever a na jih. Můžeš položit, vzít, prozkoumat, zaútočit a použít."},
+         "Můžeš jít: na sever, šipka nahoru; na jih, šipka dolů. Můžeš: položit, klávesa P; vzít, klávesa V; "
+         "prozkoumat, klávesa R; zaútočit, klávesa T; použít, klávesa O."},
         {"the postwoman's street", 0, 0, to_postwoman(),
-         "Můžeš jít na jih. Můžeš položit, vzít, prozkoumat, zaútočit a použít."},
-        {"the police checkpoint before the bail", 11, 7, "", "Odsud nevede žádná cesta. Můžeš použít."},
+         "Můžeš jít: na jih, šipka dolů. Můžeš: položit, klávesa P; vzít, klávesa V; prozkoumat, klávesa R; "
+         "zaútočit, klávesa T; použít, klávesa O."},
+        {"the police checkpoint before the bail", 11, 7, "",
+         "Odsud nevede žádná cesta. Můžeš: použít, klávesa O."},
         {"the pool", 5, 2, "", "Odsud nevede žádná cesta."},
+        {"a dialog's list", 0, 0, keys("O"),
+         "Šipka nahoru a šipka dolů posunou rámeček, Enter vybere řádek pod ním."},
     };
+    const std::string function_keys =
+        " Funkční klávesy: F1 Bližší informace; F2 Uložení pozice; F3 Načtení pozice; F4 Tisk pozice; "
+        "F10 Ukončení programu.";
     for (const Case& c : cases) {
         Sandbox box;
         const std::string to = c.x ? load_position(box, c.x, c.y, 1) : kStart + c.walk;
@@ -113,7 +127,80 @@ TEST(Speech, F6SaysTheWaysAndActionsOfTheLiveButtons) {
         EXPECT_EQ(r.exit_code, 0) << c.place << r.err;
         const auto s = said(r);
         ASSERT_FALSE(s.empty()) << c.place;
-        EXPECT_EQ(s.back(), c.said) << c.place;
+        const bool at_place = c.walk != keys("O");
+        EXPECT_EQ(s.back(), c.said + (at_place ? function_keys : "")) << c.place;
+    }
+}
+
+TEST(Speech, F8ReadsTheScreenAgain) {
+    struct Case {
+        const char* name;
+        std::string script;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"the start place", kStart + keys("F8"), "16,5,1. " + kStartPlace},
+        {"a place with a thing lying there", kStart + south(4) + east() + keys("F8"),
+         "17,9,1. Nacházíš se v Korvelu. Na jihu stojí pozemkový úřad Orwina Tasse. Je to velká skleněná "
+         "budova se státní vlajkou. Vidíš tyto věci: plechovku,"},
+        {"the postwoman's street", kStart + to_postwoman() + keys("F8"),
+         "18,8,1. Nacházíš se v Korvelu. Obchody jsou otevřené 24h denně, reklama útočí na ubohé zákazníky "
+         "s nebývalou tvrdostí. Nějaký chytrák ti nalil na hlavu vzorek nejnovějšího šampónu, ale bez vody "
+         "to jaksi není ono... Vidíš pošťačku."},
+        {"a dialog: its question and the row", kStart + keys("T") + south(2) + keys("F8"),
+         "Vyber si věc, kterou chceš útočit. Na řádku: Hrubá síla."},
+        {"the examine dialog on an empty row", kStart + keys("R") + keys("F8"),
+         "Vyber si objekt, který chceš prozkoumat. Na řádku: prázdné."},
+    };
+    for (const Case& c : cases) {
+        const auto s = said(harness::korvel(c.script, {"--speech", "/B"}));
+        ASSERT_FALSE(s.empty()) << c.name;
+        EXPECT_EQ(s.back(), c.said) << c.name;
+    }
+}
+
+TEST(Speech, ArrowsInAListSayTheRowUnderTheFrame) {
+    // Every arrow says one row, the empty ones as "prázdné"; down through all eleven and back up.
+    struct Case {
+        const char* name;
+        std::string to;
+        std::vector<std::string> rows;  // the eleven rows from the top
+    };
+    const std::string e = "prázdné";
+    const Case cases[] = {
+        {"one thing carried", kStart, {e, e, "Hrubá síla", e, e, e, e, e, e, e, e}},
+        {"two things carried",
+         kStart + to_postwoman() + rob_postwoman(),
+         {e, e, "Hrubá síla", e, e, e, e, "Peníze", e, e, e}},
+    };
+    for (const Case& c : cases) {
+        const auto s = said(harness::korvel(c.to + keys("O") + south(11) + north(), {"--speech", "/B"}));
+        ASSERT_GE(s.size(), 12u) << c.name;
+        std::vector<std::string> expected;
+        for (std::size_t step = 1; step <= 11; ++step) expected.push_back(c.rows[step % 11]);
+        expected.push_back(c.rows[10]);
+        EXPECT_EQ(std::vector<std::string>(s.end() - 12, s.end()), expected) << c.name;
+    }
+}
+
+TEST(Speech, MarkedLettersAreSaidInTheirWords) {
+    // A label whose hot letters are drawn apart from it, in another colour, is said as whole words.
+    struct Case {
+        const char* name;
+        std::string script;
+        std::string has;
+    };
+    const std::string flat = kStart + to_postwoman() + rob_postwoman() + postwoman_to_flat();
+    const Case cases[] = {
+        {"the sofa's brute force", flat + pick("T", brute_force),
+         "Zaútočit hrubou sílou na koš nebo pohovku ?"},
+        {"the bin with both things", flat + keys("R") + keys("Enter"), "Obsahuje odpadky a dokumenty."},
+        {"the yes/no prompt", kStart + keys("F10"), "Chceš ukončit hru? (Ano / Ne)"},
+    };
+    for (const Case& c : cases) {
+        const auto s = said(harness::korvel(c.script, {"--speech", "/B"}));
+        ASSERT_FALSE(s.empty()) << c.name;
+        EXPECT_NE(s.back().find(c.has), std::string::npos) << c.name << ": " << s.back();
     }
 }
 
@@ -123,7 +210,7 @@ TEST(Speech, F7SaysWhatIsCarriedAndF5SaysTheLastAgain) {
     const auto s = said(r);
     ASSERT_GE(s.size(), 3u);
     EXPECT_NE(std::find(s.begin(), s.end(), "Neseš: Hrubá síla."), s.end());
-    EXPECT_EQ(s[s.size() - 2], "Neseš: Hrubá síla a Peníze. Máš 1000000 dolarů.");
+    EXPECT_EQ(s[s.size() - 2], "Neseš: Hrubá síla a Peníze. Máš milion dolarů.");
     EXPECT_EQ(s.back(), s[s.size() - 2]);
 }
 
@@ -132,8 +219,10 @@ TEST(Speech, TheSpeechKeysNeverReachTheGame) {
     const std::string script = kStart + keys("F10") + keys("F6") + keys("n");
     const auto spoken = harness::korvel(script, {"--speech", "/B"});
     EXPECT_EQ(spoken.exit_code, 0) << spoken.err;
-    EXPECT_EQ(said(spoken).back(),
-              "Můžeš jít na sever a na jih. Můžeš položit, vzít, prozkoumat, zaútočit a použít.");
+    const auto s = said(spoken);
+    ASSERT_GE(s.size(), 2u);
+    EXPECT_EQ(s[s.size() - 2].rfind("Můžeš jít: na sever", 0), 0u) << s[s.size() - 2];
+    EXPECT_EQ(s.back(), "Zpět na 16,5,1.");
     const auto silent = harness::korvel(script, {"/B"});
     EXPECT_EQ(silent.exit_code, 1);  // the quit confirmed: play without speech is unchanged
     EXPECT_TRUE(said(silent).empty());
@@ -144,7 +233,7 @@ TEST(Speech, TheWinningWalkIsSaidToItsLastScreen) {
     EXPECT_EQ(r.exit_code, 1) << r.err;
     const auto s = said(r);
     std::size_t at = 0;
-    for (const char* text : {"Získal jsi celý milion $.", "Bravo, T.K. je mrtev !", "Podpálil jsi vrt.",
+    for (const char* text : {"Získal jsi celý milion dolarů.", "Bravo, T K. je mrtev !", "Podpálil jsi vrt.",
                              "Bravo ! Podařilo se ti zvítězit !", "Quillmoth."}) {
         while (at < s.size() && s[at].find(text) == std::string::npos) ++at;
         EXPECT_LT(at, s.size()) << text;
@@ -185,13 +274,24 @@ double rms(const std::vector<std::int16_t>& s) {
 
 }  // namespace
 
+TEST(Speech, WithoutCzechVoiceDataOneLineSaysSo) {
+    Sandbox box;
+    box.set_env("ESPEAK_DATA_PATH", box.dir().string());  // no voice data here
+    const auto r = box.run(KORVEL_BIN, kStart, {"--speech-wav=a.wav", "/B"});
+    EXPECT_EQ(r.exit_code, 0);
+    EXPECT_EQ(r.err,
+              "korvel: speech cannot start: no voice data for \"cs\" (espeak-ng-data); going on "
+              "silent\n");
+    EXPECT_EQ(said(r).size(), 2u);  // the transcript still has what would be said: the intro, the place
+}
+
 TEST(Speech, TheWavHoldsRealSpeechThatGrowsWithTheText) {
-    // One F6 answer, then two: the second run says more and its file is longer by about as much.
+    // One F7 answer, then two: the second run says more and its file is longer by about as much.
     Sandbox one, two;
     const std::string script = load_position(one, 5, 2, 1);
     two.write("p", route::log_line(5, 2, 1));
-    const auto a = one.run(KORVEL_BIN, script + keys("F6"), {"--speech-wav=a.wav", "/B"});
-    const auto b = two.run(KORVEL_BIN, script + keys("F6") + keys("F6"), {"--speech-wav=a.wav", "/B"});
+    const auto a = one.run(KORVEL_BIN, script + keys("F7"), {"--speech-wav=a.wav", "/B"});
+    const auto b = two.run(KORVEL_BIN, script + keys("F7") + keys("F7"), {"--speech-wav=a.wav", "/B"});
     ASSERT_EQ(a.exit_code, 0) << a.err;
     ASSERT_EQ(b.exit_code, 0) << b.err;
     EXPECT_EQ(a.err, "");
@@ -203,10 +303,92 @@ TEST(Speech, TheWavHoldsRealSpeechThatGrowsWithTheText) {
     EXPECT_GT(seconds, 5.0);            // the first screen is long
     EXPECT_GT(rms(wa.samples), 500.0);  // a voice, not silence
     const double more = double(wb.samples.size() - wa.samples.size()) / wa.rate;
-    EXPECT_GT(more, 0.8) << "one F6 answer, \"Odsud nevede žádná cesta.\", lasts about a second";
+    EXPECT_GT(more, 0.8) << "one F7 answer, \"Neseš: Hrubá síla.\", lasts about a second";
     EXPECT_LT(more, 4.0);
     const std::vector<std::int16_t> tail(wb.samples.end() - static_cast<std::ptrdiff_t>(wb.rate * 0.8),
                                          wb.samples.end());
     EXPECT_GT(rms(tail), 300.0);
 }
 #endif
+
+TEST(Speech, ShiftF5StepsBackAndF5SaysTheNewestAgain) {
+    const auto s = said(
+        harness::korvel(kStart + keys("F7") + keys("F6") + keys("Shift+F5") + keys("Shift+F5") + keys("F5"),
+                        {"--speech", "/B"}));
+    ASSERT_GE(s.size(), 5u);
+    const std::vector<std::string> tail(s.end() - 5, s.end());
+    EXPECT_EQ(tail[0], "Neseš: Hrubá síla.");
+    EXPECT_EQ(tail[2], tail[0]);                   // one back: F7's answer
+    EXPECT_EQ(tail[3], "16,5,1. " + kStartPlace);  // two back: the place
+    EXPECT_EQ(tail[4], tail[1]);                   // F5: the newest, F6's answer
+}
+
+TEST(Speech, ASpeechFileThatCannotBeWrittenStopsTheStart) {
+    const auto r = harness::korvel(kStart, {"--speech-wav=/nonexistent/dir/a.wav", "/B"});
+    EXPECT_EQ(r.exit_code, 2);
+    EXPECT_NE(r.err.find("cannot write the speech file /nonexistent/dir/a.wav"), std::string::npos) << r.err;
+    EXPECT_TRUE(r.transcript.empty());
+}
+
+TEST(Speech, CtrlSilencesAndChangesThePaceAndNeverReachesTheGame) {
+    // At the yes/no prompt any key but N means yes: Ctrl must not answer it, with speech or without.
+    for (const bool speech : {true, false}) {
+        std::vector<std::string> options = {"/B"};
+        if (speech) options.insert(options.begin(), "--speech");
+        const auto r = harness::korvel(kStart + keys("F10") + keys("Ctrl") + keys("n"), options);
+        EXPECT_EQ(r.exit_code, 0) << (speech ? "speech" : "silent") << r.err;
+    }
+    const auto faster = said(harness::korvel(kStart + keys("Ctrl+Up") + keys("Ctrl+Up") + keys("Ctrl+Down"),
+                                             {"--speech", "--speech-rate=420", "/B"}));
+    ASSERT_GE(faster.size(), 3u);
+    EXPECT_EQ(std::vector<std::string>(faster.end() - 3, faster.end()),
+              (std::vector<std::string>{"Rychlost 445", "Rychlost 450", "Rychlost 425"}));
+    // Without speech, Ctrl+Down is the arrow: the player walks south.
+    const auto silent = harness::korvel(kStart + keys("Ctrl+Down"), {"/B"});
+    EXPECT_TRUE(std::any_of(silent.transcript.begin(), silent.transcript.end(), [](const std::string& line) {
+        return line.rfind("text ", 0) == 0 && line.ends_with(R"("16,6,1")");
+    }));
+}
+
+TEST(Speech, TheVoiceOptionsTakeOnlyTheirRanges) {
+    struct Case {
+        const char* option;
+        int exit_code;
+    };
+    const Case cases[] = {{"--speech-rate=80", 0},  {"--speech-rate=450", 0},   {"--speech-rate=79", 2},
+                          {"--speech-rate=451", 2}, {"--speech-pitch=99", 0},   {"--speech-pitch=100", 2},
+                          {"--speech-volume=0", 0}, {"--speech-volume=101", 2}, {"--speech-rate=", 2}};
+    for (const Case& c : cases)
+        EXPECT_EQ(harness::korvel(kStart, {"--speech", c.option, "/B"}).exit_code, c.exit_code) << c.option;
+}
+
+TEST(Speech, TheRouteDialogsSayWhatTheyShow) {
+    struct Case {
+        const char* name;
+        std::string script;
+        std::vector<std::string> last;
+        std::vector<std::string> options = {};
+    };
+    const Case cases[] = {
+        {"the file-name entry: each key, then the whole name on F8",
+         kStart + keys("F2") + keys("a") + "type ab\n" + keys("Backspace") + keys("Space") + keys("F8"),
+         {"a. b", "smazáno", "mezera", "Jméno souboru: a "}},
+        {"the trail after a save",
+         kStart + south(2) + keys("F2") + keys("a") + "type ab\n" + keys("Enter"),
+         {"Trasa, 2 kroky, od 16,5,1 do 16,7,1."}},
+        {"the printing notice",
+         kStart + keys("F4") + keys("a") + keys("x"),
+         {"Čekám na stisk libovolné klávesy pro tisk pozice.", "Prosím čekej tisknu pozici.",
+          "Zpět na 16,5,1."},
+         {"--printer=p.txt"}},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> options = c.options;
+        options.insert(options.end(), {"--speech", "/B"});
+        const auto s = said(harness::korvel(c.script, options));
+        ASSERT_GE(s.size(), c.last.size()) << c.name;
+        EXPECT_EQ(std::vector<std::string>(s.end() - static_cast<std::ptrdiff_t>(c.last.size()), s.end()),
+                  c.last)
+            << c.name;
+    }
+}

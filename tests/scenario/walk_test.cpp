@@ -252,12 +252,13 @@ TEST(Walk, TheHintShowsAProverbThenTheTrailAndEntersThePlaceAgain) {
 TEST(Walk, AFatalFileErrorEndsWithTheErrorNumber) {
     {
         Sandbox box;
+        // A device is no move log: refused before a byte is written.
         std::filesystem::create_symlink("/dev/full", box.dir() / "korvel.cfg");
         const auto r = box.run(KORVEL_BIN, "key Enter\n", {"/B"});
-        EXPECT_EQ(r.exit_code, 28);  // ENOSPC
-        EXPECT_NE(r.err.find("korvel.cfg"), std::string::npos) << r.err;
-        EXPECT_NE(r.err.find("No space left on device"), std::string::npos) << r.err;
-        EXPECT_EQ(r.transcript.back(), "exit 28");
+        EXPECT_EQ(r.exit_code, 22);  // EINVAL
+        EXPECT_NE(r.err.find("create korvel.cfg"), std::string::npos) << r.err;
+        EXPECT_NE(r.err.find("Invalid argument"), std::string::npos) << r.err;
+        EXPECT_EQ(r.transcript.back(), "exit 22");
         EXPECT_TRUE(r.has("mode text"));
     }
     {

@@ -1,7 +1,7 @@
 #!/bin/sh
 # Speech in a real window under Xvfb: the utterances come as the player plays, F6 answers at once, an
-# arrow key cuts the speech and walks on, and the quit works; with no audio output one line says so and
-# the game goes on silent.
+# arrow key cuts the speech and walks on, and the quit works; with no audio output a line says so, one
+# more that the speech cannot be heard, and the game goes on silent with its say lines.
 set -u
 bin=${1:?path of korvel}
 voice=${2:-ON}  # OFF: a build without the synthesizer, which says so once and still writes the say lines
@@ -23,11 +23,21 @@ play() {
     xdotool key --window "$win" Return
     wait_for t.txt '^say ".*16,5,1' 10 || { echo "the first screen was not said"; cat t.txt; exit 1; }
     xdotool key --window "$win" F6
-    wait_for t.txt '^say "Můžeš jít na sever a na jih' 5 || { echo "F6 was not answered"; exit 1; }
+    wait_for t.txt '^say "Můžeš jít: na sever, šipka nahoru; na jih' 5 || { echo "F6 was not answered"; exit 1; }
     xdotool key --window "$win" Down
     wait_for t.txt '^say "16,6,1' 5 || { echo "the walk south was not said"; exit 1; }
+    # The prompt is said as it appears, not after its first blink (a second): from the key, with the
+    # button's press and the dialog drawn, well under that.
+    start=$(date +%s%N)
     xdotool key --window "$win" F10
-    wait_for t.txt '^say "Chceš ukončit hru' 5 || { echo "the quit prompt was not said"; exit 1; }
+    n=0
+    until grep -q '^say "Chceš ukončit hru' t.txt 2>/dev/null; do
+        n=$((n + 1)); [ $n -gt 500 ] && { echo "the quit prompt was not said"; exit 1; }
+        sleep 0.01
+    done
+    ms=$(( ($(date +%s%N) - start) / 1000000 ))
+    echo "the quit prompt said ${ms} ms after its key"
+    [ "$ms" -lt 700 ] || { echo "the quit prompt was said ${ms} ms after its key, after a blink"; exit 1; }
     xdotool key --window "$win" a
     ended_within 50 || { echo "the quit did not end the game"; exit 1; }
     [ "$code" -eq 1 ] || { echo "exit code $code after a confirmed quit"; cat err.txt; exit 1; }
@@ -45,6 +55,8 @@ fi
 [ "$(wc -c <w.wav)" -gt 200000 ] || { echo "too little speech in w.wav"; ls -l w.wav; exit 1; }
 
 play no-such-driver
-[ "$(wc -l <err.txt)" -eq 1 ] && grep -q "the game runs without sound" err.txt ||
-    { echo "no audio output, but not one line saying so:"; cat err.txt; exit 1; }
+[ "$(wc -l <err.txt)" -eq 2 ] && grep -q "the game runs without sound" err.txt &&
+    grep -q "speech cannot be heard: no audio output; what is said goes to the transcript" err.txt ||
+    { echo "no audio output, but not a line for the sound and one for the speech:"; cat err.txt; exit 1; }
+grep -q '^say ".*16,5,1' t.txt || { echo "no say lines without an audio output"; exit 1; }
 echo "window speech test passed"

@@ -66,16 +66,26 @@ TEST(SoundFiles, AFormatChunkAfterTheDataCannotChangeItsRate) {
     EXPECT_EQ(w->rate, 11025);
 }
 
-TEST(SoundFiles, SilenceBlocksCannotAskForMoreThanAFileCouldHold) {
-    // Seven bytes of a silence block stand for 65 536 samples; 600 of them would be 39 million.
+TEST(SoundFiles, AClipIsCutAtAMinuteHoweverTheFileAsksForMore) {
+    // Seven bytes of a silence block stand for 65 536 samples: 511 of them behind one data block make
+    // a 3.6 kB file of 51 minutes at 10 kHz.
     std::string voc = "Creative Voice File\x1a" + le16(26) + le16(0x010A) + le16(0x1129);
     voc += std::string{1, 3, 0, 0} + std::string{char(156), 0} + std::string("\x80", 1);
-    std::string silence = std::string{3, 3, 0, 0} + le16(0xFFFF) + std::string(1, char(156));
-    std::string small = voc, huge = voc;
-    for (int i = 0; i < 10; ++i) small += silence;
-    for (int i = 0; i < 600; ++i) huge += silence;
+    const std::string silence = std::string{3, 3, 0, 0} + le16(0xFFFF) + std::string(1, char(156));
+    std::string small = voc, bomb = voc;
+    for (int i = 0; i < 5; ++i) small += silence;
+    for (int i = 0; i < 511; ++i) bomb += silence;
     const auto s = platform::decode_sound("uvod.voc", small + std::string(1, 0));
     ASSERT_TRUE(s);
-    EXPECT_EQ(s->samples.size(), 1u + 10u * 65536u);
-    EXPECT_FALSE(platform::decode_sound("uvod.voc", huge + std::string(1, 0)));
+    EXPECT_EQ(s->samples.size(), 1u + 5u * 65536u);
+    EXPECT_FALSE(s->cut);
+    const auto b = platform::decode_sound("uvod.voc", bomb + std::string(1, 0));
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->samples.size(), 10000u * platform::kMaxClipSeconds);
+    EXPECT_TRUE(b->cut);
+    // Sample data longer than a minute is cut the same way, whatever its rate.
+    const auto w = platform::decode_sound("x.wav", wav(1000, 8, 1, std::string(61000, char(0x80))));
+    ASSERT_TRUE(w);
+    EXPECT_EQ(w->samples.size(), 1000u * platform::kMaxClipSeconds);
+    EXPECT_TRUE(w->cut);
 }

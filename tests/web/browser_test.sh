@@ -1,7 +1,7 @@
 #!/bin/sh
 # Plays the build's browser pages (SITE_DIR, made by its browser_pages target; "none" where the build
 # has none) in headless Chromium against the native programs: browser_test.py, or the test named fourth
-# (phone_test.py). Skipped (77) where the pages, Chromium,
+# (phone_test.py, speech_test.py). Skipped (77) where the pages, Chromium,
 # chromedriver or python3-selenium are missing.
 set -u
 site=${1:?usage: browser_test.sh SITE_DIR KORVEL CITYMAP [TEST]} korvel=${2:?} citymap=${3:?}

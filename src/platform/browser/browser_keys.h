@@ -11,7 +11,7 @@ namespace platform {
 struct BrowserKey {
     std::string_view code;  // event.code, for example "ArrowUp", "F2", "KeyA"
     std::string_view key;   // event.key, for example "ArrowUp", "a", "ř"
-    bool ctrl = false, alt = false, meta = false;
+    bool ctrl = false, alt = false, meta = false, shift = false;
 };
 
 // The bytes the key buffer gets: nothing, one plain code, or 0 and a scan code.

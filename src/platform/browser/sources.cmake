@@ -2,7 +2,8 @@
 # natively too, where the unit tests check it.
 target_sources(korvel_platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/browser_keys.cpp)
 if(EMSCRIPTEN)
-  target_sources(korvel_platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/web_backend.cpp)
+  target_sources(korvel_platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/web_backend.cpp
+    ${CMAKE_CURRENT_LIST_DIR}/web_voice.cpp)
   # The palette conversion of a present, sixteen pixels at a time.
   set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/web_backend.cpp PROPERTIES COMPILE_OPTIONS -msimd128)
 endif()

@@ -185,6 +185,7 @@ bool WebBackend::take_one(InputSink& sink) {
         k.ctrl = ints[0] & 1;
         k.alt = ints[0] & 2;
         k.meta = ints[0] & 4;
+        k.shift = ints[0] & 8;
         const std::string codes = dos_keys_for(k);
         if (codes.size() == 1) sink.take(InputEvent::key_of(static_cast<std::uint8_t>(codes[0])));
         else if (codes.size() == 2)

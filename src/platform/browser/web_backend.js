@@ -73,7 +73,7 @@ Module.korvelWeb = (() => {
                        ['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'CapsLock'].includes(e.key);
         if (!passes) e.preventDefault();  // F1, F3, F5, Backspace belong to the game
         push({type: 1, code: e.code, key: e.key,
-              mods: (e.ctrlKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.metaKey ? 4 : 0)});
+              mods: (e.ctrlKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.metaKey ? 4 : 0) | (e.shiftKey ? 8 : 0)});
         if (web.onKey) web.onKey(e);
     }
     // A key of the page's own (an on-screen key, a letter of the name field): the event a real one gives.
@@ -143,20 +143,49 @@ Module.korvelWeb = (() => {
     }
 
     // ---- Files: the folder is read from IndexedDB before the program starts and written back after
-    // every change the program makes to it.
-    let syncRunning = false, syncAgain = false, failures = 0;
+    // every change the program makes to it. The program never waits for the writing: storage that fails
+    // or never answers (a full quota) only gives the player a note.
+    const kSyncBoundMs = 3000;
+    let syncRunning = false, syncAgain = false, failures = 0, memoryOnly = false;
+    web.folder = kFolder;
+    web.folderReady = false;
+    // The page words it (page.js): 'memory', 'silent' or 'failed' with the storage's reason.
+    function note(key, detail) {
+        if (Module.korvelNote) Module.korvelNote(key, detail);
+        else console.warn('korvel: the game folder: ' + key, detail || '');
+    }
+    function folderChanged() {
+        if (Module.korvelFolderChanged) Module.korvelFolderChanged();
+    }
     function sync() {
+        folderChanged();
+        if (memoryOnly) return;
         if (syncRunning) {
             syncAgain = true;
             return;
         }
         syncRunning = true;
+        let answered = false;
+        // A write that never completes is given up on; a later change tries again.
+        const bound = setTimeout(() => {
+            if (answered) return;
+            answered = true;
+            syncRunning = false;
+            note('silent');
+        }, kSyncBoundMs);
         FS.syncfs(false, (err) => {
+            if (answered) return;
+            answered = true;
+            clearTimeout(bound);
             syncRunning = false;
             // A file removed while the sync read the folder fails it: the next sync takes the folder as it is.
             if (!err) failures = 0;
             else if (++failures < 3) syncAgain = true;
-            else console.error('korvel: saving the game folder failed', err);
+            else {
+                console.error('korvel: saving the game folder failed', err);
+                note('failed', err.message || String(err));
+                failures = 0;
+            }
             if (syncAgain) {
                 syncAgain = false;
                 sync();
@@ -225,16 +254,51 @@ Module.korvelWeb = (() => {
         };
     }
 
+    // Without IndexedDB (or when it cannot be read) the folder lives in memory for this page only.
+    function inMemory(why) {
+        memoryOnly = true;
+        console.warn('korvel: the game folder is kept in memory only:', why);
+        note('memory');
+    }
+    function ready() {
+        FS.chdir(kFolder);
+        watchFiles();
+        web.folderReady = true;
+        removeRunDependency('korvel-folder');
+        folderChanged();
+    }
     function startFiles() {
         FS.mkdir(kFolder);
-        FS.mount(IDBFS, {}, kFolder);
         FS.mkdir('/print');
         addRunDependency('korvel-folder');
+        let idb = null;
+        try {
+            idb = window.indexedDB;
+        } catch (e) {
+            idb = null;
+        }
+        if (!idb) {
+            inMemory('no IndexedDB');
+            return ready();
+        }
+        FS.mount(IDBFS, {}, kFolder);
+        let answered = false;
+        const failed = (err) => {
+            console.error('korvel: reading the game folder failed', err);
+            FS.unmount(kFolder);
+            inMemory(err);
+        };
+        const bound = setTimeout(() => {  // storage that never answers must not keep the game away
+            answered = true;
+            failed('no answer');
+            ready();
+        }, kSyncBoundMs);
         FS.syncfs(true, (err) => {
-            if (err) console.error('korvel: reading the game folder failed', err);
-            FS.chdir(kFolder);
-            watchFiles();
-            removeRunDependency('korvel-folder');
+            if (answered) return;
+            answered = true;
+            clearTimeout(bound);
+            if (err) failed(err);
+            ready();
         });
     }
 
@@ -270,11 +334,11 @@ Module.korvelWeb = (() => {
         document.head.appendChild(script);
     }
 
-    // Sound files dropped on the page go into the game's folder.
+    // Sound files dropped on the page go into the game's folder (the page chose which, folder.js).
     web.addFiles = async (files) => {
         const names = [];
         for (const f of files) {
-            if (!f.name || f.name === '.' || f.name === '..' || f.name.includes('/')) continue;
+            if (!f.name || f.name.startsWith('.') || f.name.includes('/')) continue;
             FS.writeFile(kFolder + '/' + f.name, new Uint8Array(await f.arrayBuffer()));
             names.push(f.name);
         }
@@ -316,6 +380,9 @@ Module.korvelWeb = (() => {
         if (!web.firstFrameAt) web.firstFrameAt = performance.now();
     };
     web.looked = () => { ++web.quietLooks; };
+    // The speech (--speech): each utterance and each cut handed to the page, which reads them out.
+    web.say = (text) => document.dispatchEvent(new CustomEvent('korvel-say', {detail: text}));
+    web.cutSpeech = () => document.dispatchEvent(new CustomEvent('korvel-cut'));
     web.waits = (anyKey, name) => {
         const was = web.waiting.name;
         web.waiting = {anyKey, name};

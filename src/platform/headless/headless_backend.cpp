@@ -89,7 +89,10 @@ void HeadlessBackend::look(Machine& m, Look kind, bool released) {
         return;
     }
     if (kind == Look::key_read) stuck(m, "the program waits for a key, but the line waits for a mouse poll");
+    if (stalled_looks_ == 0 || kind == Look::mouse_poll) keys_only_since_ms_ = now_ms_;
     if (++stalled_looks_ > kStallLimit) stuck(m, "the program no longer polls the mouse the line waits for");
+    if (now_ms_ - keys_only_since_ms_ > kKeysOnlyStallMs)
+        stuck(m, "the program looks only at the keyboard, but the line waits for a mouse poll");
 }
 
 void HeadlessBackend::pause(Machine& m, int ms) {

@@ -29,8 +29,11 @@ public:
     void play(const SoundClip&) override {}
     Pacer* pacer() override { return this; }
 
-    // Stall detection: looks in a row that found the next line held back only by an unpolled mouse.
+    // Stall detection: looks in a row that found the next line held back only by an unpolled mouse,
+    // and the virtual time the program may spend looking only at the keyboard meanwhile (a prompt that
+    // blinks while it reads keys never polls the mouse again).
     static constexpr long kStallLimit = 100000;
+    static constexpr std::int64_t kKeysOnlyStallMs = 10000;
 
 private:
     void look(Machine& m, Look kind, bool released) override;
@@ -56,6 +59,7 @@ private:
     std::optional<std::int64_t> wait_until_;
     LinePacing pacing_;
     long stalled_looks_ = 0;
+    std::int64_t keys_only_since_ms_ = 0;  // of the stalled looks, since the last mouse poll
 };
 
 }  // namespace platform

@@ -49,6 +49,9 @@ public:
     virtual bool sounding() { return false; }      // the clip played last still sounds
     // A line shown beside the screen (the window title) for `ms` milliseconds.
     virtual void notice(std::string_view, int ms = 5000) { (void)ms; }
+    // A report the player must see before the program ends (a fatal I/O error): a window holds it
+    // until it is dismissed; elsewhere the console's line is enough.
+    virtual void report(Machine& /*m*/, std::string_view /*text*/) {}
     // The program ends with `code`; a backend that cannot unwind to main (the browser's) ends it here.
     virtual void program_ends(Machine& /*m*/, int /*code*/) {}
     virtual void expect_name(bool /*on*/) {}  // a typed name is read from now on, or no longer

@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <utility>
 
 #include "platform/keys.h"
@@ -45,6 +46,26 @@ void Machine::set_describer(Describer* describer) {
     if (narrator_) narrator_->set_describer(describer);
 }
 
+void Machine::speech_quiet(bool quiet) {
+    if (narrator_) narrator_->reader().set_quiet(quiet);
+}
+
+void Machine::speech_now() {
+    if (narrator_) narrator_->before_look();
+}
+
+void Machine::speech_note(std::string_view kam) {
+    if (narrator_) narrator_->reader().note(kam);
+}
+
+void Machine::speech_heading(std::string_view kam) {
+    if (narrator_) narrator_->reader().heading(kam);
+}
+
+void Machine::speech_fallback(std::string_view kam) {
+    if (narrator_) narrator_->reader().fallback(kam);
+}
+
 void Machine::text_drawn(int x, int y, const TextStyle& style, int colour, HJustify h, VJustify v,
                          std::string_view kam) {
     if (!graphics_mode_) return;
@@ -72,6 +93,14 @@ void Machine::take(const InputEvent& e) {
     case K::key:
         if (e.code == 0 && e.scan == kScanF12 && backend_->takes_screenshots()) {
             save_screenshot(*this, wall_clock());  // the screenshot key is the machine's, never the program's
+            break;
+        }
+        if (e.code == kExtendedKey &&
+            (e.scan == kScanCtrl || e.scan == kScanCtrlUp || e.scan == kScanCtrlDown)) {
+            // The speech's keys never reach the program; without speech Ctrl+Up and Ctrl+Down are arrows.
+            if (narrator_) narrator_->control(e.scan);
+            else if (e.scan != kScanCtrl)
+                keys_.insert(keys_.end(), {kExtendedKey, e.scan == kScanCtrlUp ? kScanUp : kScanDown});
             break;
         }
         keys_.push_back(e.code);
@@ -248,6 +277,7 @@ void Machine::nosound() {
 bool Machine::audio_available() { return backend_->audio_available(); }
 
 void Machine::play_sound_file(std::string_view file_name) {
+    speech_now();  // what was drawn before the sound is heard before it
     transcript_.cue(file_name);
     transcript_.flush();  // the sound plays to its end before the program goes on
     if (!backend_->audio_available()) return;
@@ -298,6 +328,13 @@ void Machine::fatal_io(std::string_view operation, std::string_view file, int er
     console_.set_colour(7);
     console_.write_line(message);
     std::fprintf(stderr, "%s\n", message.c_str());
+    // The player may have started the game from a menu, where nobody reads the output: the window
+    // shows the report with the file's full name until it is dismissed.
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(std::string(file), ec);
+    backend_->report(*this, "The game has to end: it could not " + std::string(operation) + " the file\n" +
+                                (ec ? std::string(file) : full.lexically_normal().string()) + "\n(" +
+                                std::strerror(error) + ", error " + std::to_string(error) + ").");
     exit(error);
 }
 

@@ -118,6 +118,18 @@ public:
     // Speech (--speech): the machine says each screen update; the game tells what F6 and F7 ask for.
     void enable_speech(std::unique_ptr<Narrator> narrator);
     void set_describer(Describer* describer);  // null withdraws it
+    // What the game tells the speech beside its texts (Kamenický; nothing happens without speech):
+    // texts drawn while quiet are the screen's frame, said only on request; a note is said with this
+    // update; a heading before the texts of the area cleared next; a fallback when the update says
+    // nothing else.
+    bool speaking() const { return narrator_ != nullptr; }
+    void speech_quiet(bool quiet);
+    // Says what was drawn so far now, not at the next look for input (a prompt that blinks before it
+    // looks).
+    void speech_now();
+    void speech_note(std::string_view kam);
+    void speech_heading(std::string_view kam);
+    void speech_fallback(std::string_view kam);
 
     // The clock the program reads: the backend's, or in a recorded window run the recorder's.
     std::int64_t ticks_ms();

@@ -7,6 +7,7 @@
 #include <cstdio>
 
 #include "platform/drawing/fonts.h"
+#include "platform/files.h"
 
 namespace platform {
 
@@ -73,7 +74,7 @@ void ShownScreen::record(Machine& m) {
 bool write_png(const std::string&, const ScreenImage&) { return false; }  // the browser build has no libpng
 #else
 bool write_png(const std::string& path, const ScreenImage& image) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
+    std::FILE* f = open_stream_for_writing(path);
     if (!f) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
     png_infop info = png ? png_create_info_struct(png) : nullptr;

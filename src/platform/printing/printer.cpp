@@ -3,6 +3,7 @@
 #include <fcntl.h>
 #include <poll.h>
 #include <spawn.h>
+#include <sys/ioctl.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -102,9 +103,15 @@ int Printer::open_descriptor(const char* path, int flags, bool character_device)
     fd_ = ::open(path, flags | O_WRONLY | O_NOCTTY | O_NONBLOCK | O_CLOEXEC, 0666);
     if (fd_ < 0) return errno;
     struct stat st {};
-    if (character_device && (::fstat(fd_, &st) != 0 || !S_ISCHR(st.st_mode))) {
+    if (::fstat(fd_, &st) != 0) st.st_mode = 0;
+    if (character_device && !S_ISCHR(st.st_mode)) {
         ::close(std::exchange(fd_, -1));
         return ENODEV;
+    }
+    // A file target takes a file or a device; a pipe or a socket in its place is no printer.
+    if (!S_ISCHR(st.st_mode) && !S_ISREG(st.st_mode)) {
+        ::close(std::exchange(fd_, -1));
+        return EINVAL;
     }
     return 0;
 }
@@ -241,6 +248,30 @@ void Printer::stop_child() {
     child_ = -1;
 }
 
+int Printer::wait_taken() {
+#ifdef __EMSCRIPTEN__
+    return 0;
+#else
+    // A command that ends before it has read everything (`true`, `head -c 1`) printed nothing whole:
+    // the bytes still in the pipe when it is gone tell so.
+    const auto deadline = bound_from_now();
+    for (;;) {
+        int unread = 0;
+        if (::ioctl(fd_, FIONREAD, &unread) != 0 || unread == 0) return 0;
+        siginfo_t info{};
+        if (::waitid(P_PID, static_cast<id_t>(child_), &info, WEXITED | WNOHANG | WNOWAIT) == 0 &&
+            info.si_pid == child_)
+            return EPIPE;
+        const int left = ms_left(deadline);
+        if (left == 0) {
+            offline_ = true;
+            return ETIMEDOUT;
+        }
+        wait_writable(-1, std::min(left, kSliceMs));
+    }
+#endif
+}
+
 int Printer::wait_child() {
     const auto deadline = bound_from_now();
     int status = 0;
@@ -272,8 +303,10 @@ int Printer::close() {
     if (!open_) return 0;
     open_ = false;
     if (active_ == Kind::pdf || active_ == Kind::spooler) return deliver_page();
+    const int taken = child_ > 0 && !offline_ ? wait_taken() : 0;
     const int closed = close_descriptor();
     const int ended = child_ > 0 ? wait_child() : 0;
+    if (taken) return taken;
     if (closed == 0 && ended == 0 && kind_ == Kind::automatic && printed_) say(device_);
     return closed ? closed : ended;
 }
@@ -288,6 +321,7 @@ int Printer::deliver_page() {
     const char* argv[] = {kSpooler, "-s", "-t", "Korvel", nullptr};
     int err = spawn(kSpooler, argv);
     if (!err) err = write_all(fd_, pdf);
+    if (!err && child_ > 0) err = wait_taken();
     const int closed = close_descriptor();
     const int ended = child_ > 0 ? wait_child() : 0;
     if (!err) err = closed ? closed : ended;
@@ -308,9 +342,12 @@ int Printer::save_pdf(const std::string& pdf) {
         err = open_descriptor(path_.c_str(), O_CREAT | O_TRUNC, false);
     }
     if (err) return err;
+    struct stat st {};
+    const bool regular = ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
     err = write_all(fd_, pdf);
     const int closed = close_descriptor();
     if (!err) err = closed;
+    if (err && regular) ::unlink(path_.c_str());  // a torn page is no printout: none of it stays
     if (!err && kind_ == Kind::automatic) {
         std::error_code ec;
         const std::filesystem::path full = std::filesystem::absolute(path_, ec);

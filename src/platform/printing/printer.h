@@ -54,6 +54,7 @@ private:
     int spawn(const char* program, const char* const* argv);
     int write_all(int fd, std::string_view bytes);
     void wait_writable(int fd, int ms);
+    int wait_taken();  // until a command has read all it was sent
     int wait_child();
     void stop_child();
     int close_descriptor();

@@ -9,8 +9,9 @@ namespace platform {
 // What the game tells on request, in Kamenický; an empty text says nothing.
 class Describer {
 public:
-    virtual std::string ways_and_actions() = 0;  // F6
+    virtual std::string ways_and_actions() = 0;  // F6: this screen's choices and their keys
     virtual std::string carried() = 0;           // F7
+    virtual std::string screen() = 0;            // F8: the current screen read again
 
 protected:
     ~Describer() = default;

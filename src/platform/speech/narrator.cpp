@@ -1,18 +1,37 @@
 #include "platform/speech/narrator.h"
 
+#include <algorithm>
 #include <utility>
 
 #include "platform/kamenicky.h"
 #include "platform/keys.h"
+#include "platform/language.h"
+#include "platform/speech/spoken_forms.h"
 
 namespace platform {
 
-void Narrator::say(const std::string& kam) {
+using namespace literals;
+
+void Narrator::say(const std::string& shown, bool remember) {
+    const std::string kam = remember ? spoken_forms(shown, language() == kCzech) : shown;
     if (kam.empty()) return;
-    last_ = kam;
+    if (remember) {
+        if (history_.empty() || history_.back() != kam) history_.push_back(kam);
+        if (history_.size() > kHistory) history_.pop_front();
+        back_ = 0;
+    }
     transcript_.say(kam);
     if (voice_ && open_output_ && !std::exchange(open_output_, nullptr)()) voice_.reset();
     if (voice_) voice_->speak(kamenicky_to_utf8(kam));
+}
+
+void Narrator::control(std::uint8_t scan) {
+    if (voice_) voice_->cut();
+    if (scan == kScanCtrl) return;
+    const int step = scan == kScanCtrlUp ? VoiceSettings::kRateStep : -VoiceSettings::kRateStep;
+    rate_ = std::clamp(rate_ + step, VoiceSettings::kMinRate, VoiceSettings::kMaxRate);
+    if (voice_) voice_->set_rate(rate_);
+    say(std::string(tr("Rychlost "_k)) + std::to_string(rate_), false);
 }
 
 void Narrator::before_look() { say(reader_.end_update()); }
@@ -28,14 +47,24 @@ void Narrator::after_look(std::deque<std::uint8_t>& keys, std::size_t before) {
             continue;
         }
         const std::uint8_t scan = keys[i + 1];
-        if (scan != kScanF5 && scan != kScanF6 && scan != kScanF7) {
+        if (scan != kScanF5 && scan != kScanShiftF5 && scan != kScanF6 && scan != kScanF7 &&
+            scan != kScanF8) {
             i += 2;
             continue;
         }
         keys.erase(keys.begin() + static_cast<std::ptrdiff_t>(i),
                    keys.begin() + static_cast<std::ptrdiff_t>(i) + 2);
-        if (scan == kScanF5) say(std::string(last_));
-        else if (describer_) say(scan == kScanF6 ? describer_->ways_and_actions() : describer_->carried());
+        if (scan == kScanF5 || scan == kScanShiftF5) {
+            if (history_.empty()) continue;
+            // F5 says the newest again; each Shift+F5 goes one further back.
+            if (scan == kScanF5) back_ = 0;
+            else if (back_ + 1 < history_.size()) ++back_;
+            say(std::string(history_[history_.size() - 1 - back_]), false);
+        } else if (describer_) {
+            say(scan == kScanF6   ? describer_->ways_and_actions()
+                : scan == kScanF7 ? describer_->carried()
+                                  : describer_->screen());
+        }
     }
 }
 

@@ -1,7 +1,8 @@
 // Speech for a player who cannot see the screen: each screen update's new texts become one utterance,
-// written to the transcript as a `say` line and spoken; F5 says the last utterance again, F6 and F7 ask
-// the game what it can tell (the ways and actions here, what the player carries); any key cuts the
-// speech. The machine holds it when speech is on.
+// written to the transcript as a `say` line and spoken; F5 says the last utterance again and Shift+F5
+// steps back through the ones before it; F6, F7 and F8 ask the game what it can tell (the choices here
+// and their keys, what the player carries, the screen again); any key cuts the speech. The machine
+// holds it when speech is on.
 #pragma once
 
 #include <cstdint>
@@ -20,8 +21,8 @@ namespace platform {
 class Narrator {
 public:
     // voice may be null: the utterances then go to the transcript alone.
-    Narrator(Transcript& transcript, std::unique_ptr<Voice> voice)
-        : transcript_(transcript), voice_(std::move(voice)) {}
+    Narrator(Transcript& transcript, std::unique_ptr<Voice> voice, int rate = VoiceSettings{}.rate)
+        : transcript_(transcript), voice_(std::move(voice)), rate_(rate) {}
 
     Voice* voice() { return voice_.get(); }
     // Called at the first utterance, so that the audio output opens only when there is something to
@@ -35,16 +36,23 @@ public:
     // The look delivered the keys after `before` in the buffer: a key cuts the speech; F5, F6 and F7
     // are taken out of the buffer and answered.
     void after_look(std::deque<std::uint8_t>& keys, std::size_t before);
+    // The speech's own keys (kScanCtrl, kScanCtrlUp, kScanCtrlDown): Ctrl silences, the other two make
+    // the speech faster or slower by a step and say the new rate.
+    void control(std::uint8_t scan);
 
 private:
-    void say(const std::string& kam);
+    void say(const std::string& shown, bool remember = true);
+
+    static constexpr std::size_t kHistory = 10;
 
     Transcript& transcript_;
     std::unique_ptr<Voice> voice_;
     std::function<bool()> open_output_;
     Describer* describer_ = nullptr;
     ScreenReader reader_;
-    std::string last_;
+    std::deque<std::string> history_;  // the last utterances, the newest last
+    std::size_t back_ = 0;             // how far Shift+F5 has stepped back from the newest
+    int rate_;
 };
 
 }  // namespace platform

@@ -1,5 +1,7 @@
 #include "platform/speech/screen_reader.h"
 
+#include "platform/speech/spoken_forms.h"
+
 #include <algorithm>
 #include <cctype>
 #include <cstdint>
@@ -49,9 +51,39 @@ bool ScreenReader::is_letter_overlay(int x, int y, std::string_view kam) const {
     return false;
 }
 
+// The marked letters of a text drawn with gaps for them (the bin's " dpadky a  okumenty." and then
+// "o         d         " in another colour): they go into the gaps, so the words are said whole.
+bool ScreenReader::fill_marked_letters(int x, int y, std::string_view kam) {
+    for (Entry& e : screen_) {
+        if (e.y != y || std::abs(e.x - x) > 2 || e.text.size() != kam.size() || e.overlay) continue;
+        bool fits = true, fills = false;
+        for (std::size_t i = 0; i < kam.size() && fits; ++i) {
+            if (kam[i] == ' ' || kam[i] == e.text[i]) continue;
+            fits = e.text[i] == ' ';
+            fills = true;
+        }
+        if (!fits || !fills) continue;
+        std::string whole = e.text;
+        for (std::size_t i = 0; i < kam.size(); ++i)
+            if (kam[i] != ' ') whole[i] = kam[i];
+        for (Drawn& d : drawn_)
+            if (d.entry == e) d.entry.text = whole;
+        e.text = std::move(whole);
+        return true;
+    }
+    return false;
+}
+
 void ScreenReader::text(int x, int y, const Style& style, std::string_view kam) {
     // A lone space is kept: a title drawn a letter at a time has its word breaks in them.
-    if ((spoken_form(kam).empty() && kam != " ") || is_letter_overlay(x, y, kam)) return;
+    if ((spoken_form(kam).empty() && kam != " ") || is_letter_overlay(x, y, kam) ||
+        fill_marked_letters(x, y, kam))
+        return;
+    if (quiet_) {
+        Entry entry{x, y, style, std::string(kam), false};
+        if (std::find(screen_.begin(), screen_.end(), entry) == screen_.end()) screen_.push_back(entry);
+        return;
+    }
     const bool overlay = std::any_of(screen_.begin(), screen_.end(), [&](const Entry& e) {
         return e.x == x && e.y == y && !e.overlay && !(e.style == style);
     });
@@ -69,12 +101,22 @@ void ScreenReader::text(int x, int y, const Style& style, std::string_view kam) 
     drawn_.push_back({std::move(entry), region});
 }
 
+void ScreenReader::note(std::string_view kam) {
+    if (kam.empty()) return;
+    drawn_.push_back({Entry{0, 0, {}, std::string(kam), true}, -1, true});
+}
+
 void ScreenReader::cleared(int x1, int y1, int x2, int y2) {
     const Rect r{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
     std::erase_if(screen_, [&](const Entry& e) { return r.contains(e.x, e.y); });
     const auto found = std::find(regions_.begin(), regions_.end(), r);
     const int index = static_cast<int>(found - regions_.begin());
-    if (found == regions_.end()) regions_.push_back(r);
+    if (found == regions_.end()) {
+        regions_.push_back(r);
+        headings_.emplace_back();
+    }
+    if (!pending_heading_.empty()) headings_[static_cast<std::size_t>(index)] = std::move(pending_heading_);
+    pending_heading_.clear();
     std::erase(region_order_, index);
     region_order_.push_back(index);
 }
@@ -99,10 +141,15 @@ std::string ScreenReader::end_update() {
         std::vector<Entry> entries;
         bool has_new = false;
         bool speak = false;
+        bool note = false;
     };
     std::vector<Block> blocks;
     for (const Drawn& d : drawn_) {
         const Entry& e = d.entry;
+        if (d.note) {
+            blocks.push_back({-1, true, {}, {e}, true, true, true});
+            continue;
+        }
         // Only what the screen shows as the program waits is read: a button's pressed look is gone by then.
         if (std::find(screen_.begin(), screen_.end(), e) == screen_.end()) continue;
         if (blocks.empty() || blocks.back().region != d.region || blocks.back().overlay || e.overlay ||
@@ -128,8 +175,17 @@ std::string ScreenReader::end_update() {
 
     std::string utterance;
     std::vector<const Block*> spoken;
+    std::vector<bool> headed(regions_.size(), false);
     for (Block& b : blocks) {
         if (!b.speak) continue;
+        if (b.region >= 0 && !b.overlay && !headed[static_cast<std::size_t>(b.region)]) {
+            headed[static_cast<std::size_t>(b.region)] = true;
+            const std::string& h = headings_[static_cast<std::size_t>(b.region)];
+            if (!h.empty()) {
+                if (!utterance.empty()) utterance += ends_a_sentence(utterance) ? " " : ". ";
+                utterance += h;
+            }
+        }
         std::stable_sort(b.entries.begin(), b.entries.end(), [](const Entry& a, const Entry& c) {
             return std::tie(a.y, a.x) < std::tie(c.y, c.x);
         });
@@ -141,21 +197,28 @@ std::string ScreenReader::end_update() {
         auto letter = [](const Entry& x) {
             return x.text.size() == 1 && (x.text[0] < '0' || x.text[0] > '9');
         };
-        std::string raw;
+        // A headed area is a list: a pause between its rows.
+        const bool list = b.region >= 0 && !headings_[static_cast<std::size_t>(b.region)].empty();
+        std::string said;
         for (std::size_t i = 0; i < b.entries.size(); ++i) {
             const Entry& e = b.entries[i];
             const bool letters = i > 0 && letter(e) && letter(b.entries[i - 1]) && b.entries[i - 1].y == e.y;
-            if (i > 0 && !letters) raw += ' ';
-            raw += e.text;
+            if (letters) said += e.text;
+            else if (list && !said.empty() && !spoken_form(e.text).empty())
+                said += ", " + spoken_form(e.text);
+            else append_line(said, spoken_form(e.text));
         }
-        const std::string said = spoken_form(raw);
+        said = spoken_form(said);
         if (said.empty()) continue;
         if (!utterance.empty()) utterance += ends_a_sentence(utterance) ? " " : ". ";
         utterance += said;
     }
+    if (utterance.empty()) utterance = fallback_;
+    fallback_.clear();
     heard_ = screen_;
     drawn_.clear();
     regions_.clear();
+    headings_.clear();
     region_order_.clear();
     return utterance;
 }

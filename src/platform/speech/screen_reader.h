@@ -22,6 +22,16 @@ public:
     void cleared(int x1, int y1, int x2, int y2);
     // The whole screen is gone (a mode change).
     void forget();
+    // Texts drawn while quiet are the screen's frame (button labels, captions): kept in the model, never
+    // said on their own.
+    void set_quiet(bool quiet) { quiet_ = quiet; }
+    // Words for the ear alone, said with this update in drawing order (the row under a frame that shows
+    // no text, a heading for a list).
+    void note(std::string_view kam);
+    // A heading said before the texts of the area cleared next, when they are said.
+    void heading(std::string_view kam) { pending_heading_ = kam; }
+    // Said when this update would say nothing else (where the player stands after a dialog).
+    void fallback(std::string_view kam) { fallback_ = kam; }
     // The update ends: the utterance of what it made new (Kamenický), empty when nothing.
     std::string end_update();
 
@@ -44,16 +54,21 @@ private:
     struct Drawn {
         Entry entry;
         int region;  // the area cleared last before it was drawn that holds its point; -1 for none
+        bool note = false;
     };
 
     bool is_letter_overlay(int x, int y, std::string_view kam) const;
+    bool fill_marked_letters(int x, int y, std::string_view kam);
     bool heard_has(const Entry& e) const;
 
-    std::vector<Entry> screen_;      // now
-    std::vector<Entry> heard_;       // at the last look
-    std::vector<Rect> regions_;      // cleared in this update, each once
-    std::vector<int> region_order_;  // the indices of regions_, most recently cleared last
-    std::vector<Drawn> drawn_;       // this update, in drawing order
+    std::vector<Entry> screen_;          // now
+    std::vector<Entry> heard_;           // at the last look
+    std::vector<Rect> regions_;          // cleared in this update, each once
+    std::vector<int> region_order_;      // the indices of regions_, most recently cleared last
+    std::vector<Drawn> drawn_;           // this update, in drawing order
+    std::vector<std::string> headings_;  // of regions_, by index
+    std::string pending_heading_, fallback_;
+    bool quiet_ = false;
 };
 
 }  // namespace platform

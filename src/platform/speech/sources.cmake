@@ -2,7 +2,8 @@
 target_sources(korvel_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/narrator.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screen_reader.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/speech.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/speech.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/spoken_forms.cpp)
 if(NOT EMSCRIPTEN)
   # Speech (--speech) needs the embedded synthesizer espeak-ng, loaded when the voice starts; without
   # it the utterances go to the transcript alone.

@@ -2,15 +2,16 @@
 
 #include <cstdio>
 
+#include "platform/files.h"
 #include "platform/language.h"
 
 #ifdef KORVEL_SPEECH
+#include <SDL.h>
+#include <espeak-ng/espeak_ng.h>
 #include <espeak-ng/speak_lib.h>
 
 #include <algorithm>
-#include <cerrno>
 #include <condition_variable>
-#include <cstring>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -35,14 +36,21 @@ std::string synthesizer_text(std::string_view utf8) {
 
 namespace {
 
-constexpr int kBufferMs = 100;  // a cut stops the synthesis within this much speech
+constexpr int kBufferMs = 100;
+constexpr std::uint32_t kOpenEndedSamples =
+    0x7FFFFFE0;  // the largest whose RIFF size fits  // a cut stops the synthesis within this much speech
 constexpr const char* kSynthesizerLibrary = "libespeak-ng.so.1";
 
 // The synthesizer, loaded when the voice starts: a machine without it plays silent instead of not
 // starting at all.
 struct Synthesizer {
-    decltype(&::espeak_Initialize) initialize;
+    decltype(&::espeak_ng_InitializePath) initialize_path;
+    decltype(&::espeak_ng_Initialize) initialize;
+    decltype(&::espeak_ng_InitializeOutput) initialize_output;
+    decltype(&::espeak_ng_GetSampleRate) sample_rate;
+    decltype(&::espeak_ng_ClearErrorContext) clear_error_context;
     decltype(&::espeak_SetVoiceByName) set_voice_by_name;
+    decltype(&::espeak_SetParameter) set_parameter;
     decltype(&::espeak_SetSynthCallback) set_synth_callback;
     decltype(&::espeak_Synth) synth;
     decltype(&::espeak_Terminate) terminate;
@@ -53,8 +61,13 @@ const Synthesizer* synthesizer(std::string& error) {
     static SharedLibrary library(kSynthesizerLibrary);
     static const std::optional<Synthesizer> loaded = []() -> std::optional<Synthesizer> {
         Synthesizer s{};
-        if (library.bind(s.initialize, "espeak_Initialize") &&
+        if (library.bind(s.initialize_path, "espeak_ng_InitializePath") &&
+            library.bind(s.initialize, "espeak_ng_Initialize") &&
+            library.bind(s.initialize_output, "espeak_ng_InitializeOutput") &&
+            library.bind(s.sample_rate, "espeak_ng_GetSampleRate") &&
+            library.bind(s.clear_error_context, "espeak_ng_ClearErrorContext") &&
             library.bind(s.set_voice_by_name, "espeak_SetVoiceByName") &&
+            library.bind(s.set_parameter, "espeak_SetParameter") &&
             library.bind(s.set_synth_callback, "espeak_SetSynthCallback") &&
             library.bind(s.synth, "espeak_Synth") && library.bind(s.terminate, "espeak_Terminate"))
             return s;
@@ -68,10 +81,9 @@ void put_le(std::FILE* f, std::uint32_t v, int bytes) {
     for (int i = 0; i < bytes; ++i) std::fputc(static_cast<int>((v >> (8 * i)) & 0xFF), f);
 }
 
-bool write_wav(const std::string& path, const std::vector<std::int16_t>& samples, int rate) {
-    std::FILE* f = std::fopen(path.c_str(), "wb");
-    if (!f) return false;
-    const auto data = static_cast<std::uint32_t>(samples.size() * 2);
+// The header of a mono 16-bit PCM file holding `samples` samples.
+void put_wav_header(std::FILE* f, std::uint32_t samples, int rate) {
+    const std::uint32_t data = samples * 2;
     std::fputs("RIFF", f);
     put_le(f, 36 + data, 4);
     std::fputs("WAVEfmt ", f);
@@ -84,19 +96,21 @@ bool write_wav(const std::string& path, const std::vector<std::int16_t>& samples
     put_le(f, 16, 2);
     std::fputs("data", f);
     put_le(f, data, 4);
-    for (std::int16_t s : samples) put_le(f, static_cast<std::uint16_t>(s), 2);
-    return std::fclose(f) == 0;
 }
 
 class SynthVoice final : public Voice {
 public:
-    SynthVoice(bool live, std::optional<std::string> wav, std::string program)
-        : live_(live), wav_(std::move(wav)), program_(std::move(program)) {}
+    SynthVoice(bool live, std::FILE* wav, std::string program, const VoiceSettings& settings)
+        : live_(live), wav_(wav), program_(std::move(program)), settings_(settings) {
+        // Open-ended sizes, as a stream has them; a file gets its own when it is complete.
+        if (wav_) put_wav_header(wav_, kOpenEndedSamples, rate_);
+    }
     ~SynthVoice() override;
 
     bool start();
     void speak(std::string_view utf8) override;
     void cut() override;
+    void set_rate(int wpm) override;
     void mix(std::int16_t* out, int n, int rate) override;
 
 private:
@@ -110,9 +124,11 @@ private:
     void run();
 
     const bool live_;
-    const std::optional<std::string> wav_;
+    std::FILE* const wav_;
     const std::string program_;
     const Synthesizer* synth_ = nullptr;
+    VoiceSettings settings_;  // pitch and volume set at the start
+    int synth_rate_wpm_ = 0;  // the rate the synthesizer has (its thread's)
     int rate_ = 22050;
     bool ready_ = false;  // the synthesizer has started (set before any synthesis)
     std::thread thread_;
@@ -122,10 +138,16 @@ private:
     std::string pending_;
     bool has_pending_ = false;
     bool quit_ = false;
-    std::uint64_t generation_ = 0;  // every speak and cut starts a new one; older synthesis stops
-    std::vector<std::int16_t> playing_;
-    double position_ = 0;
-    std::vector<std::int16_t> recorded_;
+    std::uint64_t generation_ = 0;       // every speak and cut starts a new one; older synthesis stops
+    std::vector<std::int16_t> playing_;  // made and not yet handed to the resampler
+    bool flush_ = false;                 // a text is made whole: the resampler gives out its last samples
+    // The synthesizer's rate to the output's, with SDL's filtering converter (repeating samples would
+    // mirror the voice into a hiss above the synthesizer's band).
+    SDL_AudioStream* stream_ = nullptr;
+    int stream_rate_ = 0;
+    std::vector<std::int16_t> converted_;
+    void restart_stream();
+    std::uint32_t recorded_ = 0;  // samples written to the WAV file
 };
 
 bool SynthVoice::initialise() {
@@ -136,11 +158,18 @@ bool SynthVoice::initialise() {
                      program_.c_str(), error.c_str());
         return false;
     }
-    const int rate =
-        synth_->initialize(AUDIO_OUTPUT_SYNCHRONOUS, kBufferMs, nullptr, espeakINITIALIZE_DONT_EXIT);
+    // Started through the calls that report rather than print: missing voice data is told in one line
+    // of our own, not in the synthesizer's.
+    synth_->initialize_path(nullptr);
+    espeak_ng_ERROR_CONTEXT context = nullptr;
+    const bool started = synth_->initialize(&context) == ENS_OK &&
+                         synth_->initialize_output(ENOUTPUT_MODE_SYNCHRONOUS, kBufferMs, nullptr) == ENS_OK;
+    synth_->clear_error_context(&context);
+    const int rate = started ? synth_->sample_rate() : 0;
     const std::string voice(speech_voice());  // the voice of the chosen language
     if (rate <= 0 || synth_->set_voice_by_name(voice.c_str()) != EE_OK) {
-        std::fprintf(stderr, "%s: speech cannot start: no voice \"%s\" in the speech data; going on silent\n",
+        std::fprintf(stderr,
+                     "%s: speech cannot start: no voice data for \"%s\" (espeak-ng-data); going on silent\n",
                      program_.c_str(), voice.c_str());
         return false;
     }
@@ -150,6 +179,8 @@ bool SynthVoice::initialise() {
     }
     ready_ = true;
     synth_->set_synth_callback(&SynthVoice::synth_callback);
+    synth_->set_parameter(espeakPITCH, settings_.pitch, 0);
+    synth_->set_parameter(espeakVOLUME, settings_.volume, 0);
     return true;
 }
 
@@ -160,6 +191,7 @@ bool SynthVoice::start() {
 }
 
 SynthVoice::~SynthVoice() {
+    if (stream_) SDL_FreeAudioStream(stream_);  // the audio callback has let go of the voice
     if (thread_.joinable()) {
         {
             std::lock_guard lock(mutex_);
@@ -171,10 +203,12 @@ SynthVoice::~SynthVoice() {
     } else if (ready_) {
         synth_->terminate();
     }
-    errno = 0;
-    if (ready_ && wav_ && !write_wav(*wav_, recorded_, rate_))
-        std::fprintf(stderr, "%s: cannot write the speech to %s: %s\n", program_.c_str(), wav_->c_str(),
-                     std::strerror(errno ? errno : EIO));
+    if (wav_) {
+        // A file gets its sizes; a pipe keeps the open-ended ones it was sent.
+        if (std::fseek(wav_, 0, SEEK_SET) == 0) put_wav_header(wav_, recorded_, rate_);
+        if (std::fclose(wav_) != 0 && ready_)
+            std::fprintf(stderr, "%s: cannot write the speech file\n", program_.c_str());
+    }
 }
 
 int SynthVoice::synth_callback(short* wav, int n, espeak_EVENT* events) {
@@ -184,12 +218,24 @@ int SynthVoice::synth_callback(short* wav, int n, espeak_EVENT* events) {
     std::lock_guard lock(v.mutex_);
     if (job->generation != v.generation_) return 1;  // cut: stop synthesizing this text
     if (v.live_) v.playing_.insert(v.playing_.end(), wav, wav + n);
-    if (v.wav_) v.recorded_.insert(v.recorded_.end(), wav, wav + n);
+    if (v.wav_) {
+        for (int i = 0; i < n; ++i) put_le(v.wav_, static_cast<std::uint16_t>(wav[i]), 2);
+        v.recorded_ += static_cast<std::uint32_t>(n);
+    }
     return 0;
 }
 
 void SynthVoice::synthesize(const std::string& text, std::uint64_t generation) {
     Job job{this, generation};
+    int wpm = 0;
+    {
+        std::lock_guard lock(mutex_);
+        wpm = settings_.rate;
+    }
+    if (wpm != synth_rate_wpm_) {
+        synth_->set_parameter(espeakRATE, wpm, 0);
+        synth_rate_wpm_ = wpm;
+    }
     synth_->synth(text.c_str(), text.size() + 1, 0, POS_CHARACTER, 0, espeakCHARS_UTF8, nullptr, &job);
 }
 
@@ -207,6 +253,8 @@ void SynthVoice::run() {
             generation = generation_;
         }
         if (ready) synthesize(text, generation);
+        std::lock_guard lock(mutex_);
+        if (generation == generation_) flush_ = true;
     }
     if (ready) synth_->terminate();
 }
@@ -220,8 +268,7 @@ void SynthVoice::speak(std::string_view utf8) {
     {
         std::lock_guard lock(mutex_);
         ++generation_;
-        playing_.clear();
-        position_ = 0;
+        restart_stream();
         pending_ = text;
         has_pending_ = true;
     }
@@ -231,39 +278,60 @@ void SynthVoice::speak(std::string_view utf8) {
 void SynthVoice::cut() {
     std::lock_guard lock(mutex_);
     ++generation_;
-    playing_.clear();
-    position_ = 0;
+    restart_stream();
     has_pending_ = false;
+}
+
+void SynthVoice::set_rate(int wpm) {
+    std::lock_guard lock(mutex_);
+    settings_.rate = wpm;
+}
+
+void SynthVoice::restart_stream() {
+    playing_.clear();
+    flush_ = false;
+    if (stream_) SDL_AudioStreamClear(stream_);
 }
 
 void SynthVoice::mix(std::int16_t* out, int n, int rate) {
     std::lock_guard lock(mutex_);
-    if (playing_.empty() || rate <= 0) return;
-    const double step = static_cast<double>(rate_) / rate;
-    for (int i = 0; i < n; ++i) {
-        const auto k = static_cast<std::size_t>(position_);
-        if (k >= playing_.size()) break;
-        out[i] = static_cast<std::int16_t>(std::clamp(out[i] + playing_[k], -32768, 32767));
-        position_ += step;
+    if (rate <= 0 || n <= 0) return;
+    if (!stream_ || stream_rate_ != rate) {
+        if (stream_) SDL_FreeAudioStream(stream_);
+        stream_ = SDL_NewAudioStream(AUDIO_S16SYS, 1, rate_, AUDIO_S16SYS, 1, rate);
+        stream_rate_ = rate;
+        if (!stream_) return;
     }
-    if (static_cast<std::size_t>(position_) >= playing_.size()) {  // all heard; what comes next starts anew
+    if (!playing_.empty()) {
+        SDL_AudioStreamPut(stream_, playing_.data(),
+                           static_cast<int>(playing_.size() * sizeof(std::int16_t)));
         playing_.clear();
-        position_ = 0;
     }
+    if (flush_) {
+        SDL_AudioStreamFlush(stream_);
+        flush_ = false;
+    }
+    converted_.resize(static_cast<std::size_t>(n));  // the callback's size: allocated once
+    const int got =
+        SDL_AudioStreamGet(stream_, converted_.data(), n * static_cast<int>(sizeof(std::int16_t)));
+    for (int i = 0; i < got / static_cast<int>(sizeof(std::int16_t)); ++i)
+        out[i] = static_cast<std::int16_t>(
+            std::clamp(out[i] + converted_[static_cast<std::size_t>(i)], -32768, 32767));
 }
 
 }  // namespace
 
-std::unique_ptr<Voice> Voice::open(bool live, std::optional<std::string> wav_file,
-                                   const std::string& program) {
-    auto voice = std::make_unique<SynthVoice>(live, std::move(wav_file), program);
+std::unique_ptr<Voice> Voice::open(bool live, std::FILE* wav, const std::string& program,
+                                   const VoiceSettings& settings) {
+    auto voice = std::make_unique<SynthVoice>(live, wav, program, settings);
     if (!voice->start()) return nullptr;
     return voice;
 }
 
 #else
 
-std::unique_ptr<Voice> Voice::open(bool, std::optional<std::string>, const std::string& program) {
+std::unique_ptr<Voice> Voice::open(bool, std::FILE* wav, const std::string& program, const VoiceSettings&) {
+    if (wav) std::fclose(wav);
     std::fprintf(stderr, "%s: speech cannot start: this build has no synthesizer; going on silent\n",
                  program.c_str());
     return nullptr;

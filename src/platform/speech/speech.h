@@ -1,9 +1,10 @@
 // The voice: Czech speech from the embedded synthesizer. In a window it is made on a thread of its own
-// and mixed into the audio output as it comes; in a headless run it is made at once. Either way all of
-// it can be kept and written to a WAV file when the program ends.
+// and mixed into the audio output as it comes; in a headless run it is made at once. Either way it can
+// be written to a WAV file as it is made.
 #pragma once
 
 #include <cstdint>
+#include <cstdio>
 #include <memory>
 #include <optional>
 #include <string>
@@ -11,18 +12,29 @@
 
 namespace platform {
 
+// The voice's pace, pitch and loudness (--speech-rate, --speech-pitch, --speech-volume).
+struct VoiceSettings {
+    static constexpr int kMinRate = 80, kMaxRate = 450, kRateStep = 25;
+    int rate = 175;    // words a minute
+    int pitch = 50;    // 0..99
+    int volume = 100;  // 0..100 per cent
+};
+
 class Voice {
 public:
     // live: synthesis off the caller's thread, heard through mix(); otherwise synchronous, only for the
-    // WAV file. Returns null, after one line on standard error, when speech cannot start.
-    static std::unique_ptr<Voice> open(bool live, std::optional<std::string> wav_file,
-                                       const std::string& program);
+    // WAV file, opened for writing by the caller and closed by the voice (may be null). Returns null,
+    // after one line on standard error, when speech cannot start.
+    static std::unique_ptr<Voice> open(bool live, std::FILE* wav, const std::string& program,
+                                       const VoiceSettings& settings = {});
     virtual ~Voice() = default;
 
     // Says a text (UTF-8), cutting off what is being said.
     virtual void speak(std::string_view utf8) = 0;
     // Stops what is being said.
     virtual void cut() = 0;
+    // The pace of what is said from now on, in words a minute.
+    virtual void set_rate(int wpm) = 0;
     // Adds what is to be heard next to n samples at `rate` Hz (called from the audio callback).
     virtual void mix(std::int16_t* out, int n, int rate) = 0;
 };

@@ -96,7 +96,8 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args, const
         const bool known = flag || name == "--scale" || name == "--printer" || name == "--transcript" ||
                            name == "--script" || name == "--clock" || name == "--adapter" ||
                            name == "--speech-wav" || name == "--dir" || name == "--lang" ||
-                           (game && name == "--record");
+                           (game && (name == "--record" || name == "--speech-rate" ||
+                                     name == "--speech-pitch" || name == "--speech-volume"));
         if (!known) return fail("unknown option " + name);
         if (flag && eq != std::string::npos) return fail(name + " takes no value");
         // A value after '=' or, without one, in the next argument.
@@ -155,6 +156,15 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args, const
             if (needs_value()) return fail("--speech-wav needs a file name");
             r.options.speech = true;
             r.options.speech_wav = value;
+        } else if (name == "--speech-rate") {
+            if (!parse_int(value, 80, 450, r.options.speech_rate))
+                return fail("--speech-rate needs words a minute from 80 to 450");
+        } else if (name == "--speech-pitch") {
+            if (!parse_int(value, 0, 99, r.options.speech_pitch))
+                return fail("--speech-pitch needs a whole number from 0 to 99");
+        } else if (name == "--speech-volume") {
+            if (!parse_int(value, 0, 100, r.options.speech_volume))
+                return fail("--speech-volume needs a whole number from 0 to 100");
         }
     }
     if (r.action == ParsedCommandLine::Action::run && !r.options.script) {
@@ -213,10 +223,19 @@ std::string usage_text(const std::string& program) {
         "                         LC_ALL, LC_MESSAGES or LANG asks for it in a\n"
         "                         window run; --script runs are Czech unless\n"
         "                         --lang says)\n"
-        "  --speech               read the screen aloud; F5 repeats, F6\n"
-        "                         says the ways and actions here, F7 what you carry\n"
+        "  --speech               read the screen aloud; F5 repeats (Shift+F5 steps\n"
+        "                         back), F6 says the ways and actions here, F7 what\n"
+        "                         you carry, F8 the screen again\n"
         "  --speech-wav=FILE      --speech, and write all the speech of the run to\n"
         "                         FILE (WAV)\n";
+    if (game) {
+        text +=
+            "  --speech-rate=WPM      the speech's pace, 80 to 450 words a minute\n"
+            "                         (default 175); Ctrl+Up and Ctrl+Down change it\n"
+            "                         while playing, Ctrl alone silences the speech\n"
+            "  --speech-pitch=N       the voice's pitch, 0 to 99 (default 50)\n"
+            "  --speech-volume=N      the voice's loudness, 0 to 100 (default 100)\n";
+    }
     if (game) {
         text +=
             "\nGame parameters (any of the first four): /M mouse, /B skip the opening screens,\n"

@@ -23,6 +23,9 @@ struct RunOptions {
     bool speech = false;                    // --speech, or --speech-wav
     std::optional<std::string> speech_wav;  // the speech of the whole run, as a WAV file
     std::optional<std::string> lang;        // --lang: "cs" or a catalogue's code
+    int speech_rate = 175;                  // --speech-rate, words a minute
+    int speech_pitch = 50;                  // --speech-pitch, 0..99
+    int speech_volume = 100;                // --speech-volume, 0..100
     std::vector<std::string> parameters;    // what is left for the program, in order
 };
 

@@ -5,7 +5,9 @@
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 
+#include "platform/files.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/language.h"
 #include "platform/machine/backend.h"
@@ -13,10 +15,12 @@
 #include "platform/script/recorder.h"
 #include "platform/script/script.h"
 #include "platform/speech/narrator.h"
+#include "platform/startup/folder_lock.h"
 #include "platform/startup/game_folder.h"
 #include "platform/startup/options.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/browser/web_backend.h"
+#include "platform/browser/web_voice.h"
 #else
 #include "platform/terminal/terminal_backend.h"
 #include "platform/window/sdl_backend.h"
@@ -38,9 +42,11 @@ std::string printer_target_from_here(const std::string& target) {
 }  // namespace
 
 int run_program(int argc, char** argv, const std::string& program, const ProgramBody& body,
-                [[maybe_unused]] const WindowTitle& window_title) {  // unused by the browser build
-    // A file size limit then fails the write with EFBIG, which the fatal I/O error report names.
+                [[maybe_unused]] const WindowTitle& window_title, bool holds_folder) {
+    // A file size limit then fails the write with EFBIG, which the fatal I/O error report names; a
+    // reader that went away (a print command that ended early) fails the write with EPIPE.
     std::signal(SIGXFSZ, SIG_IGN);
+    std::signal(SIGPIPE, SIG_IGN);
     std::vector<std::string> args(argv + 1, argv + argc);
     const ParsedCommandLine parsed = parse_command_line(args, program);
     switch (parsed.action) {
@@ -63,6 +69,14 @@ int run_program(int argc, char** argv, const std::string& program, const Program
         return 2;
     }
 
+    // Handed to the voice, which closes it.
+    std::unique_ptr<std::FILE, int (*)(std::FILE*)> speech_wav(nullptr, &std::fclose);
+    if (o.speech_wav && !(speech_wav.reset(open_stream_for_writing(*o.speech_wav)), speech_wav)) {
+        std::fprintf(stderr, "%s: cannot write the speech file %s: %s\n", program.c_str(),
+                     o.speech_wav->c_str(), std::strerror(errno));
+        return 2;
+    }
+
     // The script is read (and checked whole) from the folder the program was started in.
     ParsedScript script;
     if (o.script) {
@@ -73,7 +87,7 @@ int run_program(int argc, char** argv, const std::string& program, const Program
         }
     }
     std::FILE* record = nullptr;  // handed to the recorder, which closes it
-    if (o.record && !(record = std::fopen(o.record->c_str(), "w"))) {
+    if (o.record && !(record = open_stream_for_writing(*o.record))) {
         std::fprintf(stderr, "%s: cannot write the record %s: %s\n", program.c_str(), o.record->c_str(),
                      std::strerror(errno));
         return 2;
@@ -88,6 +102,29 @@ int run_program(int argc, char** argv, const std::string& program, const Program
             return 2;
         }
     }
+    FolderLock lock;
+    if (holds_folder) {
+        if (!lock.take()) {
+            std::error_code ec;
+            const std::string folder = std::filesystem::current_path(ec).string();
+            const std::string message = "The game is already running in the folder " + folder + ".";
+            std::fprintf(stderr, "%s: %s\n", program.c_str(), message.c_str());
+#ifndef __EMSCRIPTEN__
+            // Started from a menu, nobody reads standard error: a window says it too.
+            if (!o.script)
+                if (auto window = create_window_backend({window_title(), o.scale, o.fullscreen})) {
+                    Machine shown(std::move(window), std::make_unique<Printer>(), Transcript{});
+                    shown.set_text_mode();
+                    shown.console().set_colour(7);
+                    shown.console().write_line(message);
+                    shown.backend().report(shown, message);
+                }
+#endif
+            if (record) std::fclose(record);
+            return kFolderBusyExitCode;
+        }
+        remove_stale_temporaries();  // no running game writes them now
+    }
 
     std::unique_ptr<Backend> backend;
     std::unique_ptr<Printer> printer;
@@ -98,7 +135,8 @@ int run_program(int argc, char** argv, const std::string& program, const Program
         printer = std::make_unique<Printer>(o.printer.value_or(""));
     } else {
 #ifdef __EMSCRIPTEN__
-        // The page always has its canvas, and records nothing: a record file is closed empty.
+        // The page always has its canvas and its own title, and records nothing: a record file is
+        // closed empty.
         backend = create_web_backend();
         if (record) std::fclose(record);
         record = nullptr;
@@ -129,21 +167,33 @@ int run_program(int argc, char** argv, const std::string& program, const Program
     }
     if (o.speech) {
         // Heard in a window; headless, the utterances go to the transcript and, if asked, to the WAV.
-        const bool live = !o.script;
         std::unique_ptr<Voice> voice;
-        if (live || o.speech_wav) voice = Voice::open(live, o.speech_wav, program);
-        auto narrator = std::make_unique<Narrator>(machine.transcript(), std::move(voice));
+#ifdef __EMSCRIPTEN__
+        voice = create_web_voice();  // the page's live region and its browser's voice
+        machine.enable_speech(
+            std::make_unique<Narrator>(machine.transcript(), std::move(voice), o.speech_rate));
+#else
+        const bool live = !o.script;
+        if (live || o.speech_wav)
+            voice = Voice::open(live, speech_wav.release(), program,
+                                {o.speech_rate, o.speech_pitch, o.speech_volume});
+        auto narrator = std::make_unique<Narrator>(machine.transcript(), std::move(voice), o.speech_rate);
         // The audio output opens at the first utterance, not at start: nothing is said before the
-        // intro key. Without one, the window's one line says the game runs without sound, and a voice
-        // that only was to be heard is let go.
+        // intro key. Without one, the window's line says the game runs without sound and one more that
+        // the speech cannot be heard; a voice that only was to be heard is let go.
         if (live && narrator->voice()) {
-            narrator->open_output_when_heard([&machine, keep = o.speech_wav.has_value()] {
-                if (machine.audio_available() || keep) return true;
-                machine.backend().set_voice(nullptr);
-                return false;
-            });
+            narrator->open_output_when_heard(
+                [&machine, &program, keep = o.speech_wav.has_value(), transcript = o.transcript.has_value()] {
+                    if (machine.audio_available()) return true;
+                    std::fprintf(stderr, "%s: speech cannot be heard: no audio output%s\n", program.c_str(),
+                                 transcript ? "; what is said goes to the transcript" : "");
+                    if (keep) return true;
+                    machine.backend().set_voice(nullptr);
+                    return false;
+                });
         }
         machine.enable_speech(std::move(narrator));
+#endif
     }
     try {
         body(machine, o.parameters);

@@ -16,9 +16,10 @@ using ProgramBody = std::function<void(Machine& machine, const std::vector<std::
 using WindowTitle = std::function<std::string()>;
 
 // Returns the process exit code. `program` names the program in messages and in --help; the window
-// bears `window_title`.
+// bears `window_title`. A program that `holds_folder` keeps its files in the game's folder: it runs
+// only while no other such program does there (exit code kFolderBusyExitCode otherwise).
 int run_program(
     int argc, char** argv, const std::string& program, const ProgramBody& body,
-    const WindowTitle& window_title = [] { return std::string("Korvel"); });
+    const WindowTitle& window_title = [] { return std::string("Korvel"); }, bool holds_folder = false);
 
 }  // namespace platform

@@ -86,6 +86,7 @@ public:
     void play(const SoundClip& clip) override;
     bool sounding() override;
     void notice(std::string_view text, int ms) override;
+    void report(Machine& m, std::string_view text) override;
     void set_voice(Voice* voice) override;
 
 private:
@@ -257,7 +258,9 @@ void SdlBackend::play(const SoundClip& clip) {
     if (!open_audio() || clip.samples.empty() || clip.rate <= 0) return;
     std::vector<std::int16_t> resampled;
     const double step = static_cast<double>(clip.rate) / audio_rate_;
-    const std::size_t n = static_cast<std::size_t>(static_cast<double>(clip.samples.size()) / step);
+    // The clip is bounded in time, and so is its form at the device's rate.
+    const std::size_t n = std::min(static_cast<std::size_t>(static_cast<double>(clip.samples.size()) / step),
+                                   static_cast<std::size_t>(audio_rate_) * kMaxClipSeconds);
     resampled.reserve(n);
     for (std::size_t i = 0; i < n; ++i) {
         const double at = static_cast<double>(i) * step;
@@ -271,6 +274,32 @@ void SdlBackend::play(const SoundClip& clip) {
     clip_ = std::move(resampled);
     clip_pos_ = 0;
     SDL_UnlockAudioDevice(audio_);
+}
+
+void SdlBackend::report(Machine& m, std::string_view text) {
+    present(m, true);  // the screen as it ends, behind the box
+    {
+        const Utf8CharacterType utf8;  // a path beyond ASCII
+        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, (settings_.title + ": error").c_str(),
+                                     std::string(text).c_str(), window_) == 0)
+            return;
+    }
+    // No message box on this display (an X server without its core fonts has none): the window holds
+    // the report on its text screen until a key, a click or its close.
+    m.console().write_line();
+    for (std::size_t at = 0; at <= text.size();) {
+        const std::size_t end = std::min(text.find('\n', at), text.size());
+        m.console().write_line(text.substr(at, end - at));
+        at = end + 1;
+    }
+    m.console().write_line("Press any key to end the game.");
+    SDL_FlushEvents(SDL_KEYDOWN, SDL_MOUSEBUTTONUP);
+    for (;;) {
+        present(m, true);
+        SDL_Event e;
+        if (!SDL_WaitEvent(&e)) return;
+        if (e.type == SDL_QUIT || e.type == SDL_KEYDOWN || e.type == SDL_MOUSEBUTTONDOWN) return;
+    }
 }
 
 bool SdlBackend::sounding() {
@@ -306,10 +335,16 @@ void SdlBackend::handle(InputSink& sink, const SDL_Event& e) {
             break;
         }
         if (key == SDLK_F12 && e.key.repeat) break;  // one screenshot a press
-        if (const int code = plain_control_code(key); code >= 0)
+        if (const int code = plain_control_code(key); code >= 0) {
             sink.take(InputEvent::key_of(static_cast<std::uint8_t>(code)));
-        else if (const int scan = extended_scan_code(key); scan > 0)
+        } else if (key == SDLK_LCTRL || key == SDLK_RCTRL) {
+            if (!e.key.repeat) sink.take(InputEvent::key_of(kExtendedKey, kScanCtrl));
+        } else if (int scan = extended_scan_code(key); scan > 0) {
+            if (scan == kScanF5 && (e.key.keysym.mod & KMOD_SHIFT)) scan = kScanShiftF5;
+            if (scan == kScanUp && (e.key.keysym.mod & KMOD_CTRL)) scan = kScanCtrlUp;
+            if (scan == kScanDown && (e.key.keysym.mod & KMOD_CTRL)) scan = kScanCtrlDown;
             sink.take(InputEvent::key_of(kExtendedKey, static_cast<std::uint8_t>(scan)));
+        }
         break;
     }
     case SDL_TEXTINPUT:

@@ -1,0 +1,203 @@
+"""The game page's folder in headless Chromium: a second tab is refused, the address's file options are
+left out, only the nine sound files are taken from a drop (a replacement asks first), the folder's list
+downloads, deletes and puts back a save, and storage that is missing, failing or silent never stops the
+game.
+
+usage: folder_test.py SITE_DIR
+"""
+import functools
+import http.server
+import os
+import shutil
+import sys
+import tempfile
+import threading
+import time
+
+from selenium import webdriver
+from selenium.webdriver.chrome.service import Service
+from selenium.webdriver.common.action_chains import ActionChains
+from selenium.webdriver.common.keys import Keys
+
+SITE = sys.argv[1]
+failures = []
+
+
+def check(ok, what):
+    print(('ok      ' if ok else 'FAILED  ') + what, flush=True)
+    if not ok:
+        failures.append(what)
+
+
+def wait_until(d, script, timeout=10):
+    end = time.time() + timeout
+    while time.time() < end:
+        v = d.execute_script(script)
+        if v:
+            return v
+        time.sleep(0.05)
+    return None
+
+
+def settle(d, timeout=20):
+    """Until the program has taken every key and twice looked for input in vain."""
+    end, start = time.time() + timeout, None
+    while time.time() < end:
+        pending, looks = d.execute_script(
+            'const w = window.Module && Module.korvelWeb; return w ? [w.pending(), w.quietLooks] : [1, 0];')
+        if pending:
+            start = None
+        elif start is None:
+            start = looks
+        elif looks >= start + 2:
+            return True
+        time.sleep(0.05)
+    return False
+
+
+def keys(d, *ks):
+    for k in ks:
+        ActionChains(d).send_keys(k).perform()
+        settle(d)
+
+
+NOTE = 'return document.getElementById("note").textContent'
+FILES = 'return Module.FS.readdir("/korvel").filter((n) => !n.startsWith("."))'
+DROP = """
+const dt = new DataTransfer();
+for (const [name, text] of arguments[0]) dt.items.add(new File([text], name));
+document.querySelector('main').dispatchEvent(new DragEvent('drop', {dataTransfer: dt, bubbles: true, cancelable: true}));
+"""
+SAVE = ['\ue032', 'a', 's', '\ue007']  # F2, a, s, Enter
+
+
+def browser(work, name, init_script=None):
+    o = webdriver.ChromeOptions()
+    for a in ('--headless', '--disable-gpu', '--no-first-run', '--window-size=1200,900',
+              '--user-data-dir=' + os.path.join(work, name)):
+        o.add_argument(a)
+    if os.geteuid() == 0:
+        o.add_argument('--no-sandbox')
+    downloads = os.path.join(work, name + '-downloads')
+    os.mkdir(downloads)
+    d = webdriver.Chrome(service=Service(shutil.which('chromedriver')), options=o)
+    d.execute_cdp_cmd('Page.setDownloadBehavior', {'behavior': 'allow', 'downloadPath': downloads})
+    if init_script:
+        d.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': init_script})
+    return d, downloads
+
+
+def main():
+    work = tempfile.mkdtemp(prefix='korvel-web-folder-')
+    handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=SITE)
+    handler.func.log_message = lambda *a: None
+    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
+    threading.Thread(target=server.serve_forever, daemon=True).start()
+    site = 'http://127.0.0.1:%d/index.html' % server.server_address[1]
+    drivers = []
+    try:
+        d, downloads = browser(work, 'plain')
+        drivers.append(d)
+        # The address asks to write the transcript over a save: left out, with a note naming it.
+        d.get(site + '?lang=cs&args=/B+--transcript=pos1+--dir=/tmp')
+        check(settle(d), 'the game starts without the file options')
+        note = d.execute_script(NOTE)
+        check('--transcript=pos1' in note and '--dir=/tmp' in note, 'the note names the options left out: ' + note)
+        keys(d, Keys.ENTER, Keys.ARROW_DOWN)
+        check('pos1' not in d.execute_script(FILES), 'no file pos1 in the folder')
+
+        # A second tab on the same page does not start and says why.
+        main_tab = d.current_window_handle
+        d.switch_to.new_window('tab')
+        d.get(site + '?lang=cs&args=/B')
+        text = wait_until(d, 'return document.getElementById("end-text").textContent', 10) or ''
+        check('běží v jiné záložce' in text, 'a second tab is refused: ' + repr(text))
+        check(not d.execute_script('return !!(window.Module && Module.korvelWeb)'), 'the second tab runs no game')
+        d.close()
+        d.switch_to.window(main_tab)
+
+        # Drops: only the nine sound names, in any case, under their small names; a replacement asks.
+        d.execute_script(DROP, [['notes.txt', 'x'], ['korvel.cfg', 'junk'], ['pos', '16 5 1\r\n'], ['DING.WAV', 'one']])
+        note = wait_until(d, 'const t = document.getElementById("note").textContent; return t.includes("Uloženo") && t;')
+        check(note and 'notes.txt' in note and 'korvel.cfg' in note and ', pos' in note, 'refused drops named: ' + str(note))
+        files = d.execute_script(FILES)
+        check('ding.wav' in files and 'notes.txt' not in files and 'pos' not in files, 'only ding.wav taken: ' + str(files))
+        log = d.execute_script('return new TextDecoder().decode(Module.FS.readFile("/korvel/korvel.cfg"))')
+        check(log == '16 5 1\r\n16 6 1\r\n', 'the live move log untouched by the drop: ' + repr(log))
+        for answer, want in (('false', 'one'), ('true', 'two')):
+            d.execute_script('window.confirm = () => %s;' % answer)
+            d.execute_script(DROP, [['ding.wav', 'two']])
+            time.sleep(0.5)
+            got = d.execute_script('return new TextDecoder().decode(Module.FS.readFile("/korvel/ding.wav"))')
+            check(got == want, 'a replacement answered %s leaves %r' % (answer, got))
+
+        # The folder's list: a save appears, downloads, is deleted and put back from the downloaded file.
+        d.execute_script('window.confirm = () => true; document.getElementById("folder").open = true;')
+        d.find_element('id', 'screen').click()
+        keys(d, *SAVE)
+        row = '#files li[data-name="s"]'
+        check(wait_until(d, 'return !!document.querySelector(\'%s\')' % row), 'the save is listed')
+        check(not d.execute_script('return !!document.querySelector(\'#files li[data-name="korvel.cfg"] .delete\')'),
+              'the live move log cannot be deleted')
+        d.find_element('css selector', row + ' .download').click()
+        saved = os.path.join(downloads, 's')
+        end = time.time() + 10
+        while not os.path.exists(saved) and time.time() < end:
+            time.sleep(0.1)
+        check(os.path.exists(saved) and open(saved, 'rb').read() == b'16 5 1\r\n16 6 1\r\n', 'the save downloads whole')
+        d.find_element('css selector', row + ' .delete').click()
+        check('s' not in d.execute_script(FILES), 'the save is deleted')
+        if os.path.exists(saved):
+            d.find_element('id', 'put-back').send_keys(saved)
+            check(wait_until(d, 'return Module.FS.readdir("/korvel").includes("s")'), 'the save is put back')
+        d.quit()
+        drivers.remove(d)
+
+        # No IndexedDB: the game plays from a folder in memory, and the page says saves will not last.
+        d, _ = browser(work, 'noidb', 'Object.defineProperty(window, "indexedDB", {get: () => undefined});')
+        drivers.append(d)
+        d.get(site + '?lang=cs&args=/B')
+        check(settle(d), 'without IndexedDB the game starts')
+        check('nepřežijí' in d.execute_script(NOTE), 'the page says saves will not survive a reload')
+        keys(d, Keys.ENTER, Keys.ARROW_DOWN, *SAVE)
+        check('s' in d.execute_script(FILES), 'a save in the memory folder')
+        d.quit()
+        drivers.remove(d)
+
+        # Storage that refuses every write, and storage that never answers: a note, and the game goes on.
+        fails = ('const put = IDBObjectStore.prototype.put; IDBObjectStore.prototype.put = function (...a) {'
+                 ' if (window.korvelStorageBroken) throw new DOMException("quota", "QuotaExceededError");'
+                 ' return put.apply(this, a); };')
+        # A transaction whose every request and event stays silent for ever.
+        silent = ('const never = new Proxy(function () {}, {get: () => never, apply: () => never, set: () => true});'
+                  'const open = IDBDatabase.prototype.transaction; IDBDatabase.prototype.transaction = function (...a) {'
+                  ' return window.korvelStorageBroken ? never : open.apply(this, a); };')
+        for what, hook in (('fails', fails), ('never answers', silent)):
+            d, _ = browser(work, 'storage-' + what.replace(' ', '-'), hook)
+            drivers.append(d)
+            d.get(site + '?lang=cs&args=/B')
+            check(settle(d), 'storage that %s: the game starts' % what)
+            d.execute_script('window.korvelStorageBroken = true;')
+            keys(d, Keys.ENTER, Keys.ARROW_DOWN, *SAVE)
+            note = wait_until(d, 'const t = document.getElementById("note").textContent; return t.includes("uložit") && t;', 8)
+            check(bool(note), 'storage that %s: a note says so: %s' % (what, note))
+            start = time.time()
+            keys(d, Keys.ARROW_UP)
+            log = d.execute_script('return new TextDecoder().decode(Module.FS.readFile("/korvel/korvel.cfg"))')
+            check(log.endswith('16 6 1\r\n16 5 1\r\n') and time.time() - start < 5,
+                  'storage that %s: the game goes on after the save (%r, %.1f s)' % (what, log, time.time() - start))
+            d.quit()
+            drivers.remove(d)
+    finally:
+        for d in drivers:
+            d.quit()
+        server.shutdown()
+        if not failures:
+            shutil.rmtree(work, ignore_errors=True)
+        else:
+            print('kept ' + work)
+    return 1 if failures else 0
+
+
+if __name__ == '__main__':
+    sys.exit(main())

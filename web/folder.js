@@ -1,0 +1,133 @@
+// The game page's hold on its folder (the IndexedDB folder of this site): one tab plays at a time, the
+// address's parameters never write into the folder, only the nine sound files may be dropped on the
+// page, and the player sees the folder's files, downloads or deletes them and puts a save back.
+const korvelFolder = (() => {
+    const kSoundFiles = ['uvod.voc', 'silnice.wav', 'wenby.wav', 'kasel.wav', 'ptaci.wav', 'ding.wav', 'trh.snd',
+                         'vystrel.snd', 'vybuch.snd'];
+    // Options that name a file: from an address anyone can send, they would write over the player's saves.
+    const kFileOptions = ['--transcript', '--record', '--script', '--dir', '--speech-wav'];
+    const kLockName = 'korvel-folder';
+    const kLockWaitMs = 3000;  // a reloaded page waits for the one it replaces to let go
+    const kGameFiles = ['korvel.cfg'];  // the running game's own: listed, never deleted or replaced
+
+    // The parameters without the file options; `refused` gets the ones left out.
+    function safeArguments(args, refused) {
+        return args.filter((a) => {
+            const name = a.split('=')[0].toLowerCase();
+            if (!kFileOptions.includes(name)) return true;
+            refused.push(a);
+            return false;
+        });
+    }
+
+    // Calls start() once this tab holds the folder; elsewhere busy() and start() never.
+    function hold(start, busy) {
+        if (navigator.locks) {
+            const giveUp = new AbortController();
+            const timer = setTimeout(() => giveUp.abort(), kLockWaitMs);
+            navigator.locks.request(kLockName, {signal: giveUp.signal}, () => {
+                clearTimeout(timer);
+                start();
+                return new Promise(() => {});  // held for the page's life
+            }).catch(busy);
+            return;
+        }
+        // Without Web Locks: ask the other tabs; one that plays answers at once.
+        const channel = new BroadcastChannel(kLockName);
+        let playing = false, answered = false;
+        channel.onmessage = (e) => {
+            if (e.data === 'who' && playing) channel.postMessage('me');
+            if (e.data === 'me' && !playing) answered = true;
+        };
+        channel.postMessage('who');
+        setTimeout(() => {
+            if (answered) return busy();
+            playing = true;
+            start();
+        }, 300);
+    }
+
+    function download(name, bytes) {
+        const a = document.createElement('a');
+        a.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
+        a.download = name;
+        document.body.appendChild(a);
+        a.click();
+        a.remove();
+        setTimeout(() => URL.revokeObjectURL(a.href), 60000);
+    }
+
+    // The folder's list on the page, drawn again whenever the folder changes.
+    function panel(list, note, texts) {
+        const web = () => Module.korvelWeb;
+        function draw() {
+            if (!window.Module || !web() || !web().folderReady) return;
+            const FS = Module.FS, dir = web().folder;
+            list.replaceChildren();
+            for (const name of FS.readdir(dir).sort()) {
+                if (name.startsWith('.') || !FS.isFile(FS.stat(dir + '/' + name).mode)) continue;
+                const row = document.createElement('li');
+                row.dataset.name = name;
+                row.append(name + ' ');
+                const get = document.createElement('button');
+                get.type = 'button';
+                get.className = 'download';
+                get.textContent = texts.download;
+                get.onclick = () => download(name, FS.readFile(dir + '/' + name));
+                row.append(get);
+                if (!kGameFiles.includes(name)) {
+                    const del = document.createElement('button');
+                    del.type = 'button';
+                    del.className = 'delete';
+                    del.textContent = texts.delete;
+                    del.onclick = () => {
+                        if (!confirm(texts.deleteAsk(name))) return;
+                        FS.unlink(dir + '/' + name);
+                        draw();
+                    };
+                    row.append(del);
+                }
+                list.append(row);
+            }
+        }
+        // A save put back from a file of the player's, under its own name.
+        async function putBack(files) {
+            const taken = [], refused = [];
+            for (const f of files) {
+                const name = f.name;
+                if (!name || name.startsWith('.') || name.includes('/') || kGameFiles.includes(name.toLowerCase()) ||
+                    kSoundFiles.includes(name.toLowerCase())) {
+                    refused.push(name);
+                    continue;
+                }
+                const path = web().folder + '/' + name;
+                if (Module.FS.analyzePath(path).exists && !confirm(texts.replaceAsk(name))) continue;
+                Module.FS.writeFile(path, new Uint8Array(await f.arrayBuffer()));
+                taken.push(name);
+            }
+            if (taken.length) note(texts.putBackDone(taken.join(', ')));
+            if (refused.length) note(texts.putBackRefused(refused.join(', ')));
+            draw();
+        }
+        return {draw, putBack};
+    }
+
+    // Dropped files: the nine sound names in any letter case, under their own small names; replacing
+    // one asks first. Gives back [files to store, names refused].
+    function soundDrops(files, texts) {
+        const taken = [], refused = [];
+        for (const f of files) {
+            const name = (f.name || '').toLowerCase();
+            if (!kSoundFiles.includes(name)) {
+                refused.push(f.name);
+                continue;
+            }
+            const path = Module.korvelWeb.folder + '/' + name;
+            if (Module.FS.analyzePath(path).exists && !confirm(texts.replaceSoundAsk(name))) continue;
+            taken.push({name, arrayBuffer: () => f.arrayBuffer()});
+        }
+        return [taken, refused];
+    }
+
+    return {safeArguments, hold, panel, soundDrops};
+})();
