@@ -85,18 +85,20 @@ const send = () => {
 send();
 """
 
-# A frame of the browser's alone: one pixel of the screen put anew, as often as the moves' frames.
+# The browser's frames alone: the rectangle the last move changed put again and again, as often as the
+# moves' frames, its pixels flipped and back.
 FRAMES = """
-const n = arguments[0], gap = arguments[1];
+const n = arguments[0], gap = arguments[1], [x, y, w, h] = Module.korvelWeb.lastPut;
 const ctx = document.getElementById('screen').getContext('2d');
-const was = ctx.getImageData(0, 0, 1, 1), dot = ctx.createImageData(1, 1);
+const was = ctx.getImageData(x, y, w, h), flipped = ctx.createImageData(w, h);
+for (let i = 0; i < was.data.length; ++i) flipped.data[i] = i % 4 === 3 ? 255 : 255 - was.data[i];
 let i = 0;
 const put = () => {
-    dot.data.set([i % 2 ? 255 : 0, 0, 0, 255]);
-    ctx.putImageData(++i < n ? dot : was, 0, 0);
+    ctx.putImageData(++i % 2 && i < n ? flipped : was, x, y);
     if (i < n) setTimeout(put, gap);
 };
 put();
+return w * h;
 """
 
 PRESENT = """
@@ -104,9 +106,7 @@ const n = arguments[0];
 let t = performance.now();
 for (let i = 0; i < n; ++i) Module._korvel_show_all();
 const ours = (performance.now() - t) / n;
-const c = document.createElement('canvas');
-c.width = 640; c.height = 480;
-const ctx = c.getContext('2d'), img = ctx.createImageData(640, 480);
+const ctx = document.getElementById('screen').getContext('2d'), img = ctx.createImageData(640, 480);
 const bytes = new Uint8Array(640 * 480 * 4);
 t = performance.now();
 for (let i = 0; i < n; ++i) { img.data.set(bytes); ctx.putImageData(img, 0, 0); }
@@ -114,6 +114,7 @@ const bare = (performance.now() - t) / n;
 t = performance.now();
 for (let i = 0; i < n; ++i) ctx.putImageData(img, 0, 0);
 const put = (performance.now() - t) / n;
+Module._korvel_show_all();
 return [ours, bare, put];
 """
 
@@ -147,7 +148,7 @@ def browser():
         move = moves_cost(cpu, lambda k: None, place)
         after = d.execute_script('const w = Module.korvelWeb; return [w.presents, w.quietLooks];')
         shown = [(a - b) / MOVES for a, b in zip(after, before)]
-        d.execute_script(FRAMES, MOVES, GAP * 1000)
+        area = d.execute_script(FRAMES, MOVES, GAP * 1000)
         frame = moves_cost(cpu, lambda k: None, place)
         ActionChains(d).send_keys(Keys.F2).perform()
         time.sleep(1)
@@ -155,7 +156,7 @@ def browser():
         ActionChains(d).send_keys('n').perform()
         bt.settle(d)
         present = d.execute_script(PRESENT, 300)
-        return move, place, prompt, present, shown, frame
+        return move, place, prompt, present, shown, (frame, area)
     finally:
         d.quit()
         server.shutdown()
@@ -163,11 +164,11 @@ def browser():
 
 def main():
     native_move, native_idle = native()
-    move, place, prompt, (ours, bare, put), shown, frame = browser()
+    move, place, prompt, (ours, bare, put), shown, (frame, area) = browser()
     print('One move (%d, %.0f ms apart), CPU less idling:' % (MOVES, GAP * 1000))
     print('  native window      %6.2f ms' % (native_move * 1000))
     print('  Chromium (all)     %6.2f ms   %.2f× the native window (goal ≤ 2×)' % (move * 1000, move / native_move))
-    print('  a bare frame       %6.2f ms   (one pixel put on the canvas, as often)' % (frame * 1000))
+    print('  bare frames        %6.2f ms   (the move\'s rectangle, %d pixels, put as often)' % (frame * 1000, area))
     print('  frames shown for each move %.2f, quiet looks %.2f' % tuple(shown))
     print('One present of the whole screen, in the page (composed, converted and put):')
     print('  ours               %6.3f ms' % ours)

@@ -79,15 +79,17 @@ constexpr std::array<std::uint32_t, 16> kRgba = [] {
     return t;
 }();
 
-// n colour numbers at `from` as RGBA pixels at `to`: sixteen at a time, each channel looked up by a swizzle
-// and the four interleaved.
-void to_rgba(const std::uint8_t* from, std::uint32_t* to, std::size_t n) {
+// n colour numbers at `from` as RGBA pixels at `to`, and copied to `keep`: sixteen at a time, each channel
+// looked up by a swizzle and the four interleaved.
+void to_rgba(const std::uint8_t* from, std::uint8_t* keep, std::uint32_t* to, std::size_t n) {
     const v128_t reds = wasm_v128_load(kReds.data()), greens = wasm_v128_load(kGreens.data());
     const v128_t blues = wasm_v128_load(kBlues.data()), alpha = wasm_i8x16_splat(-1);
     const v128_t low = wasm_i8x16_splat(0x0F);
     std::size_t i = 0;
     for (; i + 16 <= n; i += 16) {
-        const v128_t c = wasm_v128_and(wasm_v128_load(from + i), low);
+        const v128_t raw = wasm_v128_load(from + i);
+        wasm_v128_store(keep + i, raw);
+        const v128_t c = wasm_v128_and(raw, low);
         const v128_t r = wasm_i8x16_swizzle(reds, c), g = wasm_i8x16_swizzle(greens, c);
         const v128_t b = wasm_i8x16_swizzle(blues, c);
         const v128_t rg0 = wasm_i8x16_shuffle(r, g, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
@@ -102,7 +104,10 @@ void to_rgba(const std::uint8_t* from, std::uint32_t* to, std::size_t n) {
         wasm_v128_store(to + i + 8, wasm_i16x8_shuffle(rg1, ba1, 0, 8, 1, 9, 2, 10, 3, 11));
         wasm_v128_store(to + i + 12, wasm_i16x8_shuffle(rg1, ba1, 4, 12, 5, 13, 6, 14, 7, 15));
     }
-    for (; i < n; ++i) to[i] = kRgba[from[i] & 0x0F];
+    for (; i < n; ++i) {
+        keep[i] = from[i];
+        to[i] = kRgba[from[i] & 0x0F];
+    }
 }
 
 class WebBackend final : public Backend {
@@ -225,8 +230,7 @@ void WebBackend::put(const Box& b) {
     for (int y = b.top; y < b.bottom; ++y) {
         const std::size_t row = static_cast<std::size_t>(y) * kScreenWidth;
         const std::size_t n = static_cast<std::size_t>(b.right - b.left);
-        std::memcpy(&on_canvas_[row + b.left], &image_[row + b.left], n);
-        to_rgba(&image_[row + b.left], &rgba_[row + b.left], n);
+        to_rgba(&image_[row + b.left], &on_canvas_[row + b.left], &rgba_[row + b.left], n);
     }
     web_present(reinterpret_cast<const std::uint8_t*>(rgba_.data()), b.left, b.top, b.right - b.left,
                 b.bottom - b.top);

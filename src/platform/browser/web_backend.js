@@ -12,6 +12,7 @@ Module.korvelWeb = (() => {
         firstFrameAt: 0,  // performance.now() of the first frame shown
         quietLooks: 0,    // looks for input that found nothing with the screen up to date
         presents: 0,      // frames put on the canvas
+        lastPut: null,    // the rectangle x, y, w, h the last one changed
         waiting: {anyKey: false, name: false},  // what the program waits for now
         ended: false,
         scale: 1,         // device pixels for each game pixel
@@ -377,6 +378,7 @@ Module.korvelWeb = (() => {
             image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, kWidth * kHeight * 4), kWidth, kHeight);
         context.putImageData(image, 0, 0, x, y, w, h);
         ++web.presents;
+        web.lastPut = [x, y, w, h];
         if (!web.firstFrameAt) web.firstFrameAt = performance.now();
     };
     web.looked = () => { ++web.quietLooks; };
