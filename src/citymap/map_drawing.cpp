@@ -133,7 +133,7 @@ void draw_city_map(platform::Graphics& g, int ox, int oy, platform::VJustify tex
     for (const LegendEntry& e : kMarkedLegend) {
         g.set_colour(7);
         draw_map_square(g, ox, oy + e.dy, e.kind);
-        screen::say(g, ox + 40, oy + e.dy, 15, e.text);
+        screen::write_at(g, ox + 40, oy + e.dy, 15, e.text);
     }
 
     g.set_colour(15);

@@ -54,7 +54,7 @@ constexpr std::string_view kAnyKey = "Čekám na stisknutí libovolné klávesy.
 constexpr std::string_view kAnyKeyToEnd = "Čekám na stisknutí libovolné klávesy k ukončení programu."_k;
 
 void full_screen_panel(game::Game& game) {
-    screen::panel(game.g(), screen::kScreenFrame, game.s.panel_colour);
+    screen::panel(game.graphics(), screen::kScreenFrame, game.state.panel_colour);
 }
 
 // The full-screen panel's top rings, rows y1 - 3 to y1 + 3 across the screen, are put back as the panel
@@ -82,7 +82,7 @@ void centred_lines(platform::Graphics& g, std::span<const Line> lines) {
     keep_rings(g, rings);
     screen::centre_text(g);
     screen::use_script(g);
-    for (const Line& l : lines) screen::say(g, 320, l.y, l.colour, l.text);
+    for (const Line& l : lines) screen::write_at(g, 320, l.y, l.colour, l.text);
     put_back_rings(g, rings);
 }
 
@@ -94,33 +94,33 @@ void closing_key_wait(game::Game& game) {
 }  // namespace
 
 void winning_sequence(game::Game& game) {
-    platform::Graphics& g = game.g();
+    platform::Graphics& g = game.graphics();
 
     g.clear_device();
     full_screen_panel(game);
     centred_lines(g, kRoll);
     screen::use_small(g);
-    screen::say(g, 320, 455, 14, kAnyKey);
+    screen::write_at(g, 320, 455, 14, kAnyKey);
     closing_key_wait(game);
 
     full_screen_panel(game);
-    draw_city_map(g, 50, 50, platform::VJustify::bottom, &game.m);
+    draw_city_map(g, 50, 50, platform::VJustify::bottom, &game.machine);
     // Kept as the map leaves it: left and bottom, so this prompt starts at x = 320 instead of centred.
     screen::use_small(g);
-    screen::say(g, 320, 455, 14, kAnyKey);
+    screen::write_at(g, 320, 455, 14, kAnyKey);
     closing_key_wait(game);
 
     full_screen_panel(game);
     centred_lines(g, kThanks);
     screen::use_small(g);
-    screen::say(g, 320, 455, 14, kAnyKeyToEnd);
+    screen::write_at(g, 320, 455, 14, kAnyKeyToEnd);
     game::play_cue(game, "uvod.voc");
     closing_key_wait(game);
 
-    game.m.set_text_mode();
-    game.m.console().clear();
+    game.machine.set_text_mode();
+    game.machine.console().clear();
     route::delete_log(game);
-    game.m.exit(1, platform::Ending::won);
+    game.machine.exit(1, platform::Ending::won);
 }
 
 }  // namespace citymap

@@ -19,6 +19,7 @@ struct SpokenList {
     std::string_view row;
     bool open = false;
     const std::string* entry = nullptr;  // the file name being typed, while it is
+    std::string_view choices;            // what F6 says while a prompt waits, instead of the ways
 };
 
 struct GameState {
@@ -39,13 +40,13 @@ struct GameState {
 };
 
 struct Game {
-    platform::Machine& m;
-    GameState s;
-    explicit Game(platform::Machine& machine) : m(machine) {}
-    platform::Graphics& g() { return m.gfx(); }
+    platform::Machine& machine;
+    GameState state;
+    explicit Game(platform::Machine& machine) : machine(machine) {}
+    platform::Graphics& graphics() { return machine.gfx(); }
 };
 
 // Whether the player stands at a position.
-inline bool at(const Game& game, const Position& p) { return game.s.position == p; }
+inline bool at(const Game& game, const Position& p) { return game.state.position == p; }
 
 }  // namespace game

@@ -16,38 +16,38 @@ constexpr platform::PointerMasks kArrow = {
 }  // namespace
 
 void hide_pointer(Game& game) {
-    if (game.s.mouse_enabled) game.m.mouse_hide();
+    if (game.state.mouse_enabled) game.machine.mouse_hide();
 }
 
 void show_pointer(Game& game) {
-    if (game.s.mouse_enabled) game.m.mouse_show();
+    if (game.state.mouse_enabled) game.machine.mouse_show();
 }
 
 void poll_mouse(Game& game) {
-    if (!game.s.mouse_enabled) return;
-    const platform::MouseState st = game.m.mouse_poll();
-    game.s.pointer_x = static_cast<std::uint16_t>(st.x);
-    game.s.pointer_y = static_cast<std::uint16_t>(st.y);
-    game.s.left_button = st.left;
-    game.s.right_button = st.right;
-    game.s.middle_button = st.middle;
+    if (!game.state.mouse_enabled) return;
+    const platform::MouseState st = game.machine.mouse_poll();
+    game.state.pointer_x = static_cast<std::uint16_t>(st.x);
+    game.state.pointer_y = static_cast<std::uint16_t>(st.y);
+    game.state.left_button = st.left;
+    game.state.right_button = st.right;
+    game.state.middle_button = st.middle;
 }
 
-void set_pointer_shape(Game& game) { game.m.mouse_set_shape(0, 0, kArrow); }
+void set_pointer_shape(Game& game) { game.machine.mouse_set_shape(0, 0, kArrow); }
 
 void mouse_startup(Game& game) {
-    if (game.m.mouse_driver_present()) game.m.mouse_reset();
-    game.m.mouse_set_x_range(1, 635);
-    game.m.mouse_set_y_range(1, 470);
-    game.m.mouse_set_position(600, 400);
+    if (game.machine.mouse_driver_present()) game.machine.mouse_reset();
+    game.machine.mouse_set_x_range(1, 635);
+    game.machine.mouse_set_y_range(1, 470);
+    game.machine.mouse_set_position(600, 400);
     set_pointer_shape(game);
 }
 
-std::uint8_t wait_for_key(Game& game) { return platform::read_whole_key(game.m).code; }
+std::uint8_t wait_for_key(Game& game) { return platform::read_whole_key(game.machine).code; }
 
 void play_cue(Game& game, const char* file_name) {
-    if (game.s.sound_off) return;
-    game.m.play_sound_file(file_name);
+    if (game.state.sound_off) return;
+    game.machine.play_sound_file(file_name);
 }
 
 }  // namespace game

@@ -24,8 +24,8 @@ void rob_postwoman(game::Game& game) {
              {110, "poprvé)."_k},
              {130, "Získal jsi celý milion $."_k}},
             150, [&] {
-                game::WorldState& w = game.s.world;
-                game.s.items.set_carried(Item::cash, true);
+                game::WorldState& w = game.state.world;
+                game.state.items.set_carried(Item::cash, true);
                 // Wraps rather than overflowing undefined; the postwoman can be robbed only once anyway.
                 w.money = static_cast<std::int32_t>(static_cast<std::uint32_t>(w.money) + 1000000u);
                 w.postwoman_present = false;
@@ -55,9 +55,9 @@ void secretarys_flat(game::Game& game) {
              {110, "červenou složku !"_k}},
             150,
             [&] {
-                const game::Position& p = game.s.position;
-                game.s.items.set_carried(Item::red_folder, true);
-                game.s.items.set_lies_at(Item::red_folder, p.x, p.y, p.z, false);
+                const game::Position& p = game.state.position;
+                game.state.items.set_carried(Item::red_folder, true);
+                game.state.items.set_lies_at(Item::red_folder, p.x, p.y, p.z, false);
             },
             "trh.snd");
     }
@@ -70,11 +70,11 @@ void kill_rat(game::Game& game) {
              {70, "a podle zákona o týrání zvířat"_k},
              {90, "odsouzen k trestu smrti."_k},
              {110, "Rozsudek bude vykonán ihned."_k}},
-            150, [&] { game.s.world.rat_killed = true; });
+            150, [&] { game.state.world.rat_killed = true; });
 }
 
 void brute_force(game::Game& game) {
-    if (at(game, world::kPostwomansStreet) && game.s.world.postwoman_present) rob_postwoman(game);
+    if (at(game, world::kPostwomansStreet) && game.state.world.postwoman_present) rob_postwoman(game);
     else if (at(game, world::kSecretarysFlat)) secretarys_flat(game);
     else if (at(game, world::kRatsSewer)) kill_rat(game);  // wherever the rat is now
     else cannot(game);
@@ -82,7 +82,7 @@ void brute_force(game::Game& game) {
 
 void revolver(game::Game& game) {
     if (!at(game, world::kOffice)) return cannot(game);  // a loaded revolver keeps its cartridge
-    game::WorldState& w = game.s.world;
+    game::WorldState& w = game.state.world;
     if (w.revolver_loaded) {
         outcome(
             game, Style::medium,
@@ -94,7 +94,7 @@ void revolver(game::Game& game) {
             150,
             [&] {
                 w.revolver_loaded = false;
-                game.s.items.set_lies_at(Item::keys, world::kOffice, true);
+                game.state.items.set_lies_at(Item::keys, world::kOffice, true);
             },
             "vystrel.snd");
         return;
@@ -114,7 +114,7 @@ void revolver(game::Game& game) {
 
 void attack_dialog(game::Game& game) {
     const Item item = choose_carried_item(game, "kterou chceš útočit."_k);
-    if (game.s.items.is_carried(item)) {
+    if (game.state.items.is_carried(item)) {
         if (item == Item::brute_force) brute_force(game);
         else if (item == Item::revolver) revolver(game);
         else cannot(game);

@@ -19,8 +19,8 @@ bool in_littering_zone(const game::Position& p) { return p.x >= 15 && p.y >= 6 &
 void drop_dialog(game::Game& game) {
     const Item chosen = choose_carried_item(game, "kterou chceš položit."_k);
     const ItemInfo& i = kItemTable[static_cast<std::size_t>(items::index(chosen))];
-    ItemState& items = game.s.items;
-    const game::Position& p = game.s.position;
+    ItemState& items = game.state.items;
+    const game::Position& p = game.state.position;
     if (items.is_carried(i.item)) {
         const auto put_down = [&] {
             items.set_carried(i.item, false);
@@ -38,7 +38,7 @@ void drop_dialog(game::Game& game) {
                      {105, "pracem se zaměřením na úklid města."_k},
                      {120, "Alespoň tě přejde chuť vraždit !"_k}},
                     150, [&] {
-                        game.s.world.littering_arrest = true;
+                        game.state.world.littering_arrest = true;
                         put_down();
                     });
         } else {
@@ -49,15 +49,15 @@ void drop_dialog(game::Game& game) {
 }
 
 void take_dialog(game::Game& game) {
-    game.s.spoken_list.question = {"Vyber si věc,"_k, "kterou chceš vzít."_k, {}};
+    game.state.spoken_list.question = {"Vyber si věc,"_k, "kterou chceš vzít."_k, {}};
     message(game, Style::script, {{30, "Vyber si věc,"_k}, {60, "kterou chceš vzít."_k}});
     say_lines(game, Style::small, 15,
               {{100, "Výběr proveď pohybem šipek"_k}, {120, "v okénku s věcmi a potvrď Entrem."_k}});
     draw_items_here_panel(game);
     const int k = row_index(item_selection(game, SelectionRows::lying_here));
     const ItemInfo& i = kItemTable[static_cast<std::size_t>(k)];
-    ItemState& items = game.s.items;
-    const game::Position& p = game.s.position;
+    ItemState& items = game.state.items;
+    const game::Position& p = game.state.position;
     if (items.lies_at(i.item, p.x, p.y, p.z)) {
         outcome(game, Style::script, {{30, "Vzal jsi"_k}, {60, i.accusative}}, 100, [&] {
             items.set_carried(i.item, true);

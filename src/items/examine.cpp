@@ -41,8 +41,8 @@ constexpr std::array<ExamineObject, 7> kExamineList = {{
 }};
 
 bool listed(const game::Game& game, const ExamineObject& o) {
-    const game::Position& p = game.s.position;
-    return o.at_place ? p == o.place : game.s.items.lies_at(o.item, p.x, p.y, p.z);
+    const game::Position& p = game.state.position;
+    return o.at_place ? p == o.place : game.state.items.lies_at(o.item, p.x, p.y, p.z);
 }
 
 const ExamineObject* object_on_row(const game::Game& game, int row) {
@@ -52,8 +52,8 @@ const ExamineObject* object_on_row(const game::Game& game, int row) {
 }
 
 void draw_examine_list(game::Game& game) {
-    platform::Graphics& g = game.g();
-    screen::panel(g, screen::kInventoryPanel, game.s.panel_colour);
+    platform::Graphics& g = game.graphics();
+    screen::panel(g, screen::kInventoryPanel, game.state.panel_colour);
     screen::use_small(g);
     g.set_colour(15);
     for (const ExamineObject& o : kExamineList)
@@ -65,7 +65,7 @@ void draw_examine_list(game::Game& game) {
 std::int16_t examine_selection(game::Game& game) {
     draw_examine_list(game);
     const auto draw_cursor = [&](std::int16_t cursor) -> std::string_view {
-        platform::Graphics& g = game.g();
+        platform::Graphics& g = game.graphics();
         const ExamineObject* o = object_on_row(game, cursor);
         if (o)
             g.out_text_xy(screen::kInventoryTextX, cursor,
@@ -93,11 +93,11 @@ void bin_detail(game::Game& game, std::initializer_list<Line> lines, std::string
         {{140, "Stiskni A pro Ano nebo N pro Ne."_k}, {150, "Stiskem jaké-koli klávesy ukončíte volbu."_k}});
     // One character answers; the scan code of an extended key is taken with it, so that it cannot
     // reach the place loop afterwards as a letter.
-    const platform::WholeKey key = platform::read_whole_key(game.m);
+    const platform::WholeKey key = platform::read_whole_key(game.machine);
     if (key.is('A') || key.is('a')) {
-        const game::Position& p = game.s.position;
-        game.s.items.set_carried(item, true);
-        game.s.items.set_lies_at(item, p.x, p.y, p.z, false);
+        const game::Position& p = game.state.position;
+        game.state.items.set_carried(item, true);
+        game.state.items.set_lies_at(item, p.x, p.y, p.z, false);
     }
 }
 
@@ -123,8 +123,8 @@ void documents_detail(game::Game& game) {
 void waste_bin(game::Game& game) {
     message(game, Style::medium,
             {{30, "Je to klasický koš"_k}, {50, "na odpadky s težkou"_k}, {70, "železnou konstrukcí."_k}});
-    const bool rubbish_in = !game.s.items.is_carried(Item::rubbish);
-    const bool documents_in = !game.s.items.is_carried(Item::documents);
+    const bool rubbish_in = !game.state.items.is_carried(Item::rubbish);
+    const bool documents_in = !game.state.items.is_carried(Item::documents);
     if (!rubbish_in && !documents_in) {
         say_lines(game, Style::medium, 14, {{90, "Je prázdný."_k}});
         close_message(game, 130);
@@ -199,7 +199,7 @@ void show_description(game::Game& game, Object object) {
 }  // namespace
 
 void examine_dialog(game::Game& game) {
-    game.s.spoken_list.question = {"Vyber si objekt,"_k, "který chceš"_k, "prozkoumat."_k};
+    game.state.spoken_list.question = {"Vyber si objekt,"_k, "který chceš"_k, "prozkoumat."_k};
     message(game, Style::script, {{30, "Vyber si objekt,"_k}, {60, "který chceš"_k}, {90, "prozkoumat."_k}});
     say_lines(game, Style::small, 15,
               {{130, "Výběr proveď pohybem šipek"_k}, {150, "v okénku s věcmi a potvrď Entrem."_k}});

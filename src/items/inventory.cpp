@@ -18,14 +18,14 @@ namespace {
 constexpr std::string_view kMoneyPrefix = "         $ ";
 
 void draw_box(game::Game& game) {
-    screen::panel(game.g(), screen::kInventoryPanel, game.s.panel_colour);
-    screen::use_small(game.g());
-    game.g().set_colour(15);
+    screen::panel(game.graphics(), screen::kInventoryPanel, game.state.panel_colour);
+    screen::use_small(game.graphics());
+    game.graphics().set_colour(15);
 }
 
 void draw_row(game::Game& game, const ItemInfo& i) {
-    game.g().out_text_xy(screen::kInventoryTextX, panel_row(index(i.item)),
-                         row_text(platform::tr(i.label), kListFrames).view());
+    game.graphics().out_text_xy(screen::kInventoryTextX, panel_row(index(i.item)),
+                                row_text(platform::tr(i.label), kListFrames).view());
 }
 
 // The money line, written into a fixed buffer: the prefix and the amount in decimal, no padding.
@@ -33,7 +33,7 @@ void draw_money_line(game::Game& game) {
     char text[kMoneyPrefix.size() + 12];
     std::size_t n = 0;
     for (char c : kMoneyPrefix) text[n++] = c;
-    std::int64_t amount = game.s.world.money;
+    std::int64_t amount = game.state.world.money;
     if (amount < 0) {
         text[n++] = '-';
         amount = -amount;
@@ -45,12 +45,12 @@ void draw_money_line(game::Game& game) {
         amount /= 10;
     } while (amount != 0);
     while (d > 0) text[n++] = digits[--d];
-    game.g().out_text_xy(screen::kInventoryTextX, 324, {text, n});
+    game.graphics().out_text_xy(screen::kInventoryTextX, 324, {text, n});
 }
 
 bool lies_here(const game::Game& game, Item i) {
-    const game::Position& p = game.s.position;
-    return game.s.items.lies_at(i, p.x, p.y, p.z);
+    const game::Position& p = game.state.position;
+    return game.state.items.lies_at(i, p.x, p.y, p.z);
 }
 
 }  // namespace
@@ -70,24 +70,24 @@ void place_starting_items(ItemState& state) {
 
 // Relies on the centred justification the program keeps between drawing operations.
 void draw_inventory_panel(game::Game& game) {
-    game.m.speech_heading(platform::tr("Neseš:"_k));
+    game.machine.speech_heading(platform::tr("Neseš:"_k));
     draw_box(game);
     for (const ItemInfo& i : kItemTable) {
-        if (!game.s.items.is_carried(i.item)) continue;
+        if (!game.state.items.is_carried(i.item)) continue;
         draw_row(game, i);
         if (i.item == Item::cash) draw_money_line(game);
     }
 }
 
 void draw_items_here_panel(game::Game& game) {
-    game.m.speech_heading(platform::tr("Leží tu:"_k));
+    game.machine.speech_heading(platform::tr("Leží tu:"_k));
     draw_box(game);
     for (const ItemInfo& i : kItemTable)
         if (i.has_placement && lies_here(game, i.item)) draw_row(game, i);
 }
 
 void list_items_here(game::Game& game) {
-    platform::Graphics& g = game.g();
+    platform::Graphics& g = game.graphics();
     screen::use_small(g);
     g.set_colour(1);
     g.set_text_justify(platform::HJustify::left, platform::VJustify::bottom);

@@ -16,15 +16,15 @@ namespace {
 
 // The arrow key buttons move the cursor here, so they are drawn pressed as in play.
 void animate_key_button(game::Game& game, screen::Button arrow) {
-    screen::redraw_button(game.g(), screen::button(arrow), game.s.button_colour, true);
-    game.m.delay(50);
-    screen::redraw_button(game.g(), screen::button(arrow), game.s.button_colour, false);
+    screen::redraw_button(game.graphics(), screen::button(arrow), game.state.button_colour, true);
+    game.machine.delay(50);
+    screen::redraw_button(game.graphics(), screen::button(arrow), game.state.button_colour, false);
 }
 
 bool filled(const game::Game& game, SelectionRows rows, Item i) {
-    if (rows == SelectionRows::carried) return game.s.items.is_carried(i);
-    const game::Position& p = game.s.position;
-    return game.s.items.lies_at(i, p.x, p.y, p.z);
+    if (rows == SelectionRows::carried) return game.state.items.is_carried(i);
+    const game::Position& p = game.state.position;
+    return game.state.items.lies_at(i, p.x, p.y, p.z);
 }
 
 }  // namespace
@@ -42,9 +42,9 @@ bool selection_key(game::Game& game, platform::WholeKey key, std::int16_t& curso
 }
 
 void say_row(game::Game& game, std::string_view label, bool first) {
-    game.s.spoken_list.row = label.empty() ? platform::tr("prázdné"_k) : label;
-    if (first) game.m.speech_note(platform::tr("Na řádku:"_k));
-    game.m.speech_note(game.s.spoken_list.row);
+    game.state.spoken_list.row = label.empty() ? platform::tr("prázdné"_k) : label;
+    if (first) game.machine.speech_note(platform::tr("Na řádku:"_k));
+    game.machine.speech_note(game.state.spoken_list.row);
 }
 
 std::int16_t item_selection(game::Game& game, SelectionRows rows) {
@@ -54,7 +54,7 @@ std::int16_t item_selection(game::Game& game, SelectionRows rows) {
         if (rows == SelectionRows::lying_here && k == index(Item::brute_force)) return {};
         const ItemInfo& i = kItemTable[static_cast<std::size_t>(k)];
         const bool full = filled(game, rows, i.item);
-        game.g().out_text_xy(
+        game.graphics().out_text_xy(
             screen::kInventoryTextX, cursor,
             (full ? row_text(platform::tr(i.label), kHighlightFrames) : kEmptyMarker).view());
         return full ? platform::tr(i.label) : std::string_view();

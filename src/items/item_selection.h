@@ -32,20 +32,20 @@ void say_row(game::Game& game, std::string_view label, bool first);
 template <typename DrawCursor, typename DrawList>
 std::int16_t cursor_loop(game::Game& game, DrawCursor&& draw_cursor, DrawList&& draw_list) {
     std::int16_t cursor = kFirstRow, said = 0;
-    game.s.spoken_list.open = true;
+    game.state.spoken_list.open = true;
     for (;;) {
-        screen::use_small(game.g());
-        game.g().set_colour(14);
+        screen::use_small(game.graphics());
+        game.graphics().set_colour(14);
         // The frame is said as its row's name, an empty row too.
-        game.m.speech_quiet(true);
+        game.machine.speech_quiet(true);
         const std::string_view label = draw_cursor(cursor);
-        game.m.speech_quiet(false);
+        game.machine.speech_quiet(false);
         if (cursor != said) say_row(game, label, said == 0);
         said = cursor;
-        const platform::WholeKey key = platform::read_whole_key(game.m);
+        const platform::WholeKey key = platform::read_whole_key(game.machine);
         draw_list();
         if (selection_key(game, key, cursor)) {
-            game.s.spoken_list.open = false;
+            game.state.spoken_list.open = false;
             return cursor;
         }
     }

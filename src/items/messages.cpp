@@ -14,10 +14,12 @@ namespace items {
 
 using namespace platform::literals;
 
-void dialog_panel(game::Game& game) { screen::panel(game.g(), screen::kDialogPanel, game.s.panel_colour); }
+void dialog_panel(game::Game& game) {
+    screen::panel(game.graphics(), screen::kDialogPanel, game.state.panel_colour);
+}
 
 void set_style(game::Game& game, Style style) {
-    platform::Graphics& g = game.g();
+    platform::Graphics& g = game.graphics();
     switch (style) {
     case Style::script: screen::use_script(g); break;
     case Style::small: screen::use_small(g); break;
@@ -29,12 +31,12 @@ void set_style(game::Game& game, Style style) {
 
 void say_lines(game::Game& game, Style style, int colour, std::initializer_list<Line> lines) {
     set_style(game, style);
-    game.g().set_colour(colour);
+    game.graphics().set_colour(colour);
     for (const Line& l : lines) {
         // A translation marks the keys of a question apart ("the bin (|k|) or the sofa (|p|) ?").
         if (const std::string_view shown = platform::tr(l.text); shown.find('|') != std::string_view::npos)
-            screen::marked_letters(game.g(), screen::kDialogTextX, l.y, shown);
-        else game.g().out_text_xy(screen::kDialogTextX, l.y, l.text);
+            screen::marked_letters(game.graphics(), screen::kDialogTextX, l.y, shown);
+        else game.graphics().out_text_xy(screen::kDialogTextX, l.y, l.text);
     }
 }
 
@@ -60,7 +62,7 @@ void outcome(game::Game& game, Style style, std::initializer_list<Line> lines, i
 void script_refusal(game::Game& game, std::string_view text) { outcome(game, Style::script, {{30, text}}); }
 
 Item choose_carried_item(game::Game& game, std::string_view second_line) {
-    game.s.spoken_list.question = {"Vyber si věc,"_k, second_line, {}};
+    game.state.spoken_list.question = {"Vyber si věc,"_k, second_line, {}};
     message(game, Style::script, {{30, "Vyber si věc,"_k}, {60, second_line}});
     say_lines(game, Style::small, 15,
               {{100, "Výběr proveď pohybem šipek"_k},
@@ -72,7 +74,7 @@ Item choose_carried_item(game::Game& game, std::string_view second_line) {
 
 void end_dialog(game::Game& game) {
     draw_inventory_panel(game);
-    route::trail_display(game, game.s.panel_colour);
+    route::trail_display(game, game.state.panel_colour);
 }
 
 void cue(game::Game& game, const char* file_name) {

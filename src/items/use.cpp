@@ -17,8 +17,8 @@ constexpr std::int32_t kBail = 1000000;
 
 // Money is a signed 32-bit amount; a sum past its range wraps instead of being undefined.
 void add_money(game::Game& game, std::int32_t amount) {
-    game.s.world.money = static_cast<std::int32_t>(static_cast<std::uint32_t>(game.s.world.money) +
-                                                   static_cast<std::uint32_t>(amount));
+    game.state.world.money = static_cast<std::int32_t>(static_cast<std::uint32_t>(game.state.world.money) +
+                                                       static_cast<std::uint32_t>(amount));
 }
 
 void no_use(game::Game& game) { script_refusal(game, "Bez využití."_k); }
@@ -34,7 +34,7 @@ void red_folder(game::Game& game) {
              {105, "(nebezpečí infarktu je u něj až 99%)."_k},
              {120, "Myslím, že ho můžeme škrtnout."_k}},
             150, [&] {
-                game.s.items.set_carried(Item::red_folder, false);
+                game.state.items.set_carried(Item::red_folder, false);
                 add_money(game, 101);  // the cash item is not touched: the money waits for it
             });
 }
@@ -75,8 +75,8 @@ void keys(game::Game& game) {
             {{30, "Myslím, že toto auto"_k}, {50, "není zrovna to pravé"_k}, {70, "pro multimilionáře."_k}});
         break;
     case '3':
-        game.s.items.set_carried(Item::keys, false);
-        game.s.world.cadillac_started = true;
+        game.state.items.set_carried(Item::keys, false);
+        game.state.world.cadillac_started = true;
         car_outcome(game, {{30, "Klíček pohodlně zapadl"_k},
                            {50, "do el. zámku auta."_k},
                            {70, "Právě sedíš za volantem"_k},
@@ -115,7 +115,7 @@ void rat(game::Game& game) {
              {130, "Výborně,Wenby můžeme odepsat!"_k}});
     cue(game, "wenby.wav");
     closing_line(game);
-    game.s.items.set_carried(Item::rat, false);
+    game.state.items.set_carried(Item::rat, false);
     game::wait_for_key(game);
 }
 
@@ -129,7 +129,7 @@ bool kiosk(game::Game& game) {
              {130, "3. Cigarety"_k}});
     say_lines(game, Style::small, 15, {{150, "Čekám na stisk příslušné číslice..."_k}});
     const std::uint8_t key = game::wait_for_key(game);
-    game::WorldState& w = game.s.world;
+    game::WorldState& w = game.state.world;
     const std::int32_t money = w.money;
     if (key == '1') {
         if (money < 200) {
@@ -142,7 +142,7 @@ bool kiosk(game::Game& game) {
                  {90, "Trafikantka ti k němu"_k},
                  {110, "zdarma přidala"_k},
                  {130, "několik novin."_k}});
-        game.s.items.set_carried(Item::newspaper, true);
+        game.state.items.set_carried(Item::newspaper, true);
         w.money = money - 200;  // exactly 200 leaves an empty wallet that is still carried
         return true;
     }
@@ -150,7 +150,7 @@ bool kiosk(game::Game& game) {
     if (money == 0) {
         outcome(game, Style::medium,
                 {{30, "Bohužel, ale"_k}, {50, "Vaše peněženka"_k}, {70, "je prázdná."_k}});
-        game.s.items.set_carried(Item::cash, false);
+        game.state.items.set_carried(Item::cash, false);
         return true;
     }
     if (money < 0) return false;
@@ -162,7 +162,7 @@ bool kiosk(game::Game& game) {
                  {90, "Solo Korvel"_k},
                  {110, "se nachází 40 zápalek."_k}});
         w.money = money - 1;
-        game.s.items.set_carried(Item::matches, true);
+        game.state.items.set_carried(Item::matches, true);
         w.matches_left = 40;
         return true;
     }
@@ -184,11 +184,11 @@ bool kiosk(game::Game& game) {
 
 // Exactly 100 $ is neither enough nor too little: it is kept as "no use".
 bool gun_shop(game::Game& game) {
-    game::WorldState& w = game.s.world;
+    game::WorldState& w = game.state.world;
     if (w.money > 100) {
         outcome(game, Style::script, {{30, "Koupil jsi"_k}, {60, "revolver za 100 $."_k}}, 150, [&] {
             w.money -= 100;
-            game.s.items.set_carried(Item::revolver, true);
+            game.state.items.set_carried(Item::revolver, true);
         });
         return true;
     }
@@ -204,14 +204,14 @@ bool gun_shop(game::Game& game) {
 }
 
 void checkpoint(game::Game& game) {
-    game::WorldState& w = game.s.world;
+    game::WorldState& w = game.state.world;
     if (w.money >= kBail) {
         const bool exact = w.money == kBail;
         outcome(game, Style::medium,
                 {{30, "Policie :"_k}, {50, "OK,jste propuštěn na kauci."_k}, {70, "Koukejte zmizet !"_k}},
                 150, [&] {
                     w.money -= kBail;
-                    if (exact) game.s.items.set_carried(Item::cash, false);
+                    if (exact) game.state.items.set_carried(Item::cash, false);
                     w.bail_paid = true;
                 });
         if (exact) cue(game, "silnice.wav");  // played once the key is pressed
@@ -239,7 +239,7 @@ void cash(game::Game& game) {
 }
 
 void revolver(game::Game& game) {
-    game::WorldState& w = game.s.world;
+    game::WorldState& w = game.state.world;
     if (!w.revolver_loaded) {
         outcome(game, Style::medium, {{30, "Nemáš náboje."_k}}, 100);
         return;
@@ -251,9 +251,9 @@ void revolver(game::Game& game) {
 }
 
 void strike_match(game::Game& game) {
-    game::WorldState& w = game.s.world;
+    game::WorldState& w = game.state.world;
     if (w.matches_left > 0) --w.matches_left;
-    if (w.matches_left == 0) game.s.items.set_carried(Item::matches, false);
+    if (w.matches_left == 0) game.state.items.set_carried(Item::matches, false);
 }
 
 void matches(game::Game& game) {
@@ -272,7 +272,7 @@ void matches(game::Game& game) {
                {130, "Zvítězil jsi !"_k}});
     closing_line(game);
     strike_match(game);
-    game.s.world.ranch_burned = true;
+    game.state.world.ranch_burned = true;
     game::wait_for_key(game);
 }
 
@@ -280,7 +280,7 @@ void matches(game::Game& game) {
 
 void use_dialog(game::Game& game) {
     const Item item = choose_carried_item(game, "kterou chceš použít."_k);
-    if (game.s.items.is_carried(item)) {
+    if (game.state.items.is_carried(item)) {
         switch (item) {
         case Item::red_folder: red_folder(game); break;
         case Item::brute_force: brute_force(game); break;

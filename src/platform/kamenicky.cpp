@@ -20,10 +20,10 @@ void utf8_append(std::string& out, char32_t c) {
     }
 }
 
-std::string kamenicky_to_utf8(std::string_view kam) {
+std::string kamenicky_to_utf8(std::string_view kamenicky) {
     std::string out;
-    out.reserve(kam.size() * 2);
-    for (char ch : kam) utf8_append(out, unicode_from_kamenicky(static_cast<std::uint8_t>(ch)));
+    out.reserve(kamenicky.size() * 2);
+    for (char ch : kamenicky) utf8_append(out, unicode_from_kamenicky(static_cast<std::uint8_t>(ch)));
     return out;
 }
 

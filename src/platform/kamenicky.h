@@ -61,7 +61,7 @@ constexpr char32_t utf8_next(std::string_view s, std::size_t& i) {
 void utf8_append(std::string& out, char32_t c);
 
 // Kamenický bytes to UTF-8 (every code, control codes included, maps to its code point).
-std::string kamenicky_to_utf8(std::string_view kam);
+std::string kamenicky_to_utf8(std::string_view kamenicky);
 // UTF-8 to Kamenický; characters without a code are dropped.
 std::string utf8_to_kamenicky(std::string_view utf8);
 

@@ -45,11 +45,11 @@ std::string language_from_environment() {
     return std::string(kCzech);
 }
 
-std::string_view tr(std::string_view kam) {
-    if (!g_catalogue) return kam;
+std::string_view tr(std::string_view kamenicky) {
+    if (!g_catalogue) return kamenicky;
     const auto& e = g_catalogue->entries;
-    const auto it = std::lower_bound(e.begin(), e.end(), CatalogueEntry{kam, {}});
-    return it != e.end() && it->czech == kam ? it->translation : kam;
+    const auto it = std::lower_bound(e.begin(), e.end(), CatalogueEntry{kamenicky, {}});
+    return it != e.end() && it->czech == kamenicky ? it->translation : kamenicky;
 }
 
 }  // namespace platform

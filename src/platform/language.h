@@ -36,6 +36,6 @@ std::string language_from_environment();
 
 // The text in the chosen language: the translation, or the text itself in Czech or when the catalogue
 // has none.
-std::string_view tr(std::string_view kam);
+std::string_view tr(std::string_view kamenicky);
 
 }  // namespace platform

@@ -20,20 +20,20 @@ void append_number(std::string& out, long v) {
 
 bool plain(std::uint8_t b) { return b >= 32 && b < 127 && b != '"' && b != '\\'; }
 
-void append_quoted(std::string& out, std::string_view kam) {
+void append_quoted(std::string& out, std::string_view kamenicky) {
     static const char* hex = "0123456789abcdef";
     out += '"';
     std::size_t i = 0;
-    while (i < kam.size()) {
+    while (i < kamenicky.size()) {
         // Most of a text is plain ASCII: append it a run at a time.
         std::size_t run = i;
-        while (run < kam.size() && plain(static_cast<std::uint8_t>(kam[run]))) ++run;
-        out.append(kam.data() + i, run - i);
-        if (run == kam.size()) break;
-        const auto b = static_cast<std::uint8_t>(kam[run]);
+        while (run < kamenicky.size() && plain(static_cast<std::uint8_t>(kamenicky[run]))) ++run;
+        out.append(kamenicky.data() + i, run - i);
+        if (run == kamenicky.size()) break;
+        const auto b = static_cast<std::uint8_t>(kamenicky[run]);
         if (b == '"' || b == '\\') {
             out += '\\';
-            out += kam[run];
+            out += kamenicky[run];
         } else if (b < 32 || b == 127) {
             out += "\\x";
             out += hex[b >> 4];
@@ -85,9 +85,9 @@ void Transcript::end_line() {
     if (buffer_.size() >= kFlushAt) flush();
 }
 
-std::string Transcript::quote(std::string_view kam) {
+std::string Transcript::quote(std::string_view kamenicky) {
     std::string out;
-    append_quoted(out, kam);
+    append_quoted(out, kamenicky);
     return out;
 }
 
@@ -97,7 +97,8 @@ void Transcript::mode(bool graphics) {
     end_line();
 }
 
-void Transcript::text(int x, int y, int font, int size, int colour, int h, int v, std::string_view kam) {
+void Transcript::text(int x, int y, int font, int size, int colour, int h, int v,
+                      std::string_view kamenicky) {
     if (!file_) return;
     // The most frequent line: its fields are written into a small buffer and appended once.
     char head[96];
@@ -122,7 +123,7 @@ void Transcript::text(int x, int y, int font, int size, int colour, int h, int v
     number(v);
     put(" ");
     buffer_.append(head, static_cast<std::size_t>(p - head));
-    append_quoted(buffer_, kam);
+    append_quoted(buffer_, kamenicky);
     end_line();
 }
 
@@ -149,10 +150,10 @@ void Transcript::exit(int code) {
     end_line();
 }
 
-void Transcript::say(std::string_view kam) {
+void Transcript::utterance(std::string_view kamenicky) {
     if (!file_) return;
     buffer_ += "say ";
-    append_quoted(buffer_, kam);
+    append_quoted(buffer_, kamenicky);
     end_line();
 }
 

@@ -20,7 +20,7 @@ public:
 
     bool active() const { return file_ != nullptr; }
     void mode(bool graphics);
-    void text(int x, int y, int font, int size, int colour, int h, int v, std::string_view kam);
+    void text(int x, int y, int font, int size, int colour, int h, int v, std::string_view kamenicky);
     void cue(std::string_view file_name);
     void tone(int frequency, long ms);
     void shot(std::string_view file_name);  // a screenshot the player took
@@ -29,10 +29,10 @@ public:
     // or pauses, and at the end, so a reader following the file has every text of a screen before the
     // program waits there.
     void flush();
-    void say(std::string_view kam);  // an utterance of the speech (--speech)
+    void utterance(std::string_view kamenicky);  // an utterance of the speech (--speech)
 
     // The quoted form of a Kamenický string: UTF-8, with " and \ escaped and control codes as \xNN.
-    static std::string quote(std::string_view kam);
+    static std::string quote(std::string_view kamenicky);
 
 private:
     void end_line();

@@ -20,33 +20,33 @@ constexpr int kMaxKeystrokes = 16;
 // The field is said as the key typed (a letter, "mezera", "smazáno"); F8 says the whole name.
 void redraw_field(game::Game& game, const std::string& name, std::uint8_t key) {
     const char typed[2] = {static_cast<char>(key), 0};
-    game.m.speech_note(key == platform::kBackspace ? platform::tr("smazáno"_k)
-                       : key == ' '                ? platform::tr("mezera"_k)
-                                                   : std::string_view(typed, 1));
-    game.m.speech_quiet(true);
-    platform::Graphics& g = game.g();
+    game.machine.speech_note(key == platform::kBackspace ? platform::tr("smazáno"_k)
+                             : key == ' '                ? platform::tr("mezera"_k)
+                                                         : std::string_view(typed, 1));
+    game.machine.speech_quiet(true);
+    platform::Graphics& g = game.graphics();
     screen::panel(g, 30, 80, 260, 120, 0);
     screen::use_default(g);
     screen::centre_text(g);
-    screen::say(g, screen::kDialogTextX, 100, 15, name);
-    game.m.speech_quiet(false);
+    screen::write_at(g, screen::kDialogTextX, 100, 15, name);
+    game.machine.speech_quiet(false);
 }
 
 }  // namespace
 
 std::optional<std::string> file_name_entry(game::Game& game, int panel_colour) {
-    platform::Graphics& g = game.g();
+    platform::Graphics& g = game.graphics();
     screen::panel(g, screen::kDialogPanel, panel_colour);
     screen::use_small(g);
     screen::centre_text(g);
-    screen::say(g, screen::kDialogTextX, 40, 14, " Zadej jméno souboru :"_k);
-    screen::say(g, screen::kDialogTextX, 60, 14, "( maximálně 8 znaků )"_k);
+    screen::write_at(g, screen::kDialogTextX, 40, 14, " Zadej jméno souboru :"_k);
+    screen::write_at(g, screen::kDialogTextX, 60, 14, "( maximálně 8 znaků )"_k);
     std::string name;
-    game.s.spoken_list.entry = &name;
-    game.m.expect_name(true);
+    game.state.spoken_list.entry = &name;
+    game.machine.expect_name(true);
     for (int keystroke = 1;; ++keystroke) {
         // An extended key counts as its scan code: the arrows type H, K, M, P and F1 a semicolon.
-        const std::uint8_t key = platform::read_whole_key(game.m).code;
+        const std::uint8_t key = platform::read_whole_key(game.machine).code;
         if (key == platform::kEnter) break;
         if (key == platform::kBackspace) {
             if (!name.empty()) name.pop_back();
@@ -58,8 +58,8 @@ std::optional<std::string> file_name_entry(game::Game& game, int panel_colour) {
         // The 16th keystroke ends the entry as if Enter followed it.
         if (keystroke == kMaxKeystrokes) break;
     }
-    game.s.spoken_list.entry = nullptr;
-    game.m.expect_name(false);
+    game.state.spoken_list.entry = nullptr;
+    game.machine.expect_name(false);
     // An empty name names no file; it is refused like one that is too long. A code 0 cannot be part of
     // a file name.
     if (name.empty() || name.size() > kMaxName || name.find('\0') != std::string::npos) {

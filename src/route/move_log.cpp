@@ -35,21 +35,21 @@ std::string log_line(int x, int y, int z) {
 
 void create_log(game::Game& game) {
     platform::OutputFile f;
-    if (const int err = f.create(kLogName)) game.m.fatal_io("create", kLogName, err);
-    if (const int err = f.close()) game.m.fatal_io("close", kLogName, err);
+    if (const int err = f.create(kLogName)) game.machine.fatal_io("create", kLogName, err);
+    if (const int err = f.close()) game.machine.fatal_io("close", kLogName, err);
 }
 
 void append_position(game::Game& game, int x, int y, int z) {
     platform::OutputFile f;
-    if (const int err = f.open_append(kLogName)) game.m.fatal_io("append to", kLogName, err);
+    if (const int err = f.open_append(kLogName)) game.machine.fatal_io("append to", kLogName, err);
     // A line is there whole or not at all, even when the disk is full or a size limit is met.
-    if (const int err = f.write_whole(log_line(x, y, z))) game.m.fatal_io("write to", kLogName, err);
-    if (const int err = f.close()) game.m.fatal_io("close", kLogName, err);
+    if (const int err = f.write_whole(log_line(x, y, z))) game.machine.fatal_io("write to", kLogName, err);
+    if (const int err = f.close()) game.machine.fatal_io("close", kLogName, err);
 }
 
 void delete_log(game::Game& game) {
     create_log(game);
-    if (const int err = platform::remove_file(kLogName)) game.m.fatal_io("delete", kLogName, err);
+    if (const int err = platform::remove_file(kLogName)) game.machine.fatal_io("delete", kLogName, err);
 }
 
 LoggedPosition parse_log_line(std::string_view line) {
@@ -62,7 +62,7 @@ LoggedPosition parse_log_line(std::string_view line) {
 }
 
 LogReader::LogReader(game::Game& game) : game_(game) {
-    if (const int err = file_.open(kLogName)) game_.m.fatal_io("open", kLogName, err);
+    if (const int err = file_.open(kLogName)) game_.machine.fatal_io("open", kLogName, err);
 }
 
 LogReader::~LogReader() { file_.close(); }
@@ -71,7 +71,7 @@ bool LogReader::next(LoggedPosition& out) {
     if (done_) return false;
     // The end is tested after each line, so even an empty log yields one line.
     if (!first_ && file_.at_end()) {
-        if (file_.error()) game_.m.fatal_io("read", kLogName, file_.error());
+        if (file_.error()) game_.machine.fatal_io("read", kLogName, file_.error());
         done_ = true;
         return false;
     }
@@ -80,11 +80,11 @@ bool LogReader::next(LoggedPosition& out) {
     std::size_t n = 0;
     for (;;) {
         if (file_.at_end()) {
-            if (file_.error()) game_.m.fatal_io("read", kLogName, file_.error());
+            if (file_.error()) game_.machine.fatal_io("read", kLogName, file_.error());
             break;
         }
         char ch = 0;
-        if (const int err = file_.read_byte(ch)) game_.m.fatal_io("read", kLogName, err);
+        if (const int err = file_.read_byte(ch)) game_.machine.fatal_io("read", kLogName, err);
         if (ch == '\n') break;
         if (ch == '\r') continue;
         if (n < sizeof line) line[n++] = ch;
@@ -94,7 +94,7 @@ bool LogReader::next(LoggedPosition& out) {
 }
 
 void LogReader::close() {
-    if (const int err = file_.close()) game_.m.fatal_io("close", kLogName, err);
+    if (const int err = file_.close()) game_.machine.fatal_io("close", kLogName, err);
 }
 
 }  // namespace route

@@ -74,7 +74,7 @@ struct Printout {
 // False when the printer failed during the printout.
 bool print_route(game::Game& game) {
     LogReader log(game);
-    Printout out{game.m.printer()};
+    Printout out{game.machine.printer()};
     out.failed = out.printer.open() != 0;
     out.send(kNewLine);
     out.send(heading());
@@ -109,8 +109,8 @@ LoggedPosition print_dialog(game::Game& game, int panel_colour) {
     script_panel(game, panel_colour, {"Čekám na stisk"_k, "libovolné"_k, "klávesy pro"_k, "tisk pozice."_k});
     any_key_wait(game);
     script_panel(game, panel_colour, {"Prosím čekej"_k, "tisknu pozici."_k});
-    game.m.speech_now();  // the printing does not look for input before the panel is gone
-    if (!printer_ready(game.m.printer()) || !print_route(game))
+    game.machine.speech_now();  // the printing does not look for input before the panel is gone
+    if (!printer_ready(game.machine.printer()) || !print_route(game))
         notice(game, panel_colour, "Tiskárna není"_k, "připravena."_k);
     return trail_display(game, panel_colour);
 }

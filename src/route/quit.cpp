@@ -10,16 +10,16 @@ namespace route {
 using namespace platform::literals;
 
 LoggedPosition quit_dialog(game::Game& game, int panel_colour) {
-    platform::Graphics& g = game.g();
+    platform::Graphics& g = game.graphics();
     screen::panel(g, screen::kDialogPanel, panel_colour);
     screen::use_script(g);
     screen::centre_text(g);
-    screen::say(g, screen::kDialogTextX, 50, 14, "Chceš ukončit hru?"_k);
+    screen::write_at(g, screen::kDialogTextX, 50, 14, "Chceš ukončit hru?"_k);
     if (!yes_no_prompt(game, 100)) return trail_display(game, panel_colour);
     g.clear_device();
     delete_log(game);
-    game.m.set_text_mode();
-    game.m.exit(1, platform::Ending::quit);
+    game.machine.set_text_mode();
+    game.machine.exit(1, platform::Ending::quit);
 }
 
 }  // namespace route

@@ -32,7 +32,7 @@ struct Target {
     [[noreturn]] void fail(std::string_view operation, int error) {
         file.close();
         if (!temp.empty()) platform::remove_file(temp);
-        game.m.fatal_io(operation, report_name, error);
+        game.machine.fatal_io(operation, report_name, error);
     }
     void write(std::string_view bytes) {
         if (const int err = file.write(bytes)) fail("write to", err);
@@ -59,18 +59,18 @@ void finish_target(Target& t) {
 // when it holds more than a load takes, so that nothing is saved that could not be loaded again.
 bool read_log(game::Game& game, std::string& bytes) {
     platform::InputFile log;
-    if (const int err = log.open(kLogName)) game.m.fatal_io("open", kLogName, err);
+    if (const int err = log.open(kLogName)) game.machine.fatal_io("open", kLogName, err);
     char ch = 0;
     while (!log.at_end()) {
-        if (const int err = log.read_byte(ch)) game.m.fatal_io("read", kLogName, err);
+        if (const int err = log.read_byte(ch)) game.machine.fatal_io("read", kLogName, err);
         if (ch == kEndOfText) break;
         if (bytes.size() == kMaxLoadBytes) return false;
         bytes += ch;
     }
     // The end test takes a read error for the end; one more read tells the two apart.
     if (ch != kEndOfText)
-        if (const int err = log.read_byte(ch)) game.m.fatal_io("read", kLogName, err);
-    if (const int err = log.close()) game.m.fatal_io("close", kLogName, err);
+        if (const int err = log.read_byte(ch)) game.machine.fatal_io("read", kLogName, err);
+    if (const int err = log.close()) game.machine.fatal_io("close", kLogName, err);
     return true;
 }
 

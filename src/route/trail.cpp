@@ -37,7 +37,7 @@ constexpr std::array<Proverb, 10> kProverbs = {{
 }  // namespace
 
 LoggedPosition trail_display(game::Game& game, int panel_colour) {
-    platform::Graphics& g = game.g();
+    platform::Graphics& g = game.graphics();
     screen::panel(g, screen::kDialogPanel, panel_colour);
     LogReader log(game);
     g.set_colour(15);
@@ -73,17 +73,17 @@ std::string trail_summary(game::Game& game) {
 }
 
 LoggedPosition hint_screen(game::Game& game, int panel_colour) {
-    platform::Graphics& g = game.g();
+    platform::Graphics& g = game.graphics();
     screen::panel(g, screen::kDialogPanel, panel_colour);
     screen::use_script(g);
     screen::centre_text(g);
     g.set_colour(14);
-    game.m.randomize();
-    const Proverb& proverb = kProverbs[static_cast<std::size_t>(game.m.random(10))];
+    game.machine.randomize();
+    const Proverb& proverb = kProverbs[static_cast<std::size_t>(game.machine.random(10))];
     for (int i = 0; i < proverb.count; ++i)
         g.out_text_xy(screen::kDialogTextX, 30 + 30 * i, proverb.lines[i]);
     screen::use_small(g);
-    screen::say(g, screen::kDialogTextX, 150, 10, "Čekám na stisk libovolné klávesy..."_k);
+    screen::write_at(g, screen::kDialogTextX, 150, 10, "Čekám na stisk libovolné klávesy..."_k);
     any_key_wait(game);
     return trail_display(game, panel_colour);
 }

@@ -22,7 +22,7 @@ constexpr std::array<std::string_view, 7> kWeekdays = {
 void caption(platform::Graphics& g, int x, int y, int colour, std::string_view text) {
     use_small(g);
     centre_text(g);
-    say(g, x, y, colour, text);
+    write_at(g, x, y, colour, text);
 }
 
 }  // namespace

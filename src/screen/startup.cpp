@@ -11,7 +11,7 @@ using namespace platform::literals;
 namespace {
 
 // A text of the text screen in the chosen language.
-std::string text(std::string_view kam) { return platform::kamenicky_to_utf8(platform::tr(kam)); }
+std::string text(std::string_view kamenicky) { return platform::kamenicky_to_utf8(platform::tr(kamenicky)); }
 
 }  // namespace
 

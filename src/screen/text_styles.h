@@ -18,9 +18,9 @@ inline void centre_text(platform::Graphics& g) {
     g.set_text_justify(platform::HJustify::centre, platform::VJustify::centre);
 }
 
-inline void say(platform::Graphics& g, int x, int y, int colour, std::string_view kam) {
+inline void write_at(platform::Graphics& g, int x, int y, int colour, std::string_view kamenicky) {
     g.set_colour(colour);
-    g.out_text_xy(x, y, kam);
+    g.out_text_xy(x, y, kamenicky);
 }
 
 // Over a translated text centred on x, its letter at `index` drawn again alone, where it stands in the

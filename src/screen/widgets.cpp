@@ -48,14 +48,15 @@ void button_shape(platform::Graphics& g, int x1, int y1, int x2, int y2, int fil
 
 // A translated label: the word in the text colour, then its key letter (the letter the Czech label
 // marks, found in the word) drawn over in the colour that marks it.
-void translated_label(platform::Graphics& g, int x, int y, const ButtonColours& c, std::string_view kam,
+void translated_label(platform::Graphics& g, int x, int y, const ButtonColours& c, std::string_view kamenicky,
                       std::string_view shown) {
     g.set_colour(c.text);
-    g.out_text_xy(x, y, kam);
+    g.out_text_xy(x, y, kamenicky);
     const bool first_marked = c.first_letter != c.text;
-    const bool second_marked = c.second_letter != c.text && kam.size() >= 2;
+    const bool second_marked = c.second_letter != c.text && kamenicky.size() >= 2;
     if (!first_marked && !second_marked) return;
-    const char key = static_cast<char>(std::toupper(static_cast<unsigned char>(kam[first_marked ? 0 : 1])));
+    const char key =
+        static_cast<char>(std::toupper(static_cast<unsigned char>(kamenicky[first_marked ? 0 : 1])));
     std::size_t at = 0;
     while (at < shown.size() && std::toupper(static_cast<unsigned char>(shown[at])) != key) ++at;
     if (at == shown.size()) return;
@@ -64,22 +65,22 @@ void translated_label(platform::Graphics& g, int x, int y, const ButtonColours& 
 }
 
 void label(platform::Graphics& g, int x1, int y1, int x2, int y2, const ButtonColours& c, int first_shift,
-           int second_shift, double lift, std::string_view kam) {
-    if (const std::string_view shown = platform::tr(kam); shown.data() != kam.data()) {
+           int second_shift, double lift, std::string_view kamenicky) {
+    if (const std::string_view shown = platform::tr(kamenicky); shown.data() != kamenicky.data()) {
         const double cx = (x1 + x2) / 2.0;
         const double cy = (y1 + y2) / 2.0 - lift;
-        translated_label(g, static_cast<int>(cx), static_cast<int>(cy), c, kam, shown);
+        translated_label(g, static_cast<int>(cx), static_cast<int>(cy), c, kamenicky, shown);
         return;
     }
-    const std::size_t n = kam.size();
+    const std::size_t n = kamenicky.size();
     std::string first(n, ' ');
     std::string second(n < 2 ? 1 : n, ' ');
-    if (n >= 1) first[0] = kam[0];
-    if (n >= 2) second[1] = kam[1];
+    if (n >= 1) first[0] = kamenicky[0];
+    if (n >= 2) second[1] = kamenicky[1];
     const double cx = (x1 + x2) / 2.0;
     const double cy = (y1 + y2) / 2.0 - lift;
     g.set_colour(c.text);
-    g.out_text_xy(static_cast<int>(cx), static_cast<int>(cy), kam);
+    g.out_text_xy(static_cast<int>(cx), static_cast<int>(cy), kamenicky);
     g.set_colour(c.first_letter);
     g.out_text_xy(static_cast<int>(cx + first_shift), static_cast<int>(cy), first);
     g.set_colour(c.second_letter);
@@ -117,19 +118,19 @@ void bevelled_box(platform::Graphics& g, int x1, int y1, int x2, int y2, int col
 }
 
 void text_button(platform::Graphics& g, int x1, int y1, int x2, int y2, const ButtonColours& colours,
-                 int size, int font, int first_shift, int second_shift, std::string_view kam) {
+                 int size, int font, int first_shift, int second_shift, std::string_view kamenicky) {
     button_shape(g, x1, y1, x2, y2, colours.fill);
     g.set_text_justify(platform::HJustify::centre, platform::VJustify::centre);
     g.set_text_style(font, 0, size);
-    label(g, x1, y1, x2, y2, colours, first_shift, second_shift, 3.0, kam);
+    label(g, x1, y1, x2, y2, colours, first_shift, second_shift, 3.0, kamenicky);
 }
 
 void key_button(platform::Graphics& g, int x1, int y1, int x2, int y2, const ButtonColours& colours,
-                std::string_view kam) {
+                std::string_view kamenicky) {
     button_shape(g, x1, y1, x2, y2, colours.fill);
     g.set_text_justify(platform::HJustify::centre, platform::VJustify::centre);
     g.set_text_style(platform::kDefaultFont, 0, 1);
-    label(g, x1, y1, x2, y2, colours, 0, 0, 0.0, kam);
+    label(g, x1, y1, x2, y2, colours, 0, 0, 0.0, kamenicky);
 }
 
 }  // namespace screen

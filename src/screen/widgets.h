@@ -22,8 +22,8 @@ struct ButtonColours {
 };
 
 void text_button(platform::Graphics& g, int x1, int y1, int x2, int y2, const ButtonColours& colours,
-                 int size, int font, int first_shift, int second_shift, std::string_view kam);
+                 int size, int font, int first_shift, int second_shift, std::string_view kamenicky);
 void key_button(platform::Graphics& g, int x1, int y1, int x2, int y2, const ButtonColours& colours,
-                std::string_view kam);
+                std::string_view kamenicky);
 
 }  // namespace screen

@@ -19,17 +19,17 @@
 namespace shell {
 
 void start_values(game::Game& game) {
-    game::GameState& s = game.s;
+    game::GameState& s = game.state;
     s.position = game::kStart;
     items::clear_placements(s.items);
     items::place_starting_items(s.items);
     s.world = game::WorldState{};
-    screen::position_box(game.m, s.position.x, s.position.y, s.position.z, s.panel_colour);
+    screen::position_box(game.machine, s.position.x, s.position.y, s.position.z, s.panel_colour);
     route::append_position(game, s.position.x, s.position.y, s.position.z);
     // The first screen says the place first; F7 tells what is carried.
-    game.m.speech_quiet(true);
+    game.machine.speech_quiet(true);
     items::draw_inventory_panel(game);
-    game.m.speech_quiet(false);
+    game.machine.speech_quiet(false);
     show_pointer(game);
     s.left_button = s.right_button = s.middle_button = false;
     set_pointer_shape(game);
@@ -40,11 +40,11 @@ void main_loop(game::Game& game) {
     const auto table = world::place_table();
     // Only the machine's exit ends the game: a quit, a death or the win.
     for (;;) {
-        game.s.idle_reference = game.m.time_of_day();
+        game.state.idle_reference = game.machine.time_of_day();
         bool ran = false;
         // An entry further down can match the position its predecessor moved to, in the same pass.
         for (const world::Place& place : table) {
-            const game::Position& p = game.s.position;
+            const game::Position& p = game.state.position;
             if (place.x == p.x && place.y == p.y && place.z == p.z) {
                 run_place(game, place);
                 ran = true;
@@ -52,13 +52,13 @@ void main_loop(game::Game& game) {
         }
         if (!ran) {
             // Only a position from outside could do this; never spin without reading input.
-            const game::Position& p = game.s.position;
-            game.m.set_text_mode();
-            game.m.console().set_colour(7);
-            game.m.console().write_line("Internal error: position " + std::to_string(p.x) + "," +
-                                        std::to_string(p.y) + "," + std::to_string(p.z) +
-                                        " is no place of the world.");
-            game.m.exit(kNoPlaceExitCode);
+            const game::Position& p = game.state.position;
+            game.machine.set_text_mode();
+            game.machine.console().set_colour(7);
+            game.machine.console().write_line("Internal error: position " + std::to_string(p.x) + "," +
+                                              std::to_string(p.y) + "," + std::to_string(p.z) +
+                                              " is no place of the world.");
+            game.machine.exit(kNoPlaceExitCode);
         }
     }
 }
@@ -70,15 +70,15 @@ void run_game(platform::Machine& m, const std::vector<std::string>& parameters) 
     screen::graphics_startup(m, screen::kGameStartup);
     sound_check(game, platform::installed_sound_folder());
     const GameOptions options = parse_game_options(parameters);
-    game.s.mouse_enabled = options.mouse;
-    game.s.screen_saver_enabled = options.screen_saver;
-    game.s.skip_opening_screens = options.skip_opening;
+    game.state.mouse_enabled = options.mouse;
+    game.state.screen_saver_enabled = options.screen_saver;
+    game.state.skip_opening_screens = options.skip_opening;
     if (options.mouse) mouse_startup(game);
-    game.s.panel_colour = static_cast<std::uint8_t>(options.colour);
-    game.s.button_colour = static_cast<std::uint8_t>(options.colour);
+    game.state.panel_colour = static_cast<std::uint8_t>(options.colour);
+    game.state.button_colour = static_cast<std::uint8_t>(options.colour);
     if (options.skip_opening) m.delay(10);
     else about_and_story(game);
-    screen::main_screen(m, game.s.panel_colour, game.s.button_colour);
+    screen::main_screen(m, game.state.panel_colour, game.state.button_colour);
     m.gfx().set_colour(15);
     screen::use_small(m.gfx());
     route::create_log(game);

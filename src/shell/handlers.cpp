@@ -18,22 +18,22 @@ using namespace platform::literals;
 namespace {
 
 void draw(game::Game& game, const screen::ButtonLayout& b, bool pressed) {
-    screen::redraw_button(game.g(), b, game.s.button_colour, pressed);
+    screen::redraw_button(game.graphics(), b, game.state.button_colour, pressed);
 }
 
 void draw_position_box(game::Game& game) {
-    screen::position_box(game.m, game.s.position.x, game.s.position.y, game.s.position.z,
-                         game.s.panel_colour);
+    screen::position_box(game.machine, game.state.position.x, game.state.position.y, game.state.position.z,
+                         game.state.panel_colour);
 }
 
 void move(game::Game& game, Handler h, const screen::ButtonLayout& b, bool by_pointer) {
     hide_pointer(game);
     draw(game, b, true);
-    game.m.delay(50);
-    game::Position& p = game.s.position;
+    game.machine.delay(50);
+    game::Position& p = game.state.position;
     p = destination(h, p);
-    game.s.leave_place = true;
-    if (by_pointer) game.s.left_button = false;
+    game.state.leave_place = true;
+    if (by_pointer) game.state.left_button = false;
     draw(game, b, false);
     route::append_position(game, p.x, p.y, p.z);
     draw_position_box(game);
@@ -42,36 +42,36 @@ void move(game::Game& game, Handler h, const screen::ButtonLayout& b, bool by_po
 
 // Where the player stands after a dialog, said when the place comes back as it was.
 void say_back_at(game::Game& game) {
-    if (!game.m.speaking()) return;
-    const game::Position& p = game.s.position;
-    game.m.speech_fallback(std::string(platform::tr("Zpět na "_k)) + std::to_string(p.x) + "," +
-                           std::to_string(p.y) + "," + std::to_string(p.z) + ".");
+    if (!game.machine.speaking()) return;
+    const game::Position& p = game.state.position;
+    game.machine.speech_fallback(std::string(platform::tr("Zpět na "_k)) + std::to_string(p.x) + "," +
+                                 std::to_string(p.y) + "," + std::to_string(p.z) + ".");
 }
 
 // What a dialog took from the carried things: the inventory panel only loses its rows, which says nothing.
 void say_lost(game::Game& game, const std::array<bool, game::kItemCount>& before) {
-    if (!game.m.speaking()) return;
+    if (!game.machine.speaking()) return;
     std::string lost;
     for (const items::ItemInfo& i : items::kItemTable) {
-        if (!before[game::index(i.item)] || game.s.items.is_carried(i.item)) continue;
+        if (!before[game::index(i.item)] || game.state.items.is_carried(i.item)) continue;
         lost += lost.empty() ? std::string(platform::tr("Už nemáš: "_k)) : std::string(", ");
         lost += platform::tr(i.label);
     }
-    if (!lost.empty()) game.m.speech_note(lost + ".");
+    if (!lost.empty()) game.machine.speech_note(lost + ".");
 }
 
 void action(game::Game& game, Handler h, const screen::ButtonLayout& b, bool by_pointer) {
-    const std::array<bool, game::kItemCount> before = game.s.items.carried;
+    const std::array<bool, game::kItemCount> before = game.state.items.carried;
     hide_pointer(game);
     draw(game, b, true);
-    game.m.delay(50);
+    game.machine.delay(50);
     draw(game, b, false);
     handler_row(h).item_dialog(game);
     say_lost(game, before);
     say_back_at(game);
-    game.s.leave_place = true;
-    if (by_pointer) game.s.left_button = false;
-    const game::Position& p = game.s.position;
+    game.state.leave_place = true;
+    if (by_pointer) game.state.left_button = false;
+    const game::Position& p = game.state.position;
     route::append_position(game, p.x, p.y, p.z);
     draw_position_box(game);
     show_pointer(game);
@@ -80,26 +80,27 @@ void action(game::Game& game, Handler h, const screen::ButtonLayout& b, bool by_
 void function_key(game::Game& game, Handler h, const screen::ButtonLayout& b) {
     hide_pointer(game);
     draw(game, b, true);
-    game.m.sound(800);
-    game.m.delay(50);
-    game.m.nosound();
+    game.machine.sound(800);
+    game.machine.delay(50);
+    game.machine.nosound();
     draw(game, b, false);
-    const int colour = game.s.panel_colour;
+    const int colour = game.state.panel_colour;
     const HandlerRow& row = handler_row(h);
     const route::LoggedPosition last = row.function_dialog(game, colour);
     // The trail the dialog leaves in the panel, after a hint, a save or a load.
-    if (game.m.speaking() && (h == Handler::hint || h == Handler::save || h == Handler::load))
-        game.m.speech_note(route::trail_summary(game));
+    if (game.machine.speaking() && (h == Handler::hint || h == Handler::save || h == Handler::load))
+        game.machine.speech_note(route::trail_summary(game));
     if (row.after == AfterDialog::at_log_end) {
         // The player stands on the last logged position; loads are checked, so it is a place.
-        game.s.position = game::Position{static_cast<std::uint8_t>(last.x), static_cast<std::uint8_t>(last.y),
-                                         static_cast<std::uint8_t>(last.z)};
+        game.state.position =
+            game::Position{static_cast<std::uint8_t>(last.x), static_cast<std::uint8_t>(last.y),
+                           static_cast<std::uint8_t>(last.z)};
         draw_position_box(game);
-        game.s.leave_place = true;
+        game.state.leave_place = true;
     } else {
         say_back_at(game);
     }
-    if (row.after != AfterDialog::style_kept) screen::use_small(game.g());
+    if (row.after != AfterDialog::style_kept) screen::use_small(game.graphics());
     show_pointer(game);
 }
 
@@ -109,7 +110,7 @@ const screen::ButtonLayout& button_of(Handler handler) { return screen::button(h
 
 void offer(game::Game& game, Handler h, int key) {
     // A move or an action ends the pass for every later handler, its key part too: at most one a pass.
-    if (game.s.leave_place) return;
+    if (game.state.leave_place) return;
     const screen::ButtonLayout& b = button_of(h);
     auto act = [&](bool by_pointer) {
         switch (handler_row(h).kind) {
@@ -119,7 +120,7 @@ void offer(game::Game& game, Handler h, int key) {
         }
     };
     if (key != kNoKey && (key == b.key1 || key == b.key2)) act(false);
-    const game::GameState& s = game.s;
+    const game::GameState& s = game.state;
     if (!s.leave_place && s.left_button && b.rect.strictly_inside(s.pointer_x, s.pointer_y)) act(true);
 }
 

@@ -24,49 +24,50 @@ void typewriter(platform::Machine& m, std::string_view line, int y) {
 }
 
 void about_screen(game::Game& game) {
-    platform::Graphics& g = game.g();
-    const int panel_colour = game.s.panel_colour;
+    platform::Graphics& g = game.graphics();
+    const int panel_colour = game.state.panel_colour;
     // The justification is still the start-up's left and top until the notices.
     g.clear_device();
     screen::panel(g, 80, 40, 560, 415, panel_colour);
     screen::bevelled_box(g, 80, 80, 560, 120, panel_colour);
 
     screen::use_script(g);
-    screen::say(g, 100, 30, 12, kEdition);
-    screen::say(g, 420, 30, 10, kVersion);
+    screen::write_at(g, 100, 30, 12, kEdition);
+    screen::write_at(g, 420, 30, 10, kVersion);
 
     screen::use_medium(g);
     g.set_colour(14);
-    typewriter(game.m, platform::tr(kTitleLine1), 80);
-    typewriter(game.m, platform::tr(kTitleLine2), 100);
+    typewriter(game.machine, platform::tr(kTitleLine1), 80);
+    typewriter(game.machine, platform::tr(kTitleLine2), 100);
 
     screen::bevelled_box(g, 80, 130, 560, 250, panel_colour);
     for (const CreditRow& row : kCredits) {
         screen::use_medium(g);
-        screen::say(g, row.label_x, row.label_y, 10, row.label);
+        screen::write_at(g, row.label_x, row.label_y, 10, row.label);
         screen::use_script(g);
-        screen::say(g, row.name_x, row.name_y, 11, row.name);
+        screen::write_at(g, row.name_x, row.name_y, 11, row.name);
     }
 
     screen::bevelled_box(g, 80, 260, 560, 340, panel_colour);
     screen::centre_text(g);
     screen::use_small(g);
-    for (const PlacedText& notice : kNotices) screen::say(g, notice.x, notice.y, notice.colour, notice.text);
+    for (const PlacedText& notice : kNotices)
+        screen::write_at(g, notice.x, notice.y, notice.colour, notice.text);
 
     g.set_colour(10);
     play_cue(game, "uvod.voc");  // nothing when sound is off
-    screen::say(g, 320, 455, 10, kKeyPrompt);
-    platform::read_whole_key(game.m);
+    screen::write_at(g, 320, 455, 10, kKeyPrompt);
+    platform::read_whole_key(game.machine);
 }
 
 void story_screen(game::Game& game) {
-    platform::Graphics& g = game.g();
-    screen::panel(g, screen::kScreenFrame, game.s.panel_colour);
+    platform::Graphics& g = game.graphics();
+    screen::panel(g, screen::kScreenFrame, game.state.panel_colour);
     screen::use_script(g);
-    for (const StoryLine& line : kStory) screen::say(g, kStoryX, line.y, 15, line.text);
+    for (const StoryLine& line : kStory) screen::write_at(g, kStoryX, line.y, 15, line.text);
     screen::use_small(g);
-    screen::say(g, 320, 455, 14, kKeyPrompt);
-    platform::read_whole_key(game.m);
+    screen::write_at(g, 320, 455, 14, kKeyPrompt);
+    platform::read_whole_key(game.machine);
 }
 
 }  // namespace

@@ -13,8 +13,9 @@ using namespace platform::literals;
 using world::PlaceEvent;
 
 void draw_place_text(game::Game& game, const world::Place& place) {
-    platform::Graphics& g = game.g();
-    const bool shot = place.event == PlaceEvent::office && game.s.items.is_carried(game::Item::red_folder);
+    platform::Graphics& g = game.graphics();
+    const bool shot =
+        place.event == PlaceEvent::office && game.state.items.is_carried(game::Item::red_folder);
     g.set_colour(15);
     g.circle(screen::trail_dot_x(place.x), screen::trail_dot_y(place.y), 1);  // the place joins the trail
     screen::panel(g, screen::kDescriptionPanel, 15);
@@ -30,8 +31,8 @@ void draw_place_text(game::Game& game, const world::Place& place) {
 }
 
 void after_items_listing(game::Game& game, const world::Place& place) {
-    if (place.event != PlaceEvent::postwoman || !game.s.world.postwoman_present) return;
-    platform::Graphics& g = game.g();
+    if (place.event != PlaceEvent::postwoman || !game.state.world.postwoman_present) return;
+    platform::Graphics& g = game.graphics();
     g.set_colour(1);
     screen::centre_text(g);
     screen::use_script(g);
@@ -45,7 +46,7 @@ void on_arrival(game::Game& game, const world::Place& place) {
 }
 
 void every_pass(game::Game& game, const world::Place& place) {
-    if (place.event != PlaceEvent::burning_well || !game.s.world.ranch_burned) return;
+    if (place.event != PlaceEvent::burning_well || !game.state.world.ranch_burned) return;
     hide_pointer(game);
     citymap::winning_sequence(game);
 }

@@ -14,7 +14,7 @@ namespace {
 // Gates are evaluated every time a list runs, so a handler can appear or vanish while the player stays.
 void run_list(game::Game& game, const world::Place& place, std::span<const world::ListEntry> list, int key) {
     for (const world::ListEntry& entry : list) {
-        if (!world::entry_active(place, entry, game.s.world, game.s.items)) continue;
+        if (!world::entry_active(place, entry, game.state.world, game.state.items)) continue;
         offer(game, entry.handler, key);
     }
 }
@@ -23,12 +23,12 @@ void run_list(game::Game& game, const world::Place& place, std::span<const world
 
 void place_loop_pass(game::Game& game, const world::Place& place) {
     poll_mouse(game);
-    if (game.m.key_pressed()) {
+    if (game.machine.key_pressed()) {
         // Scan codes share values with capitals (72 is H, 80 is P): they reach only the arrow list.
-        const platform::WholeKey key = platform::read_whole_key(game.m);
+        const platform::WholeKey key = platform::read_whole_key(game.machine);
         run_list(game, place, key.extended ? place.arrow_list : place.letter_list, key.code);
     }
-    if (game.s.left_button) {
+    if (game.state.left_button) {
         run_list(game, place, place.arrow_list, kNoKey);
         run_list(game, place, place.letter_list, kNoKey);
     }
@@ -42,11 +42,11 @@ void run_place(game::Game& game, const world::Place& place) {
     if (place.lists_items) items::list_items_here(game);
     after_items_listing(game, place);
     show_pointer(game);
-    game.s.leave_place = false;
+    game.state.leave_place = false;
     on_arrival(game, place);
     do {
         place_loop_pass(game, place);
-    } while (!game.s.leave_place);
+    } while (!game.state.leave_place);
 }
 
 }  // namespace shell

@@ -46,8 +46,8 @@ void labelled_logo(platform::Graphics& g, Point p, int colour, std::string_view 
 }
 
 void saver_cycle(game::Game& game) {
-    platform::Machine& m = game.m;
-    platform::Graphics& g = game.g();
+    platform::Machine& m = game.machine;
+    platform::Graphics& g = game.graphics();
     m.randomize();
     std::array<Point, 3> at{};
     for (Point& p : at) {
@@ -72,28 +72,28 @@ void saver_cycle(game::Game& game) {
 }  // namespace
 
 void screen_saver(game::Game& game) {
-    platform::Machine& m = game.m;
+    platform::Machine& m = game.machine;
     m.gfx().clear_device();
     do {
         saver_cycle(game);
     } while (!m.key_pressed());
     // Swallowed whole: the key only ends the saver.
     platform::read_whole_key(m);
-    screen::main_screen(m, game.s.panel_colour, game.s.button_colour);
-    route::trail_display(game, game.s.panel_colour);
+    screen::main_screen(m, game.state.panel_colour, game.state.button_colour);
+    route::trail_display(game, game.state.panel_colour);
 }
 
 void idle_check(game::Game& game) {
-    if (!game.s.screen_saver_enabled) return;
-    if (!idle_elapsed(game.m.time_of_day(), game.s.idle_reference)) return;
+    if (!game.state.screen_saver_enabled) return;
+    if (!idle_elapsed(game.machine.time_of_day(), game.state.idle_reference)) return;
     hide_pointer(game);
     screen_saver(game);
-    game.s.leave_place = true;  // the place procedure draws the description again
+    game.state.leave_place = true;  // the place procedure draws the description again
     show_pointer(game);
     items::draw_inventory_panel(game);
-    const game::Position& p = game.s.position;
-    screen::position_box(game.m, p.x, p.y, p.z, game.s.panel_colour);
-    game.s.idle_reference = game.m.time_of_day();
+    const game::Position& p = game.state.position;
+    screen::position_box(game.machine, p.x, p.y, p.z, game.state.panel_colour);
+    game.state.idle_reference = game.machine.time_of_day();
 }
 
 }  // namespace shell

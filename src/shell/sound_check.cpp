@@ -27,13 +27,13 @@ std::size_t files_present(const std::string& folder) {
 
 void sound_check(game::Game& game, const std::string& installed_folder) {
     const std::size_t own = files_present("");
-    game.s.sound_off = own != kSoundFiles.size();
+    game.state.sound_off = own != kSoundFiles.size();
     // A partial set of the player's own stays silent, as it always has; only an empty folder falls back.
     if (own == 0 && !installed_folder.empty() && files_present(installed_folder) == kSoundFiles.size()) {
-        game.s.sound_off = false;
-        game.m.set_sound_folder(installed_folder);
+        game.state.sound_off = false;
+        game.machine.set_sound_folder(installed_folder);
     }
-    if (!game.m.audio_available()) game.s.sound_off = true;
+    if (!game.machine.audio_available()) game.state.sound_off = true;
 }
 
 }  // namespace shell

@@ -79,15 +79,17 @@ std::string position_text(const game::Position& p) {
 
 }  // namespace
 
-SpokenHelp::SpokenHelp(game::Game& game) : game_(game) { game_.m.set_describer(this); }
+SpokenHelp::SpokenHelp(game::Game& game) : game_(game) { game_.machine.set_describer(this); }
 
-SpokenHelp::~SpokenHelp() { game_.m.set_describer(nullptr); }
+SpokenHelp::~SpokenHelp() { game_.machine.set_describer(nullptr); }
 
 std::string SpokenHelp::ways_and_actions() {
-    if (game_.s.spoken_list.open)
+    if (!game_.state.spoken_list.choices.empty())
+        return std::string(platform::tr(game_.state.spoken_list.choices));
+    if (game_.state.spoken_list.open)
         return std::string(
             platform::tr("Šipka nahoru a šipka dolů posunou rámeček, Enter vybere řádek pod ním."_k));
-    const game::Position& p = game_.s.position;
+    const game::Position& p = game_.state.position;
     const world::Place* place = world::find_place(p.x, p.y, p.z);
     if (!place) return {};
     // The live buttons, in the order of the place's lists, each once (a looping place's stay variants
@@ -96,7 +98,7 @@ std::string SpokenHelp::ways_and_actions() {
     std::array<bool, screen::kButtonCount> told{};
     for (const auto* list : {&place->arrow_list, &place->letter_list}) {
         for (const world::ListEntry& entry : *list) {
-            if (!world::entry_active(*place, entry, game_.s.world, game_.s.items)) continue;
+            if (!world::entry_active(*place, entry, game_.state.world, game_.state.items)) continue;
             const HandlerRow& row = handler_row(entry.handler);
             const auto b = static_cast<std::size_t>(row.button);
             if (told[b] || row.phrase.empty()) continue;
@@ -113,17 +115,17 @@ std::string SpokenHelp::ways_and_actions() {
 std::string SpokenHelp::carried() {
     std::vector<std::string_view> labels;
     for (const items::ItemInfo& i : items::kItemTable)
-        if (game_.s.items.is_carried(i.item)) labels.push_back(platform::tr(i.label));
+        if (game_.state.items.is_carried(i.item)) labels.push_back(platform::tr(i.label));
     std::string out = labels.empty() ? std::string(platform::tr("Nic neneseš."_k))
                                      : std::string(platform::tr("Neseš: "_k)) + listing(labels) + ".";
     // The money is shown with the cash, and only while it is carried.
-    if (game_.s.items.is_carried(game::Item::cash))
-        out += std::string(platform::tr(" Máš "_k)) + dollars(game_.s.world.money) + ".";
+    if (game_.state.items.is_carried(game::Item::cash))
+        out += std::string(platform::tr(" Máš "_k)) + dollars(game_.state.world.money) + ".";
     return out;
 }
 
 std::string SpokenHelp::screen() {
-    const game::SpokenList& list = game_.s.spoken_list;
+    const game::SpokenList& list = game_.state.spoken_list;
     std::string out;
     if (list.entry) {
         if (list.entry->empty()) return std::string(platform::tr("Jméno souboru je zatím prázdné."_k));
@@ -133,20 +135,20 @@ std::string SpokenHelp::screen() {
         for (std::string_view line : list.question) platform::append_line(out, platform::tr(line));
         return out + " " + std::string(platform::tr("Na řádku:"_k)) + " " + std::string(list.row) + ".";
     }
-    const game::Position& p = game_.s.position;
+    const game::Position& p = game_.state.position;
     const world::Place* place = world::find_place(p.x, p.y, p.z);
     if (!place) return {};
     out = position_text(p) + ".";
     const bool shot =
-        place->event == world::PlaceEvent::office && game_.s.items.is_carried(game::Item::red_folder);
+        place->event == world::PlaceEvent::office && game_.state.items.is_carried(game::Item::red_folder);
     for (const world::DescriptionLine& line : shot ? place->second_description : place->description)
         platform::append_line(out, platform::tr(line.text));
-    if (place->event == world::PlaceEvent::postwoman && game_.s.world.postwoman_present)
+    if (place->event == world::PlaceEvent::postwoman && game_.state.world.postwoman_present)
         platform::append_line(out, platform::tr("Vidíš pošťačku."_k));
     if (place->lists_items) {
         std::string here;
         for (const items::ItemInfo& i : items::kItemTable)
-            if (i.has_placement && game_.s.items.lies_at(i.item, p.x, p.y, p.z))
+            if (i.has_placement && game_.state.items.lies_at(i.item, p.x, p.y, p.z))
                 platform::append_line(here, platform::tr(i.here_word));
         if (!here.empty())
             platform::append_line(out, std::string(platform::tr("Vidíš tyto věci:"_k)) + " " + here);

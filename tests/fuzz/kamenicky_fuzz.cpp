@@ -13,10 +13,10 @@ extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size
     const std::string_view bytes(reinterpret_cast<const char*>(data), size);
     const std::string utf8 = platform::kamenicky_to_utf8(bytes);
     FUZZ_CHECK(platform::utf8_to_kamenicky(utf8) == bytes);
-    const std::string kam = platform::utf8_to_kamenicky(bytes);
-    FUZZ_CHECK(kam.size() <= bytes.size());
+    const std::string kamenicky = platform::utf8_to_kamenicky(bytes);
+    FUZZ_CHECK(kamenicky.size() <= bytes.size());
     // What came out of arbitrary UTF-8 is a fixed point of the round trip too.
-    FUZZ_CHECK(platform::utf8_to_kamenicky(platform::kamenicky_to_utf8(kam)) == kam);
+    FUZZ_CHECK(platform::utf8_to_kamenicky(platform::kamenicky_to_utf8(kamenicky)) == kamenicky);
     std::size_t i = 0, n = 0;
     while (i < bytes.size()) {
         const std::size_t before = i;

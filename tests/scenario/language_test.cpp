@@ -41,9 +41,9 @@ struct Box {
 
 // The pixels a text's letters can reach, as the rasteriser places them.
 Box box_of(const Text& t) {
-    const std::string kam = platform::utf8_to_kamenicky(t.utf8);
+    const std::string kamenicky = platform::utf8_to_kamenicky(t.utf8);
     if (platform::is_stroked_font(t.font)) {
-        const int w = platform::stroked_text_width(t.font, t.size, kam);
+        const int w = platform::stroked_text_width(t.font, t.size, kamenicky);
         const int ascent = platform::stroked_text_ascent(t.font, t.size);
         const int descent = platform::stroked_text_descent(t.font, t.size);
         const int left = t.h == 1 ? t.x - w / 2 : t.h == 2 ? t.x - w : t.x;
@@ -51,7 +51,7 @@ Box box_of(const Text& t) {
         return {left, baseline - ascent, left + w, baseline + descent};
     }
     const int s = std::max(t.size, 1);
-    const int w = 8 * s * static_cast<int>(kam.size()), h = 8 * s;
+    const int w = 8 * s * static_cast<int>(kamenicky.size()), h = 8 * s;
     const int left = t.h == 1 ? t.x - w / 2 : t.h == 2 ? t.x - w : t.x;
     const int top = t.v == 1 ? t.y - h / 2 : t.v == 0 ? t.y - h : t.y;
     return {left, top, left + w - 1, top + h - 1};
@@ -207,16 +207,16 @@ std::vector<std::string> lines_but_texts(const harness::Run& r) {
 // The marks of keys drawn over a text, letters alone or a few letters among spaces, and the title's
 // letters typed one a cell (checked against their cells apart).
 bool is_mark(const std::string& utf8) {
-    const std::string kam = platform::utf8_to_kamenicky(utf8);
-    if (kam.size() == 1) return true;
+    const std::string kamenicky = platform::utf8_to_kamenicky(utf8);
+    if (kamenicky.size() == 1) return true;
     int letters = 0;
-    for (const char c : kam) {
+    for (const char c : kamenicky) {
         const auto b = static_cast<unsigned char>(c);
         if (b == ' ') continue;
         if (!std::isalpha(b) && b < 0x80) return false;
         ++letters;
     }
-    return letters > 0 && letters <= 2 && kam.find(' ') != std::string::npos;
+    return letters > 0 && letters <= 2 && kamenicky.find(' ') != std::string::npos;
 }
 
 // The texts but the buttons' words (checked with the layout) and the marks drawn over texts.

@@ -216,7 +216,7 @@ TEST_F(WinningSequence, ThreeScreensOneKeyEachThenTheLogIsGoneAndExitOne) {
 
 TEST_F(WinningSequence, WithSoundOffNoCueIsPlayed) {
     start(items_test::keys({"x", "Enter", "F10"}));
-    game->s.sound_off = true;
+    game->state.sound_off = true;
     EXPECT_EQ(run_sequence(), 1);
     EXPECT_FALSE(std::filesystem::exists(route::kLogName));
     EXPECT_EQ(count_lines("cue "), 0);
@@ -226,7 +226,7 @@ TEST_F(WinningSequence, WithSoundOffNoCueIsPlayed) {
 TEST_F(WinningSequence, MapScreenStandsOnThePanelWithItsPromptStartingAtTheMiddle) {
     // One key, then the input runs out at the map's key wait: the screen is left as the player sees it.
     start(items_test::keys({"x"}));
-    game->s.panel_colour = 9;
+    game->state.panel_colour = 9;
     EXPECT_EQ(run_sequence(), 0);
     const platform::Framebuffer& fb = machine->framebuffer();
     EXPECT_EQ(fb.at(2, 2), 0);      // cleared before the first panel

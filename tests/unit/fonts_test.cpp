@@ -56,9 +56,9 @@ Extent extent_of(const std::set<Pixel>& pixels) {
     return e;
 }
 
-std::set<Pixel> draw(int font, int size, int x, int baseline, std::string_view kam) {
+std::set<Pixel> draw(int font, int size, int x, int baseline, std::string_view kamenicky) {
     PixelPlotter p;
-    stroked_text_draw(font, size, x, baseline, kam, p);
+    stroked_text_draw(font, size, x, baseline, kamenicky, p);
     return p.pixels;
 }
 
@@ -145,9 +145,9 @@ TEST(StrokedFonts, GameTextsFitTheirPanels) {
         {{kScriptFont, 0}, "Zlikvidoval jsi všechny Brannoky :", 15, 625, 320},
     };
     for (const auto& c : cases) {
-        const std::string kam = k(c.text);
-        const int left = c.centre - stroked_text_width(c.style.font, c.style.size, kam) / 2;
-        const Extent e = extent_of(draw(c.style.font, c.style.size, left, 100, kam));
+        const std::string kamenicky = k(c.text);
+        const int left = c.centre - stroked_text_width(c.style.font, c.style.size, kamenicky) / 2;
+        const Extent e = extent_of(draw(c.style.font, c.style.size, left, 100, kamenicky));
         EXPECT_GE(e.left, c.x1 + 4) << c.text;
         EXPECT_LE(e.right, c.x2 - 4) << c.text;
     }
@@ -266,8 +266,9 @@ int components(const std::set<Pixel>& pixels) {
 }
 
 // Centred on x as the game writes its lines.
-std::set<Pixel> draw_centred(int size, int x, int baseline, std::string_view kam) {
-    return draw(kSmallFont, size, x - stroked_text_width(kSmallFont, size, kam) / 2, baseline, kam);
+std::set<Pixel> draw_centred(int size, int x, int baseline, std::string_view kamenicky) {
+    return draw(kSmallFont, size, x - stroked_text_width(kSmallFont, size, kamenicky) / 2, baseline,
+                kamenicky);
 }
 
 // Lines of the small font 10 pixels apart, the tightest the game writes, keep a blank row between

@@ -97,13 +97,13 @@ protected:
             nullptr, std::move(transcript));
         ASSERT_TRUE(machine->set_graphics_mode());
         game = std::make_unique<game::Game>(*machine);
-        screen::centre_text(game->g());  // the program keeps this between drawing operations
-        items::clear_placements(game->s.items);
-        items::place_starting_items(game->s.items);
-        game->s.position = at;
-        game->s.sound_off = false;
-        game->s.panel_colour = 1;
-        game->s.button_colour = 1;
+        screen::centre_text(game->graphics());  // the program keeps this between drawing operations
+        items::clear_placements(game->state.items);
+        items::place_starting_items(game->state.items);
+        game->state.position = at;
+        game->state.sound_off = false;
+        game->state.panel_colour = 1;
+        game->state.button_colour = 1;
         route::create_log(*game);
         route::append_position(*game, at.x, at.y, at.z);
         mark_ = lines().size();
@@ -174,7 +174,7 @@ protected:
         ASSERT_GE(l.size(), expected.size());
         EXPECT_EQ(std::vector<std::string>(l.end() - static_cast<long>(expected.size()), l.end()), expected);
         const platform::Framebuffer& fb = machine->framebuffer();
-        const game::Position p = game->s.position;
+        const game::Position p = game->state.position;
         // The marker is a circle of radius 1 around the cell's point.
         EXPECT_EQ(fb.at(10 * p.x + 21, 10 * p.y + 20), 15);
         EXPECT_EQ(fb.at(10 * p.x + 19, 10 * p.y + 20), 15);
@@ -184,8 +184,8 @@ protected:
         EXPECT_EQ(yellow, 0) << "a message is still in the dialog panel";
     }
 
-    items::ItemState& it() { return game->s.items; }
-    game::WorldState& world() { return game->s.world; }
+    items::ItemState& it() { return game->state.items; }
+    game::WorldState& world() { return game->state.world; }
 
     std::unique_ptr<platform::Machine> machine;
     std::unique_ptr<game::Game> game;

@@ -106,7 +106,7 @@ TEST_F(ItemsHereListing, WordsAtTheirFixedPlacesAndTheHeadingWhenAnythingLies) {
         start("", c.at);
         run([](game::Game& g) {
             items::list_items_here(g);
-            g.g().out_text_xy(1, 1, "j");  // shows the justification left behind
+            g.graphics().out_text_xy(1, 1, "j");  // shows the justification left behind
         });
         auto l = run_lines();
         ASSERT_FALSE(l.empty());

@@ -230,7 +230,7 @@ TEST_F(UseDialog, TheRat) {
 TEST_F(UseDialog, CuesAreSkippedWithoutSoundButThePointerShapeIsStillSet) {
     start(select(Item::revolver, "key Space\n"));
     it().set_carried(Item::revolver, true);
-    game->s.sound_off = true;
+    game->state.sound_off = true;
     run(items::use_dialog);
     EXPECT_FALSE(world().revolver_loaded);
     EXPECT_FALSE(has("cue"));

@@ -13,10 +13,10 @@ inline std::vector<std::string_view> every_language() {
 }
 
 // A text as the language shows it; the language chosen before is chosen again.
-inline std::string_view shown_in(std::string_view language, std::string_view kam) {
+inline std::string_view shown_in(std::string_view language, std::string_view kamenicky) {
     const std::string_view before = platform::language();
     platform::set_language(language);
-    const std::string_view shown = platform::tr(kam);
+    const std::string_view shown = platform::tr(kamenicky);
     platform::set_language(before);
     return shown;
 }

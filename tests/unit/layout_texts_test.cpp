@@ -20,8 +20,8 @@ struct Box {
 };
 
 // A text of the small font centred on (x, y), as far as its letters and accents reach.
-Box centred(int size, int x, int y, std::string_view kam) {
-    const int w = platform::stroked_text_width(platform::kSmallFont, size, kam);
+Box centred(int size, int x, int y, std::string_view kamenicky) {
+    const int w = platform::stroked_text_width(platform::kSmallFont, size, kamenicky);
     const int ascent = platform::stroked_text_ascent(platform::kSmallFont, size);
     const int descent = platform::stroked_text_descent(platform::kSmallFont, size);
     const int baseline = y + ascent / 2;

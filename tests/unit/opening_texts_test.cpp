@@ -27,11 +27,11 @@ TEST(OpeningTexts, TitleLinesFillTheirTwentySixCells) {
 // every language.
 TEST(OpeningTexts, EveryTextFitsItsBox) {
     for (const std::string_view language : every_language()) {
-        auto width = [&](int font, int size, std::string_view kam) {
-            return stroked_text_width(font, size, shown_in(language, kam));
+        auto width = [&](int font, int size, std::string_view kamenicky) {
+            return stroked_text_width(font, size, shown_in(language, kamenicky));
         };
-        auto utf8 = [&](std::string_view kam) {
-            return platform::kamenicky_to_utf8(shown_in(language, kam));
+        auto utf8 = [&](std::string_view kamenicky) {
+            return platform::kamenicky_to_utf8(shown_in(language, kamenicky));
         };
         EXPECT_LE(100 + width(kScriptFont, 0, shell::kEdition), 410) << utf8(shell::kEdition);
         EXPECT_LE(420 + width(kScriptFont, 0, shell::kVersion), 560) << utf8(shell::kVersion);

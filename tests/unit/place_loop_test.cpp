@@ -18,12 +18,12 @@ TEST_F(PlaceLoop, GatesAreReadInEveryPassNotOnArrival) {
     const world::Place& here = place(16, 7, 1);
     world().littering_arrest = true;
     shell::place_loop_pass(*game, here);  // the first Down: south is gated off
-    EXPECT_FALSE(game->s.leave_place);
-    EXPECT_EQ(game->s.position, (game::Position{16, 7, 1}));
+    EXPECT_FALSE(game->state.leave_place);
+    EXPECT_EQ(game->state.position, (game::Position{16, 7, 1}));
     world().littering_arrest = false;  // the gate opens while the player stays
     shell::place_loop_pass(*game, here);
-    EXPECT_TRUE(game->s.leave_place);
-    EXPECT_EQ(game->s.position, (game::Position{16, 8, 1}));
+    EXPECT_TRUE(game->state.leave_place);
+    EXPECT_EQ(game->state.position, (game::Position{16, 8, 1}));
 }
 
 TEST_F(PlaceLoop, PlainCapitalsNeverActAsArrowsOrFunctionKeys) {
@@ -33,16 +33,16 @@ TEST_F(PlaceLoop, PlainCapitalsNeverActAsArrowsOrFunctionKeys) {
     const world::Place& start_place = place(16, 5, 1);
     shell::place_loop_pass(*game, start_place);
     shell::place_loop_pass(*game, start_place);
-    EXPECT_FALSE(game->s.leave_place);
-    EXPECT_EQ(game->s.position, (game::Position{16, 5, 1}));
+    EXPECT_FALSE(game->state.leave_place);
+    EXPECT_EQ(game->state.position, (game::Position{16, 5, 1}));
     shell::place_loop_pass(*game, start_place);  // both were read: the next key is the arrow
-    EXPECT_EQ(game->s.position, (game::Position{16, 4, 1}));
+    EXPECT_EQ(game->state.position, (game::Position{16, 4, 1}));
 }
 
 TEST_F(PlaceLoop, AnArrowKeyReachesTheArrowListByItsScanCode) {
     start("key Up\n");
     shell::place_loop_pass(*game, place(16, 5, 1));
-    EXPECT_EQ(game->s.position, (game::Position{16, 4, 1}));
+    EXPECT_EQ(game->state.position, (game::Position{16, 4, 1}));
 }
 
 // The handler table's moves as the player knows them: one cell in the arrow's direction, or the other

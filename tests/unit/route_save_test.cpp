@@ -49,7 +49,7 @@ TEST(SaveDialog, AFailedSaveKeepsTheEarlierSaveOfThatName) {
         platform::Transcript{});
     ASSERT_TRUE(machine.set_graphics_mode());
     game::Game game(machine);
-    screen::centre_text(game.g());
+    screen::centre_text(game.graphics());
 
     // The copy of the log runs into the file size limit half way.
     rlimit old_limit{};
@@ -104,7 +104,7 @@ struct Fixture {
 TEST(SaveDialog, ALogLongerThanALoadTakesIsNotSaved) {
     Fixture f("key a\ntype keep\nkey Enter\nkey x\n");
     game::Game game(*f.machine);
-    screen::centre_text(game.g());
+    screen::centre_text(game.graphics());
     std::string log;
     while (log.size() <= route::kMaxLoadBytes) log += "16 5 1\r\n";
     write("korvel.cfg", log);
@@ -119,7 +119,7 @@ TEST(SaveDialog, ALogLongerThanALoadTakesIsNotSaved) {
     Fixture again("key a\ntype keep\nkey Enter\n");
     write("korvel.cfg", log);
     game::Game second(*again.machine);
-    screen::centre_text(second.g());
+    screen::centre_text(second.graphics());
     route::save_dialog(second, 1);
     EXPECT_EQ(harness::read_all("keep"), log);
 }

@@ -24,11 +24,12 @@ protected:
 
 bool is_stroked_font(int font);
 // Width in pixels of a text: the sum of the glyphs' pixel advances at that size.
-int stroked_text_width(int font, int size, std::string_view kam);
+int stroked_text_width(int font, int size, std::string_view kamenicky);
 // Height of capitals above the baseline, and depth of descenders below it, in pixels at that size.
 int stroked_text_ascent(int font, int size);
 int stroked_text_descent(int font, int size);
 // Draws a text whose pen starts at x on the baseline y.
-void stroked_text_draw(int font, int size, int x, int baseline_y, std::string_view kam, LinePlotter& plot);
+void stroked_text_draw(int font, int size, int x, int baseline_y, std::string_view kamenicky,
+                       LinePlotter& plot);
 
 }  // namespace platform

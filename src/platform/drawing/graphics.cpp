@@ -258,10 +258,11 @@ struct RasterPlotter final : LinePlotter {
 };
 }  // namespace
 
-int Graphics::text_width(std::string_view kam) const {
-    kam = tr(kam);
-    if (is_stroked_font(text_style_.font)) return stroked_text_width(text_style_.font, text_style_.size, kam);
-    return 8 * bitmap_scale(text_style_.size) * static_cast<int>(kam.size());
+int Graphics::text_width(std::string_view kamenicky) const {
+    kamenicky = tr(kamenicky);
+    if (is_stroked_font(text_style_.font))
+        return stroked_text_width(text_style_.font, text_style_.size, kamenicky);
+    return 8 * bitmap_scale(text_style_.size) * static_cast<int>(kamenicky.size());
 }
 
 int Graphics::text_height() const {
@@ -270,10 +271,10 @@ int Graphics::text_height() const {
 }
 
 // Every text is drawn, and measured, in the chosen language.
-void Graphics::out_text_xy(int x, int y, std::string_view kam) {
-    kam = tr(kam);
-    if (observer_) observer_->text_drawn(x, y, text_style_, colour_, hjust_, vjust_, kam);
-    const int w = text_width(kam);
+void Graphics::out_text_xy(int x, int y, std::string_view kamenicky) {
+    kamenicky = tr(kamenicky);
+    if (observer_) observer_->text_drawn(x, y, text_style_, colour_, hjust_, vjust_, kamenicky);
+    const int w = text_width(kamenicky);
     int left = x;
     if (hjust_ == HJustify::centre) left = x - w / 2;
     else if (hjust_ == HJustify::right) left = x - w;
@@ -285,7 +286,7 @@ void Graphics::out_text_xy(int x, int y, std::string_view kam) {
         if (vjust_ == VJustify::centre) baseline = y + ascent / 2;
         else if (vjust_ == VJustify::top) baseline = y + ascent;
         RasterPlotter plot(*this);
-        stroked_text_draw(text_style_.font, text_style_.size, left, baseline, kam, plot);
+        stroked_text_draw(text_style_.font, text_style_.size, left, baseline, kamenicky, plot);
         return;
     }
 
@@ -294,8 +295,8 @@ void Graphics::out_text_xy(int x, int y, std::string_view kam) {
     int top = y;
     if (vjust_ == VJustify::centre) top = y - h / 2;
     else if (vjust_ == VJustify::bottom) top = y - h;
-    for (std::size_t i = 0; i < kam.size(); ++i) {
-        const std::uint8_t* rows = font8x8_glyph(static_cast<std::uint8_t>(kam[i]));
+    for (std::size_t i = 0; i < kamenicky.size(); ++i) {
+        const std::uint8_t* rows = font8x8_glyph(static_cast<std::uint8_t>(kamenicky[i]));
         const int gx = left + static_cast<int>(i) * 8 * s;
         for (int r = 0; r < 8; ++r)
             for (int c = 0; c < 8; ++c)

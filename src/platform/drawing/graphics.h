@@ -31,7 +31,7 @@ struct TextStyle {
 // area filled over.
 struct TextObserver {
     virtual void text_drawn(int x, int y, const TextStyle& style, int colour, HJustify h, VJustify v,
-                            std::string_view kam) = 0;
+                            std::string_view kamenicky) = 0;
     // An area filled over (a bar, the cleared screen), in screen pixels, corners inclusive.
     virtual void area_cleared(int /*x1*/, int /*y1*/, int /*x2*/, int /*y2*/) {}
 
@@ -77,8 +77,8 @@ public:
     }
     HJustify hjustify() const { return hjust_; }
     VJustify vjustify() const { return vjust_; }
-    void out_text_xy(int x, int y, std::string_view kam);
-    int text_width(std::string_view kam) const;
+    void out_text_xy(int x, int y, std::string_view kamenicky);
+    int text_width(std::string_view kamenicky) const;
     int text_height() const;
 
 private:

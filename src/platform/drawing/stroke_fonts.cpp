@@ -72,11 +72,11 @@ const StrokeGlyph& glyph(const StrokeFontTable& t, char c) { return t.glyphs[sta
 
 bool is_stroked_font(int font) { return font == kSmallFont || font == kScriptFont; }
 
-int stroked_text_width(int font, int size, std::string_view kam) {
+int stroked_text_width(int font, int size, std::string_view kamenicky) {
     const FontScale& f = font_scale(font, size);
     const Ratio r = size_ratio(size);
     int w = 0;
-    for (char c : kam) w += scaled(glyph(*f.table, c).advance, f.x, r);
+    for (char c : kamenicky) w += scaled(glyph(*f.table, c).advance, f.x, r);
     return w;
 }
 
@@ -90,11 +90,12 @@ int stroked_text_descent(int font, int size) {
     return scaled(f.table->descent, f.y, size_ratio(size));
 }
 
-void stroked_text_draw(int font, int size, int x, int baseline_y, std::string_view kam, LinePlotter& plot) {
+void stroked_text_draw(int font, int size, int x, int baseline_y, std::string_view kamenicky,
+                       LinePlotter& plot) {
     const FontScale& f = font_scale(font, size);
     const Ratio r = size_ratio(size);
     const ScaledCoordinates& sc = scaled_coordinates(font, size);
-    for (char c : kam) {
+    for (char c : kamenicky) {
         const StrokeGlyph& g = glyph(*f.table, c);
         const std::int8_t* p = f.table->points + 2 * g.first;
         // Strokes are polylines; at small sizes neighbouring points and rows often land on the same

@@ -54,25 +54,26 @@ void Machine::speech_now() {
     if (narrator_) narrator_->before_look();
 }
 
-void Machine::speech_note(std::string_view kam) {
-    if (narrator_) narrator_->reader().note(kam);
+void Machine::speech_note(std::string_view kamenicky) {
+    if (narrator_) narrator_->reader().note(kamenicky);
 }
 
-void Machine::speech_heading(std::string_view kam) {
-    if (narrator_) narrator_->reader().heading(kam);
+void Machine::speech_heading(std::string_view kamenicky) {
+    if (narrator_) narrator_->reader().heading(kamenicky);
 }
 
-void Machine::speech_fallback(std::string_view kam) {
-    if (narrator_) narrator_->reader().fallback(kam);
+void Machine::speech_fallback(std::string_view kamenicky) {
+    if (narrator_) narrator_->reader().fallback(kamenicky);
 }
 
 void Machine::text_drawn(int x, int y, const TextStyle& style, int colour, HJustify h, VJustify v,
-                         std::string_view kam) {
+                         std::string_view kamenicky) {
     if (!graphics_mode_) return;
-    transcript_.text(x, y, style.font, style.size, colour, static_cast<int>(h), static_cast<int>(v), kam);
+    transcript_.text(x, y, style.font, style.size, colour, static_cast<int>(h), static_cast<int>(v),
+                     kamenicky);
     if (narrator_)
         narrator_->reader().text(
-            x, y, {style.font, style.size, colour, static_cast<int>(h), static_cast<int>(v)}, kam);
+            x, y, {style.font, style.size, colour, static_cast<int>(h), static_cast<int>(v)}, kamenicky);
 }
 
 void Machine::area_cleared(int x1, int y1, int x2, int y2) {

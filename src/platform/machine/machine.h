@@ -127,9 +127,9 @@ public:
     // Says what was drawn so far now, not at the next look for input (a prompt that blinks before it
     // looks).
     void speech_now();
-    void speech_note(std::string_view kam);
-    void speech_heading(std::string_view kam);
-    void speech_fallback(std::string_view kam);
+    void speech_note(std::string_view kamenicky);
+    void speech_heading(std::string_view kamenicky);
+    void speech_fallback(std::string_view kamenicky);
 
     // The clock the program reads: the backend's, or in a recorded window run the recorder's.
     std::int64_t ticks_ms();
@@ -161,7 +161,7 @@ public:
 
 private:
     void text_drawn(int x, int y, const TextStyle& style, int colour, HJustify h, VJustify v,
-                    std::string_view kam) override;
+                    std::string_view kamenicky) override;
     void area_cleared(int x1, int y1, int x2, int y2) override;
     void look(Look kind);  // the input's look, with the speech around it
     void take_input(Look kind);

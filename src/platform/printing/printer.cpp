@@ -307,7 +307,7 @@ int Printer::close() {
     const int closed = close_descriptor();
     const int ended = child_ > 0 ? wait_child() : 0;
     if (taken) return taken;
-    if (closed == 0 && ended == 0 && kind_ == Kind::automatic && printed_) say(device_);
+    if (closed == 0 && ended == 0 && kind_ == Kind::automatic && printed_) announce(device_);
     return closed ? closed : ended;
 }
 
@@ -351,12 +351,12 @@ int Printer::save_pdf(const std::string& pdf) {
     if (!err && kind_ == Kind::automatic) {
         std::error_code ec;
         const std::filesystem::path full = std::filesystem::absolute(path_, ec);
-        say(ec ? path_ : full.string());
+        announce(ec ? path_ : full.string());
     }
     return err;
 }
 
-void Printer::say(const std::string& where) {
+void Printer::announce(const std::string& where) {
     std::printf("Printout sent to %s\n", where.c_str());
     std::fflush(stdout);
     const bool device = where == device_;

@@ -60,7 +60,7 @@ private:
     int close_descriptor();
     int deliver_page();
     int save_pdf(const std::string& pdf);
-    void say(const std::string& where);
+    void announce(const std::string& where);
 
     std::string target_;
     std::string path_;  // the file behind the target

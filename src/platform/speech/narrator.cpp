@@ -12,17 +12,17 @@ namespace platform {
 
 using namespace literals;
 
-void Narrator::say(const std::string& shown, bool remember) {
-    const std::string kam = remember ? spoken_forms(shown, language() == kCzech) : shown;
-    if (kam.empty()) return;
+void Narrator::speak(const std::string& shown, bool remember) {
+    const std::string kamenicky = remember ? spoken_forms(shown, language() == kCzech) : shown;
+    if (kamenicky.empty()) return;
     if (remember) {
-        if (history_.empty() || history_.back() != kam) history_.push_back(kam);
+        if (history_.empty() || history_.back() != kamenicky) history_.push_back(kamenicky);
         if (history_.size() > kHistory) history_.pop_front();
         back_ = 0;
     }
-    transcript_.say(kam);
+    transcript_.utterance(kamenicky);
     if (voice_ && open_output_ && !std::exchange(open_output_, nullptr)()) voice_.reset();
-    if (voice_) voice_->speak(kamenicky_to_utf8(kam));
+    if (voice_) voice_->speak(kamenicky_to_utf8(kamenicky));
 }
 
 void Narrator::control(std::uint8_t scan) {
@@ -31,10 +31,10 @@ void Narrator::control(std::uint8_t scan) {
     const int step = scan == kScanCtrlUp ? VoiceSettings::kRateStep : -VoiceSettings::kRateStep;
     rate_ = std::clamp(rate_ + step, VoiceSettings::kMinRate, VoiceSettings::kMaxRate);
     if (voice_) voice_->set_rate(rate_);
-    say(std::string(tr("Rychlost "_k)) + std::to_string(rate_), false);
+    speak(std::string(tr("Rychlost "_k)) + std::to_string(rate_), false);
 }
 
-void Narrator::before_look() { say(reader_.end_update()); }
+void Narrator::before_look() { speak(reader_.end_update()); }
 
 void Narrator::after_look(std::deque<std::uint8_t>& keys, std::size_t before) {
     if (keys.size() <= before) return;
@@ -59,11 +59,11 @@ void Narrator::after_look(std::deque<std::uint8_t>& keys, std::size_t before) {
             // F5 says the newest again; each Shift+F5 goes one further back.
             if (scan == kScanF5) back_ = 0;
             else if (back_ + 1 < history_.size()) ++back_;
-            say(std::string(history_[history_.size() - 1 - back_]), false);
+            speak(std::string(history_[history_.size() - 1 - back_]), false);
         } else if (describer_) {
-            say(scan == kScanF6   ? describer_->ways_and_actions()
-                : scan == kScanF7 ? describer_->carried()
-                                  : describer_->screen());
+            speak(scan == kScanF6   ? describer_->ways_and_actions()
+                  : scan == kScanF7 ? describer_->carried()
+                                    : describer_->screen());
         }
     }
 }

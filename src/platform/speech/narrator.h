@@ -41,7 +41,7 @@ public:
     void control(std::uint8_t scan);
 
 private:
-    void say(const std::string& shown, bool remember = true);
+    void speak(const std::string& shown, bool remember = true);
 
     static constexpr std::size_t kHistory = 10;
 

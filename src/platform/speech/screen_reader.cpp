@@ -18,10 +18,10 @@ bool ends_a_sentence(const std::string& s) {
 
 }  // namespace
 
-std::string ScreenReader::spoken_form(std::string_view kam) {
+std::string ScreenReader::spoken_form(std::string_view kamenicky) {
     std::string out;
     bool space = false;
-    for (char ch : kam) {
+    for (char ch : kamenicky) {
         const auto b = static_cast<std::uint8_t>(ch);
         if (b < 32 || b == 127 || b == ' ') {
             space = !out.empty();
@@ -36,16 +36,18 @@ std::string ScreenReader::spoken_form(std::string_view kam) {
 
 // The marked letters of a button or a prompt: drawn over its word, blank but for letters of the word at
 // the same places. They recolour what is already read.
-bool ScreenReader::is_letter_overlay(int x, int y, std::string_view kam) const {
+bool ScreenReader::is_letter_overlay(int x, int y, std::string_view kamenicky) const {
     // A translated word marks its key letter alone, drawn where it stands in the word.
-    const bool letter = kam.size() == 1 && std::isalpha(static_cast<unsigned char>(kam[0]));
+    const bool letter = kamenicky.size() == 1 && std::isalpha(static_cast<unsigned char>(kamenicky[0]));
     for (const Entry& e : screen_) {
-        if (letter && e.y == y && e.text.size() > 1 && e.text.find(kam[0]) != std::string::npos &&
+        if (letter && e.y == y && e.text.size() > 1 && e.text.find(kamenicky[0]) != std::string::npos &&
             std::abs(e.x - x) <= 6 * static_cast<int>(e.text.size()))
             return true;
-        if (e.y != y || std::abs(e.x - x) > 2 || e.text.size() != kam.size() || e.text == kam) continue;
+        if (e.y != y || std::abs(e.x - x) > 2 || e.text.size() != kamenicky.size() || e.text == kamenicky)
+            continue;
         bool subset = true;
-        for (std::size_t i = 0; i < kam.size() && subset; ++i) subset = kam[i] == ' ' || kam[i] == e.text[i];
+        for (std::size_t i = 0; i < kamenicky.size() && subset; ++i)
+            subset = kamenicky[i] == ' ' || kamenicky[i] == e.text[i];
         if (subset) return true;
     }
     return false;
@@ -53,19 +55,19 @@ bool ScreenReader::is_letter_overlay(int x, int y, std::string_view kam) const {
 
 // The marked letters of a text drawn with gaps for them (the bin's " dpadky a  okumenty." and then
 // "o         d         " in another colour): they go into the gaps, so the words are said whole.
-bool ScreenReader::fill_marked_letters(int x, int y, std::string_view kam) {
+bool ScreenReader::fill_marked_letters(int x, int y, std::string_view kamenicky) {
     for (Entry& e : screen_) {
-        if (e.y != y || std::abs(e.x - x) > 2 || e.text.size() != kam.size() || e.overlay) continue;
+        if (e.y != y || std::abs(e.x - x) > 2 || e.text.size() != kamenicky.size() || e.overlay) continue;
         bool fits = true, fills = false;
-        for (std::size_t i = 0; i < kam.size() && fits; ++i) {
-            if (kam[i] == ' ' || kam[i] == e.text[i]) continue;
+        for (std::size_t i = 0; i < kamenicky.size() && fits; ++i) {
+            if (kamenicky[i] == ' ' || kamenicky[i] == e.text[i]) continue;
             fits = e.text[i] == ' ';
             fills = true;
         }
         if (!fits || !fills) continue;
         std::string whole = e.text;
-        for (std::size_t i = 0; i < kam.size(); ++i)
-            if (kam[i] != ' ') whole[i] = kam[i];
+        for (std::size_t i = 0; i < kamenicky.size(); ++i)
+            if (kamenicky[i] != ' ') whole[i] = kamenicky[i];
         for (Drawn& d : drawn_)
             if (d.entry == e) d.entry.text = whole;
         e.text = std::move(whole);
@@ -74,13 +76,13 @@ bool ScreenReader::fill_marked_letters(int x, int y, std::string_view kam) {
     return false;
 }
 
-void ScreenReader::text(int x, int y, const Style& style, std::string_view kam) {
+void ScreenReader::text(int x, int y, const Style& style, std::string_view kamenicky) {
     // A lone space is kept: a title drawn a letter at a time has its word breaks in them.
-    if ((spoken_form(kam).empty() && kam != " ") || is_letter_overlay(x, y, kam) ||
-        fill_marked_letters(x, y, kam))
+    if ((spoken_form(kamenicky).empty() && kamenicky != " ") || is_letter_overlay(x, y, kamenicky) ||
+        fill_marked_letters(x, y, kamenicky))
         return;
     if (quiet_) {
-        Entry entry{x, y, style, std::string(kam), false};
+        Entry entry{x, y, style, std::string(kamenicky), false};
         if (std::find(screen_.begin(), screen_.end(), entry) == screen_.end()) screen_.push_back(entry);
         return;
     }
@@ -89,7 +91,7 @@ void ScreenReader::text(int x, int y, const Style& style, std::string_view kam) 
     });
     // Text is drawn without erasing what lies under it: a text drawn on another (the money after the
     // cash row) joins it on the screen.
-    Entry entry{x, y, style, std::string(kam), overlay};
+    Entry entry{x, y, style, std::string(kamenicky), overlay};
     if (std::find(screen_.begin(), screen_.end(), entry) == screen_.end()) screen_.push_back(entry);
     int region = -1;
     for (auto it = region_order_.rbegin(); it != region_order_.rend(); ++it) {
@@ -101,9 +103,9 @@ void ScreenReader::text(int x, int y, const Style& style, std::string_view kam) 
     drawn_.push_back({std::move(entry), region});
 }
 
-void ScreenReader::note(std::string_view kam) {
-    if (kam.empty()) return;
-    drawn_.push_back({Entry{0, 0, {}, std::string(kam), true}, -1, true});
+void ScreenReader::note(std::string_view kamenicky) {
+    if (kamenicky.empty()) return;
+    drawn_.push_back({Entry{0, 0, {}, std::string(kamenicky), true}, -1, true});
 }
 
 void ScreenReader::cleared(int x1, int y1, int x2, int y2) {

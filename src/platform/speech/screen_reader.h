@@ -17,7 +17,7 @@ public:
     };
 
     // A text drawn (Kamenický), with its point and style.
-    void text(int x, int y, const Style& style, std::string_view kam);
+    void text(int x, int y, const Style& style, std::string_view kamenicky);
     // An area filled over: the texts whose point lies in it are gone.
     void cleared(int x1, int y1, int x2, int y2);
     // The whole screen is gone (a mode change).
@@ -27,16 +27,16 @@ public:
     void set_quiet(bool quiet) { quiet_ = quiet; }
     // Words for the ear alone, said with this update in drawing order (the row under a frame that shows
     // no text, a heading for a list).
-    void note(std::string_view kam);
+    void note(std::string_view kamenicky);
     // A heading said before the texts of the area cleared next, when they are said.
-    void heading(std::string_view kam) { pending_heading_ = kam; }
+    void heading(std::string_view kamenicky) { pending_heading_ = kamenicky; }
     // Said when this update would say nothing else (where the player stands after a dialog).
-    void fallback(std::string_view kam) { fallback_ = kam; }
+    void fallback(std::string_view kamenicky) { fallback_ = kamenicky; }
     // The update ends: the utterance of what it made new (Kamenický), empty when nothing.
     std::string end_update();
 
     // A text as spoken: without the codes below 32 and 127 (frames, arrows), spaces run together.
-    static std::string spoken_form(std::string_view kam);
+    static std::string spoken_form(std::string_view kamenicky);
 
 private:
     struct Entry {
@@ -57,8 +57,8 @@ private:
         bool note = false;
     };
 
-    bool is_letter_overlay(int x, int y, std::string_view kam) const;
-    bool fill_marked_letters(int x, int y, std::string_view kam);
+    bool is_letter_overlay(int x, int y, std::string_view kamenicky) const;
+    bool fill_marked_letters(int x, int y, std::string_view kamenicky);
     bool heard_has(const Entry& e) const;
 
     std::vector<Entry> screen_;          // now

@@ -103,8 +103,8 @@ std::string czech_number(std::uint64_t n) {
     return out;
 }
 
-std::string spoken_forms(std::string_view kam, bool czech) {
-    const std::string_view s = kam;
+std::string spoken_forms(std::string_view kamenicky, bool czech) {
+    const std::string_view s = kamenicky;
     std::string out;
     for (std::size_t i = 0; i < s.size();) {
         const char c = s[i];

@@ -10,7 +10,7 @@
 namespace platform {
 
 // czech: amounts and dates in Czech words; otherwise only the tilde, initials and line joins.
-std::string spoken_forms(std::string_view kam, bool czech = true);
+std::string spoken_forms(std::string_view kamenicky, bool czech = true);
 
 // A number in Czech words ("sto jedna", "dva tisíce", "milion"), Kamenický.
 std::string czech_number(std::uint64_t n);
