@@ -4,7 +4,7 @@
 # include its own files and those of a lower rank, never a peer's):
 #   app 16 > shell 15 > items, citymap 14 > route 13 > world, screen 12 > game 11 > the platform's rooms:
 #   platform/startup 5 > the backends platform/window, browser, headless, terminal 4 > platform/script 3
-#   > platform/machine 2 > platform/drawing, speech, printing 1 > platform 0 (its top folder)
+#   > platform/machine 2 > platform/drawing, speech, printing, sound 1 > platform 0 (its top folder)
 # A backend is chosen by the program's start-up alone: nothing else includes a backend's header.
 src=${1:?source directory}
 status=0
@@ -21,7 +21,8 @@ upward=$(grep -rn -E '#include *"[a-z_]+/' "$src" | awk '
           r["platform/startup"] = 5
           r["platform/window"] = 4; r["platform/browser"] = 4; r["platform/headless"] = 4; r["platform/terminal"] = 4
           r["platform/script"] = 3; r["platform/machine"] = 2
-          r["platform/drawing"] = 1; r["platform/speech"] = 1; r["platform/printing"] = 1; r["platform"] = 0
+          r["platform/drawing"] = 1; r["platform/speech"] = 1; r["platform/printing"] = 1; r["platform/sound"] = 1
+          r["platform"] = 0
           backend["platform/window"] = backend["platform/browser"] = backend["platform/headless"] = 1
           backend["platform/terminal"] = 1 }
   {

@@ -73,15 +73,40 @@ def native():
         game.wait()
 
 
+KEYS = """
+const n = arguments[0], gap = arguments[1];
+let i = 0;
+const send = () => {
+    const code = i % 2 === 0 ? 'ArrowDown' : 'ArrowUp';
+    document.dispatchEvent(new KeyboardEvent('keydown', {code, key: code, bubbles: true, cancelable: true}));
+    document.dispatchEvent(new KeyboardEvent('keyup', {code, key: code, bubbles: true, cancelable: true}));
+    if (++i < n) setTimeout(send, gap);
+};
+send();
+"""
+
+# The browser's frames alone: the rectangle the last move changed put again and again, as often as the
+# moves' frames, its pixels flipped and back.
+FRAMES = """
+const n = arguments[0], gap = arguments[1], [x, y, w, h] = Module.korvelWeb.lastPut;
+const ctx = document.getElementById('screen').getContext('2d');
+const was = ctx.getImageData(x, y, w, h), flipped = ctx.createImageData(w, h);
+for (let i = 0; i < was.data.length; ++i) flipped.data[i] = i % 4 === 3 ? 255 : 255 - was.data[i];
+let i = 0;
+const put = () => {
+    ctx.putImageData(++i % 2 && i < n ? flipped : was, x, y);
+    if (i < n) setTimeout(put, gap);
+};
+put();
+return w * h;
+"""
+
 PRESENT = """
-const web = Module.korvelWeb, n = arguments[0];
-const ptr = Module._malloc ? Module._malloc(640 * 480 * 4) : 0;
+const n = arguments[0];
 let t = performance.now();
-for (let i = 0; i < n; ++i) web.present(ptr);
+for (let i = 0; i < n; ++i) Module._korvel_show_all();
 const ours = (performance.now() - t) / n;
-const c = document.createElement('canvas');
-c.width = 640; c.height = 480;
-const ctx = c.getContext('2d'), img = ctx.createImageData(640, 480);
+const ctx = document.getElementById('screen').getContext('2d'), img = ctx.createImageData(640, 480);
 const bytes = new Uint8Array(640 * 480 * 4);
 t = performance.now();
 for (let i = 0; i < n; ++i) { img.data.set(bytes); ctx.putImageData(img, 0, 0); }
@@ -89,7 +114,7 @@ const bare = (performance.now() - t) / n;
 t = performance.now();
 for (let i = 0; i < n; ++i) ctx.putImageData(img, 0, 0);
 const put = (performance.now() - t) / n;
-if (Module._free) Module._free(ptr);
+Module._korvel_show_all();
 return [ours, bare, put];
 """
 
@@ -116,15 +141,22 @@ def browser():
         cpu = lambda: proc_cpu(pids)  # noqa: E731
         time.sleep(1)
         place = idle_rate(cpu)
-        keys = {'Down': Keys.ARROW_DOWN, 'Up': Keys.ARROW_UP}
-        move = moves_cost(cpu, lambda k: ActionChains(d).send_keys(keys[k]).perform(), place)
+        # The keys are the page's own events, timed by the page: WebDriver's key dispatch (a round of
+        # DevTools calls for each key, in the browser process) would be counted as the game's.
+        before = d.execute_script('const w = Module.korvelWeb; return [w.presents, w.quietLooks];')
+        d.execute_script(KEYS, MOVES, GAP * 1000)
+        move = moves_cost(cpu, lambda k: None, place)
+        after = d.execute_script('const w = Module.korvelWeb; return [w.presents, w.quietLooks];')
+        shown = [(a - b) / MOVES for a, b in zip(after, before)]
+        area = d.execute_script(FRAMES, MOVES, GAP * 1000)
+        frame = moves_cost(cpu, lambda k: None, place)
         ActionChains(d).send_keys(Keys.F2).perform()
         time.sleep(1)
         prompt = idle_rate(cpu)
         ActionChains(d).send_keys('n').perform()
         bt.settle(d)
         present = d.execute_script(PRESENT, 300)
-        return move, place, prompt, present
+        return move, place, prompt, present, shown, (frame, area)
     finally:
         d.quit()
         server.shutdown()
@@ -132,11 +164,13 @@ def browser():
 
 def main():
     native_move, native_idle = native()
-    move, place, prompt, (ours, bare, put) = browser()
+    move, place, prompt, (ours, bare, put), shown, (frame, area) = browser()
     print('One move (%d, %.0f ms apart), CPU less idling:' % (MOVES, GAP * 1000))
     print('  native window      %6.2f ms' % (native_move * 1000))
     print('  Chromium (all)     %6.2f ms   %.2f× the native window (goal ≤ 2×)' % (move * 1000, move / native_move))
-    print('One present, in the page (the canvas half; composing the screen is in the move):')
+    print('  bare frames        %6.2f ms   (the move\'s rectangle, %d pixels, put as often)' % (frame * 1000, area))
+    print('  frames shown for each move %.2f, quiet looks %.2f' % tuple(shown))
+    print('One present of the whole screen, in the page (composed, converted and put):')
     print('  ours               %6.3f ms' % ours)
     print('  bare copy+put      %6.3f ms   ours %.2f× (goal ≤ 1.5×)' % (bare, ours / bare))
     print('  bare put alone     %6.3f ms   ours %.2f×' % (put, ours / put))

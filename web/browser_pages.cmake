@@ -25,7 +25,7 @@ else()
 endif()
 add_custom_command(OUTPUT "${KORVEL_WEB_TREE}/CMakeCache.txt"
   COMMAND ${CMAKE_COMMAND} -E env NODE_PATH=${web_node_path} ${KORVEL_EMCMAKE} ${CMAKE_COMMAND}
-    -S ${PROJECT_SOURCE_DIR} -B ${KORVEL_WEB_TREE} -DCMAKE_BUILD_TYPE=MinSizeRel
+    -S ${PROJECT_SOURCE_DIR} -B ${KORVEL_WEB_TREE} -DCMAKE_BUILD_TYPE=Release
     -DKORVEL_WEB_ICONS=${CMAKE_BINARY_DIR}/icons >/dev/null
   DEPENDS ${KORVEL_ICON_PATHS} COMMENT "Setting up the browser build in ${KORVEL_WEB_TREE}")
 # The tree's own make decides what is out of date: run it every time, with its own jobs.

@@ -6,7 +6,7 @@ set(WEB_PAGE_FILES index.html citymap.html page.js folder.js keys.js page.css ma
 foreach(program korvel citymap)
   set_target_properties(${program} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${KORVEL_WEB_DIR}")
   target_link_options(${program} PRIVATE
-    -Os -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1
+    -O2 -sASYNCIFY -sASYNCIFY_STACK_SIZE=65536 -sEXIT_RUNTIME=1 -sALLOW_MEMORY_GROWTH=1
     -sENVIRONMENT=web -sFORCE_FILESYSTEM=1 -lidbfs.js -sEXPORTED_RUNTIME_METHODS=FS
     "--pre-js=${PROJECT_SOURCE_DIR}/src/platform/browser/web_backend.js")
   set_property(TARGET ${program} APPEND PROPERTY LINK_DEPENDS "${PROJECT_SOURCE_DIR}/src/platform/browser/web_backend.js")

@@ -3,10 +3,25 @@
 #include "platform/kamenicky.h"
 #include "platform/keys.h"
 #include "platform/language.h"
+#include "platform/speech/describer.h"
 #include "platform/startup/program.h"
 #include "screen/startup.h"
 
 using namespace platform::literals;
+
+namespace {
+
+// What the speech keys tell on the map: its one choice.
+class MapHelp final : public platform::Describer {
+public:
+    std::string ways_and_actions() override {
+        return std::string(platform::tr("Kterákoli klávesa zavře mapu."_k));
+    }
+    std::string carried() override { return {}; }
+    std::string screen() override { return {}; }
+};
+
+}  // namespace
 
 int main(int argc, char** argv) {
     return platform::run_program(
@@ -18,7 +33,10 @@ int main(int argc, char** argv) {
             platform::Graphics& g = m.gfx();
             g.set_colour(7);
             citymap::draw_city_map(g, 50, 50, platform::VJustify::top, &m);
+            MapHelp help;
+            m.set_describer(&help);
             platform::read_whole_key(m);  // an extended key counts as one press
+            m.set_describer(nullptr);
             m.set_text_mode();
             m.exit(0);
         },

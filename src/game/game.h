@@ -19,6 +19,7 @@ struct SpokenList {
     std::string_view row;
     bool open = false;
     const std::string* entry = nullptr;  // the file name being typed, while it is
+    std::string_view choices;            // what F6 says while a prompt waits, instead of the ways
 };
 
 struct GameState {

@@ -8,12 +8,10 @@ target_sources(korvel_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/kamenicky.cpp
   ${CMAKE_CURRENT_LIST_DIR}/language.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shared_library.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/sound_files.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/sound_folder.cpp
   ${CMAKE_CURRENT_LIST_DIR}/transcript.cpp)
 # Libraries a feature loads when it is first needed (cairo, espeak-ng), through shared_library.h.
 target_link_libraries(korvel_platform PRIVATE ${CMAKE_DL_LIBS})
-foreach(room drawing speech printing machine script headless browser startup)
+foreach(room sound drawing speech printing machine script headless browser startup)
   include(${CMAKE_CURRENT_LIST_DIR}/${room}/sources.cmake)
 endforeach()
 if(NOT EMSCRIPTEN)

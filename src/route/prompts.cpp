@@ -22,6 +22,7 @@ bool yes_no_prompt(game::Game& game, int y) {
     // Both overlays are as wide as the prompt, so only the letter they carry changes.
     constexpr std::string_view kN = "       N  ";
     constexpr std::string_view kA = " A        ";
+    game.state.spoken_list.choices = "N je ne, kterákoli jiná klávesa ano."_k;
     bool said = false;
     do {
         screen::write_at(g, screen::kDialogTextX, y, 10, kN);
@@ -37,11 +38,14 @@ bool yes_no_prompt(game::Game& game, int y) {
     } while (!game.machine.key_pressed());  // tested once per full cycle on purpose: the answer waits for it
     // One code only: an extended key answers yes with its 0 and leaves its scan code for the next reader.
     const std::uint8_t code = game.machine.read_key();
+    game.state.spoken_list.choices = {};
     return code != 'N' && code != 'n';
 }
 
 std::uint8_t any_key_wait(game::Game& game) {
+    game.state.spoken_list.choices = "Kterákoli klávesa pokračuje."_k;
     while (!game.machine.key_pressed()) {}
+    game.state.spoken_list.choices = {};
     return game.machine.read_key();
 }
 

@@ -4,7 +4,7 @@
 
 #include "game/pointer.h"
 #include "items/inventory.h"
-#include "platform/sound_folder.h"
+#include "platform/sound/sound_folder.h"
 #include "route/move_log.h"
 #include "screen/main_screen.h"
 #include "screen/startup.h"

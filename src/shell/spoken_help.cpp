@@ -84,6 +84,8 @@ SpokenHelp::SpokenHelp(game::Game& game) : game_(game) { game_.machine.set_descr
 SpokenHelp::~SpokenHelp() { game_.machine.set_describer(nullptr); }
 
 std::string SpokenHelp::ways_and_actions() {
+    if (!game_.state.spoken_list.choices.empty())
+        return std::string(platform::tr(game_.state.spoken_list.choices));
     if (game_.state.spoken_list.open)
         return std::string(
             platform::tr("Šipka nahoru a šipka dolů posunou rámeček, Enter vybere řádek pod ním."_k));

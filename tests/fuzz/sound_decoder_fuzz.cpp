@@ -5,7 +5,7 @@
 #include <string_view>
 
 #include "check.h"
-#include "platform/sound_files.h"
+#include "platform/sound/sound_files.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
     const std::string_view name = SOUND_FILE_NAME;

@@ -103,6 +103,7 @@ TEST(Speech, F6SaysTheWaysAndActionsOfTheLiveButtons) {
         int x, y;  // a place to load, or 0 for the start
         std::string walk;
         const char* said;
+        bool at_place = true;  // the function keys follow the place's choices
     };
     const Case cases[] = {
         {"the start place", 0, 0, "",
@@ -115,7 +116,9 @@ TEST(Speech, F6SaysTheWaysAndActionsOfTheLiveButtons) {
          "Odsud nevede žádná cesta. Můžeš: použít, klávesa O."},
         {"the pool", 5, 2, "", "Odsud nevede žádná cesta."},
         {"a dialog's list", 0, 0, keys("O"),
-         "Šipka nahoru a šipka dolů posunou rámeček, Enter vybere řádek pod ním."},
+         "Šipka nahoru a šipka dolů posunou rámeček, Enter vybere řádek pod ním.", false},
+        {"the save's yes/no prompt", 0, 0, keys("F2"), "N je ne, kterákoli jiná klávesa ano.", false},
+        {"the hint's proverb, waiting for a key", 0, 0, keys("F1"), "Kterákoli klávesa pokračuje.", false},
     };
     const std::string function_keys =
         " Funkční klávesy: F1 Bližší informace; F2 Uložení pozice; F3 Načtení pozice; F4 Tisk pozice; "
@@ -127,9 +130,16 @@ TEST(Speech, F6SaysTheWaysAndActionsOfTheLiveButtons) {
         EXPECT_EQ(r.exit_code, 0) << c.place << r.err;
         const auto s = said(r);
         ASSERT_FALSE(s.empty()) << c.place;
-        const bool at_place = c.walk != keys("O");
-        EXPECT_EQ(s.back(), c.said + (at_place ? function_keys : "")) << c.place;
+        EXPECT_EQ(s.back(), c.said + (c.at_place ? function_keys : "")) << c.place;
     }
+}
+
+TEST(Speech, F6AtTheViewersMapSaysItsOneChoice) {
+    const auto r = harness::citymap(kStart + keys("F6"), {"--speech"});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    const auto s = said(r);
+    ASSERT_FALSE(s.empty());
+    EXPECT_EQ(s.back(), "Kterákoli klávesa zavře mapu.");
 }
 
 TEST(Speech, F8ReadsTheScreenAgain) {
@@ -221,7 +231,7 @@ TEST(Speech, TheSpeechKeysNeverReachTheGame) {
     EXPECT_EQ(spoken.exit_code, 0) << spoken.err;
     const auto s = said(spoken);
     ASSERT_GE(s.size(), 2u);
-    EXPECT_EQ(s[s.size() - 2].rfind("Můžeš jít: na sever", 0), 0u) << s[s.size() - 2];
+    EXPECT_EQ(s[s.size() - 2], "N je ne, kterákoli jiná klávesa ano.");  // F6 tells the prompt's choices
     EXPECT_EQ(s.back(), "Zpět na 16,5,1.");
     const auto silent = harness::korvel(script, {"/B"});
     EXPECT_EQ(silent.exit_code, 1);  // the quit confirmed: play without speech is unchanged

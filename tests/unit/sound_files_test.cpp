@@ -1,7 +1,7 @@
 // The built-in player's decoding: what plays, and that a damaged file gives nothing.
 #include <gtest/gtest.h>
 
-#include "platform/sound_files.h"
+#include "platform/sound/sound_files.h"
 
 namespace {
 

@@ -14,7 +14,7 @@
 #include "platform/machine/backend.h"
 #include "platform/machine/machine.h"
 #include "platform/printing/printer.h"
-#include "platform/sound_files.h"
+#include "platform/sound/sound_files.h"
 #include "read_all.h"
 #include "shell/sound_check.h"
 #include "sounds/sound_set.h"

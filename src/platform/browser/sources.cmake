@@ -4,4 +4,6 @@ target_sources(korvel_platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/browser_keys.cp
 if(EMSCRIPTEN)
   target_sources(korvel_platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/web_backend.cpp
     ${CMAKE_CURRENT_LIST_DIR}/web_voice.cpp)
+  # The palette conversion of a present, sixteen pixels at a time.
+  set_source_files_properties(${CMAKE_CURRENT_LIST_DIR}/web_backend.cpp PROPERTIES COMPILE_OPTIONS -msimd128)
 endif()

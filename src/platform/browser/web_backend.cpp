@@ -3,10 +3,12 @@
 #include <cstdio>
 
 #include <emscripten.h>
+#include <wasm_simd128.h>
 
 #include <algorithm>
 #include <array>
 #include <cmath>
+#include <cstring>
 
 #include "platform/browser/browser_keys.h"
 #include "platform/keys.h"
@@ -26,8 +28,9 @@ EM_JS(int, web_take_event, (int* ints, char* code, int code_size, char* key, int
 EM_ASYNC_JS(void, web_wait, (int ms), {
     await Module.korvelWeb.wait(ms);
 });
-EM_JS(void, web_present, (const std::uint8_t* rgba), {
-    Module.korvelWeb.present(rgba);
+// The rectangle x, y, w, h of the whole screen's pixels at rgba is new.
+EM_JS(void, web_present, (const std::uint8_t* rgba, int x, int y, int w, int h), {
+    Module.korvelWeb.present(rgba, x, y, w, h);
 });
 EM_JS(void, web_looked, (), {
     Module.korvelWeb.looked();
@@ -59,6 +62,15 @@ EM_JS(void, web_play, (const std::int16_t* samples, int count, int rate), {
 });
 // clang-format on
 
+// One channel of the palette, a byte for each colour: the table of a byte swizzle.
+constexpr std::array<std::uint8_t, 16> palette_channel(int channel) {
+    std::array<std::uint8_t, 16> t{};
+    for (int i = 0; i < 16; ++i)
+        t[i] = channel == 0 ? kVgaPalette[i].r : channel == 1 ? kVgaPalette[i].g : kVgaPalette[i].b;
+    return t;
+}
+constexpr auto kReds = palette_channel(0), kGreens = palette_channel(1), kBlues = palette_channel(2);
+
 constexpr std::array<std::uint32_t, 16> kRgba = [] {
     std::array<std::uint32_t, 16> t{};
     for (int i = 0; i < 16; ++i)  // bytes R, G, B, A in memory (little endian)
@@ -66,6 +78,37 @@ constexpr std::array<std::uint32_t, 16> kRgba = [] {
                (std::uint32_t(kVgaPalette[i].g) << 8) | kVgaPalette[i].r;
     return t;
 }();
+
+// n colour numbers at `from` as RGBA pixels at `to`, and copied to `keep`: sixteen at a time, each channel
+// looked up by a swizzle and the four interleaved.
+void to_rgba(const std::uint8_t* from, std::uint8_t* keep, std::uint32_t* to, std::size_t n) {
+    const v128_t reds = wasm_v128_load(kReds.data()), greens = wasm_v128_load(kGreens.data());
+    const v128_t blues = wasm_v128_load(kBlues.data()), alpha = wasm_i8x16_splat(-1);
+    const v128_t low = wasm_i8x16_splat(0x0F);
+    std::size_t i = 0;
+    for (; i + 16 <= n; i += 16) {
+        const v128_t raw = wasm_v128_load(from + i);
+        wasm_v128_store(keep + i, raw);
+        const v128_t c = wasm_v128_and(raw, low);
+        const v128_t r = wasm_i8x16_swizzle(reds, c), g = wasm_i8x16_swizzle(greens, c);
+        const v128_t b = wasm_i8x16_swizzle(blues, c);
+        const v128_t rg0 = wasm_i8x16_shuffle(r, g, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+        const v128_t rg1 =
+            wasm_i8x16_shuffle(r, g, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
+        const v128_t ba0 =
+            wasm_i8x16_shuffle(b, alpha, 0, 16, 1, 17, 2, 18, 3, 19, 4, 20, 5, 21, 6, 22, 7, 23);
+        const v128_t ba1 =
+            wasm_i8x16_shuffle(b, alpha, 8, 24, 9, 25, 10, 26, 11, 27, 12, 28, 13, 29, 14, 30, 15, 31);
+        wasm_v128_store(to + i, wasm_i16x8_shuffle(rg0, ba0, 0, 8, 1, 9, 2, 10, 3, 11));
+        wasm_v128_store(to + i + 4, wasm_i16x8_shuffle(rg0, ba0, 4, 12, 5, 13, 6, 14, 7, 15));
+        wasm_v128_store(to + i + 8, wasm_i16x8_shuffle(rg1, ba1, 0, 8, 1, 9, 2, 10, 3, 11));
+        wasm_v128_store(to + i + 12, wasm_i16x8_shuffle(rg1, ba1, 4, 12, 5, 13, 6, 14, 7, 15));
+    }
+    for (; i < n; ++i) {
+        keep[i] = from[i];
+        to[i] = kRgba[from[i] & 0x0F];
+    }
+}
 
 class WebBackend final : public Backend {
 public:
@@ -94,10 +137,29 @@ public:
     }
     void awaits_key(bool on) override { web_waits(on, name_); }
 
-private:
-    bool take_one(InputSink& sink);
+    // The whole screen composed, converted and put anew: what a present costs at most.
+    void show_all() {
+        if (!machine_) return;
+        canvas_blank_ = true;
+        shown_ = ShownScreen{};
+        present(*machine_, true);
+    }
 
+private:
+    struct Span {
+        int left, right;
+    };
+    struct Box {
+        int left, right, top, bottom;
+    };
+    bool take_one(InputSink& sink);
+    Span changed_columns(int y) const;  // of row y, against the canvas; empty when the row is the same
+    void put(const Box& b);             // converts b and puts it on the canvas
+
+    Machine* machine_ = nullptr;
     ScreenImage image_{};
+    ScreenImage on_canvas_{};  // what the canvas shows, so only changed rows are converted and put
+    bool canvas_blank_ = true;
     std::array<std::uint32_t, kScreenWidth * kScreenHeight> rgba_{};
     ShownScreen shown_;
     bool pointer_hidden_ = false;
@@ -152,7 +214,30 @@ void WebBackend::pump(InputSink& sink, int timeout_ms) {
     while (take_one(sink)) {}
 }
 
+WebBackend* the_backend = nullptr;
+
+WebBackend::Span WebBackend::changed_columns(int y) const {
+    const std::uint8_t* now = &image_[static_cast<std::size_t>(y) * kScreenWidth];
+    const std::uint8_t* was = &on_canvas_[static_cast<std::size_t>(y) * kScreenWidth];
+    if (std::memcmp(now, was, kScreenWidth) == 0) return {0, 0};
+    int left = 0, right = kScreenWidth;
+    while (now[left] == was[left]) ++left;
+    while (now[right - 1] == was[right - 1]) --right;
+    return {left, right};
+}
+
+void WebBackend::put(const Box& b) {
+    for (int y = b.top; y < b.bottom; ++y) {
+        const std::size_t row = static_cast<std::size_t>(y) * kScreenWidth;
+        const std::size_t n = static_cast<std::size_t>(b.right - b.left);
+        to_rgba(&image_[row + b.left], &on_canvas_[row + b.left], &rgba_[row + b.left], n);
+    }
+    web_present(reinterpret_cast<const std::uint8_t*>(rgba_.data()), b.left, b.top, b.right - b.left,
+                b.bottom - b.top);
+}
+
 bool WebBackend::present(Machine& m, bool force) {
+    machine_ = &m;
     const MouseDriver& mouse = m.mouse();
     if (mouse.started != pointer_hidden_) {
         web_pointer_hidden(mouse.started);
@@ -163,9 +248,23 @@ bool WebBackend::present(Machine& m, bool force) {
     if (!force && now - last_present_ < 15) return false;  // at most once a display frame
     last_present_ = now;
     compose_screen(m, image_);
-    for (std::size_t i = 0; i < image_.size(); ++i) rgba_[i] = kRgba[image_[i] & 0x0F];
-    web_present(reinterpret_cast<const std::uint8_t*>(rgba_.data()));
     shown_.record(m);
+    if (canvas_blank_) {
+        canvas_blank_ = false;
+        put({0, kScreenWidth, 0, kScreenHeight});
+        return true;
+    }
+    // One rectangle around every changed pixel: a frame costs the browser much the same whatever its size.
+    Box box{kScreenWidth, 0, kScreenHeight, 0};
+    for (int y = 0; y < kScreenHeight; ++y) {
+        const Span changed = changed_columns(y);
+        if (changed.left >= changed.right) continue;
+        box.left = std::min(box.left, changed.left);
+        box.right = std::max(box.right, changed.right);
+        box.top = std::min(box.top, y);
+        box.bottom = y + 1;
+    }
+    if (box.left < box.right) put(box);
     return true;
 }
 
@@ -177,6 +276,15 @@ void WebBackend::play(const SoundClip& clip) {
 
 }  // namespace
 
-std::unique_ptr<Backend> create_web_backend() { return std::make_unique<WebBackend>(); }
+// The page's measure of a present, end to end (tools/web_bench.py).
+extern "C" EMSCRIPTEN_KEEPALIVE void korvel_show_all() {
+    if (the_backend) the_backend->show_all();
+}
+
+std::unique_ptr<Backend> create_web_backend() {
+    auto backend = std::make_unique<WebBackend>();
+    the_backend = backend.get();
+    return backend;
+}
 
 }  // namespace platform

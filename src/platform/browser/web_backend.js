@@ -11,6 +11,8 @@ Module.korvelWeb = (() => {
     const web = {
         firstFrameAt: 0,  // performance.now() of the first frame shown
         quietLooks: 0,    // looks for input that found nothing with the screen up to date
+        presents: 0,      // frames put on the canvas
+        lastPut: null,    // the rectangle x, y, w, h the last one changed
         waiting: {anyKey: false, name: false},  // what the program waits for now
         ended: false,
         scale: 1,         // device pixels for each game pixel
@@ -370,10 +372,13 @@ Module.korvelWeb = (() => {
         const timer = setTimeout(done, ms);
         wake = done;
     });
-    web.present = (rgba) => {
-        if (!image) image = context.createImageData(kWidth, kHeight);
-        image.data.set(HEAPU8.subarray(rgba, rgba + kWidth * kHeight * 4));
-        context.putImageData(image, 0, 0);
+    // The program's pixels are put straight from its memory (a view made again when the memory grows).
+    web.present = (rgba, x, y, w, h) => {
+        if (!image || image.data.buffer !== HEAPU8.buffer || image.data.byteOffset !== rgba)
+            image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, kWidth * kHeight * 4), kWidth, kHeight);
+        context.putImageData(image, 0, 0, x, y, w, h);
+        ++web.presents;
+        web.lastPut = [x, y, w, h];
         if (!web.firstFrameAt) web.firstFrameAt = performance.now();
     };
     web.looked = () => { ++web.quietLooks; };

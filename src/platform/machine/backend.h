@@ -10,7 +10,7 @@
 #include "platform/civil_clock.h"
 #include "platform/machine/input.h"
 #include "platform/machine/machine.h"
-#include "platform/sound_files.h"
+#include "platform/sound/sound_files.h"
 #include "platform/speech/speech.h"
 
 namespace platform {

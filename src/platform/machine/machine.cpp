@@ -10,7 +10,7 @@
 #include "platform/machine/backend.h"
 #include "platform/machine/screenshot.h"
 #include "platform/printing/printer.h"
-#include "platform/sound_files.h"
+#include "platform/sound/sound_files.h"
 #include "platform/speech/narrator.h"
 
 namespace platform {

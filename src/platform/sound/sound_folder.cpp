@@ -1,4 +1,4 @@
-#include "platform/sound_folder.h"
+#include "platform/sound/sound_folder.h"
 
 #include <unistd.h>
 

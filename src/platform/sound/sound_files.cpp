@@ -1,4 +1,4 @@
-#include "platform/sound_files.h"
+#include "platform/sound/sound_files.h"
 
 #include <fcntl.h>
 #include <unistd.h>
