@@ -54,6 +54,7 @@ suite="
   python3-selenium
   sox
   speech-dispatcher
+  speech-dispatcher-espeak-ng
   time
   x11-apps
   x11-utils
