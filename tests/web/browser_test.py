@@ -28,6 +28,7 @@ from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
 from images import PALETTE, read_palette_png  # noqa: E402
+from page_checks import check, failures, settle  # noqa: E402,F401
 
 SITE, NATIVE, NATIVE_MAP = sys.argv[1], os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3])
 
@@ -55,13 +56,7 @@ SECOND = [  # after the reload: the move log and the save are still there
 SELENIUM_KEYS = {'Enter': Keys.ENTER, 'Down': Keys.ARROW_DOWN, 'Up': Keys.ARROW_UP, 'Right': Keys.ARROW_RIGHT,
                  'F2': Keys.F2, 'F3': Keys.F3, 'F4': Keys.F4, 'F10': Keys.F10}
 
-failures = []
 
-
-def check(ok, what):
-    print(('ok      ' if ok else 'FAILED  ') + what, flush=True)
-    if not ok:
-        failures.append(what)
 
 
 def sound_files():
@@ -119,22 +114,6 @@ for (const [name, b64] of arguments[0])
 document.querySelector('main').dispatchEvent(new DragEvent('drop', {dataTransfer: dt, bubbles: true, cancelable: true}));
 """
 
-
-def settle(d, timeout=20):
-    """Waits until the program has taken every key and has twice looked for input, finding none, with
-    the screen shown."""
-    end, start = time.time() + timeout, None
-    while time.time() < end:
-        pending, looks = d.execute_script(
-            'const w = window.Module && Module.korvelWeb; return w ? [w.pending(), w.quietLooks] : [1, 0];')
-        if pending:
-            start = None
-        elif start is None:
-            start = looks
-        elif looks >= start + 2:
-            return True
-        time.sleep(0.05)
-    return False
 
 
 def press(d, keys):

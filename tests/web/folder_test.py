@@ -19,14 +19,10 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
+from page_checks import check, failures, settle  # noqa: E402
+
 SITE = sys.argv[1]
-failures = []
 
-
-def check(ok, what):
-    print(('ok      ' if ok else 'FAILED  ') + what, flush=True)
-    if not ok:
-        failures.append(what)
 
 
 def wait_until(d, script, timeout=10):
@@ -38,21 +34,6 @@ def wait_until(d, script, timeout=10):
         time.sleep(0.05)
     return None
 
-
-def settle(d, timeout=20):
-    """Until the program has taken every key and twice looked for input in vain."""
-    end, start = time.time() + timeout, None
-    while time.time() < end:
-        pending, looks = d.execute_script(
-            'const w = window.Module && Module.korvelWeb; return w ? [w.pending(), w.quietLooks] : [1, 0];')
-        if pending:
-            start = None
-        elif start is None:
-            start = looks
-        elif looks >= start + 2:
-            return True
-        time.sleep(0.05)
-    return False
 
 
 def keys(d, *ks):

@@ -18,14 +18,10 @@ from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
+from page_checks import check, failures  # noqa: E402
+
 SITE = sys.argv[1]
-failed = []
 
-
-def check(ok, what):
-    print(('ok      ' if ok else 'FAILED  ') + what)
-    if not ok:
-        failed.append(what)
 
 
 def region(d):
@@ -103,8 +99,8 @@ def main():
         d.quit()
         server.shutdown()
         shutil.rmtree(work, ignore_errors=True)
-    if failed:
-        print('%d failed' % len(failed))
+    if failures:
+        print('%d failed' % len(failures))
         sys.exit(1)
     print('browser speech test passed')
 
