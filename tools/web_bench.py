@@ -1,13 +1,20 @@
-"""The browser build's speed goals, side by side in one run (tools/web_bench.sh sets up the display):
-the CPU of one move across Chromium's processes against the native window's, one present against a bare
-putImageData of the same size in the same page, and the idle CPU at the F2 prompt against a place's.
+"""The browser build's speed goals, side by side in one run (tools/web_bench.sh sets up a 1920×1080
+display): the CPU of one move across Chromium's processes against the native window's, one present
+against a bare putImageData of the same size in the same page, and the idle CPU at the F2 prompt against
+a place's. Each is measured ROUNDS times, alternating, and printed as the median with its range.
 
-usage: web_bench.py SITE_DIR NATIVE_KORVEL WORK_DIR
+The native window's move is counted with the display server's share of showing it (the X server's CPU
+over the moves, less what the same keys cost it when sent to the root window, which no one reads): in the
+browser the display compositor is one of Chromium's own processes and is counted there. The window is
+measured at the scale the page shows (the same picture size) and at its own default on this display.
+
+usage: web_bench.py SITE_DIR NATIVE_KORVEL WORK_DIR XSERVER_PID [ROUNDS]
 """
 import functools
 import http.server
 import os
 import shutil
+import statistics
 import subprocess
 import sys
 import threading
@@ -19,13 +26,15 @@ from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'tests', 'web'))
-SITE, NATIVE, WORK = sys.argv[1], os.path.abspath(sys.argv[2]), sys.argv[3]
+SITE, NATIVE, WORK, XSERVER = sys.argv[1], os.path.abspath(sys.argv[2]), sys.argv[3], int(sys.argv[4])
+ROUNDS = int(sys.argv[5]) if len(sys.argv) > 5 else 3
 sys.argv = [sys.argv[0], SITE, NATIVE, NATIVE]
 import browser_test as bt  # noqa: E402
 
 MOVES = 200
 GAP = 0.05  # seconds between two keys: each move is over before the next key
-TICK = os.sysconf('SC_CLK_TCK')
+IDLE = 10   # seconds of each idle measure (the clock ticks at 100 Hz: shorter is noise)
+WINDOW = (1920, 1080)
 
 
 def proc_cpu(pids):
@@ -43,14 +52,21 @@ def moves_cost(cpu, send, idle_rate):
     return (used - idle_rate * wall) / MOVES
 
 
-def idle_rate(cpu, seconds=4):
+def idle_rate(cpu, seconds=IDLE):
     before, t0 = cpu(), time.time()
     time.sleep(seconds)
     return (cpu() - before) / (time.time() - t0)
 
 
-def native():
-    game = subprocess.Popen([NATIVE, '--scale=1', '--transcript=t.txt', '/B'], cwd=WORK,
+def root_window():
+    info = subprocess.run(['xwininfo', '-root'], capture_output=True, text=True).stdout
+    return info.split('Window id: ')[1].split()[0]
+
+
+def native(args):
+    """CPU of one move in the window (the game's, and the game's with the display server's share), its
+    idle rate at a place and the window's scale."""
+    game = subprocess.Popen([NATIVE, '--transcript=t.txt', '/B'] + args, cwd=WORK,
                             stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
     try:
         win = ''
@@ -61,13 +77,28 @@ def native():
                 break
             time.sleep(0.1)
         win = win[-1]
+        width = int(subprocess.run(['xdotool', 'getwindowgeometry', '--shell', win], capture_output=True,
+                                   text=True).stdout.split('WIDTH=')[1].split()[0])
         time.sleep(1)
         subprocess.run(['xdotool', 'key', '--window', win, 'Return'])
         time.sleep(2)
-        cpu = lambda: proc_cpu([game.pid])  # noqa: E731
-        rate = idle_rate(cpu)
-        send = lambda k: subprocess.run(['xdotool', 'key', '--window', win, k])  # noqa: E731
-        return moves_cost(cpu, send, rate), rate
+        both = lambda: (proc_cpu([game.pid]), proc_cpu([XSERVER]))  # noqa: E731
+        before, t0 = both(), time.time()
+        time.sleep(IDLE)
+        after = both()
+        rates = [(a - b) / (time.time() - t0) for a, b in zip(after, before)]
+        keys = ['Down' if i % 2 == 0 else 'Up' for i in range(MOVES)]
+        # One xdotool for all the keys: its own connection to the X server is made once.
+        send = lambda w: subprocess.run(['xdotool', 'key', '--window', w, '--delay', str(int(GAP * 1000))] + keys)  # noqa: E731,E501
+        before, t0 = both(), time.time()
+        send(win)
+        time.sleep(1)
+        after, wall = both(), time.time() - t0
+        game_cpu, x_cpu = [((a - b) - r * wall) / MOVES for a, b, r in zip(after, before, rates)]
+        before, t0 = proc_cpu([XSERVER]), time.time()
+        send(root_window())
+        keys_alone = ((proc_cpu([XSERVER]) - before) - rates[1] * (time.time() - t0)) / MOVES
+        return game_cpu, game_cpu + x_cpu - keys_alone, rates[0], width // 640
     finally:
         game.terminate()
         game.wait()
@@ -126,13 +157,14 @@ def browser():
     threading.Thread(target=server.serve_forever, daemon=True).start()
     o = webdriver.ChromeOptions()
     for a in ('--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-              '--window-size=1400,1100', '--user-data-dir=' + os.path.join(WORK, 'profile')):
+              '--window-size=%d,%d' % WINDOW, '--user-data-dir=' + os.path.join(WORK, 'profile')):
         o.add_argument(a)
     if os.geteuid() == 0:
         o.add_argument('--no-sandbox')
     service = Service(shutil.which('chromedriver'))
     d = webdriver.Chrome(service=service, options=o)
     try:
+        shutil.rmtree(os.path.join(WORK, 'profile'), ignore_errors=True)
         d.get('http://127.0.0.1:%d/index.html?args=/B' % server.server_address[1])
         bt.settle(d)
         ActionChains(d).send_keys(Keys.ENTER).perform()
@@ -156,28 +188,59 @@ def browser():
         ActionChains(d).send_keys('n').perform()
         bt.settle(d)
         present = d.execute_script(PRESENT, 300)
-        return move, place, prompt, present, shown, (frame, area)
+        scale = d.execute_script('return Module.korvelWeb.scale')
+        return move, place, prompt, present, shown, (frame, area), scale
     finally:
         d.quit()
         server.shutdown()
 
 
+def spread(values, unit=1, fmt='%6.2f'):
+    v = sorted(x * unit for x in values)
+    return (fmt + ' (%s–%s)') % (statistics.median(v), (fmt % v[0]).strip(), (fmt % v[-1]).strip())
+
+
 def main():
-    native_move, native_idle = native()
-    move, place, prompt, (ours, bare, put), shown, (frame, area) = browser()
+    runs = {k: [] for k in ('same', 'default', 'browser')}
+    for _ in range(ROUNDS):
+        b = browser()
+        runs['browser'].append(b)
+        runs['same'].append(native(['--scale=%d' % max(1, round(b[6]))]))
+        runs['default'].append(native([]))
+    med = lambda xs: statistics.median(xs)  # noqa: E731
+    move = [b[0] for b in runs['browser']]
+    print('%d rounds, display %dx%d; median (range)' % (ROUNDS, *WINDOW))
     print('One move (%d, %.0f ms apart), CPU less idling:' % (MOVES, GAP * 1000))
-    print('  native window      %6.2f ms' % (native_move * 1000))
-    print('  Chromium (all)     %6.2f ms   %.2f× the native window (goal ≤ 2×)' % (move * 1000, move / native_move))
-    print('  bare frames        %6.2f ms   (the move\'s rectangle, %d pixels, put as often)' % (frame * 1000, area))
-    print('  frames shown for each move %.2f, quiet looks %.2f' % tuple(shown))
+    for key, what in (('same', 'at the page\'s scale'), ('default', 'at its default scale')):
+        n = runs[key]
+        scale = n[0][3]
+        print('  native window %s (%d×): game %s ms, with the display server %s ms' %
+              (what, scale, spread([x[0] for x in n], 1000).strip(), spread([x[1] for x in n], 1000).strip()))
+    scale = runs['browser'][0][6]
+    print('  Chromium, all processes (%.2g×) %s ms' % (scale, spread(move, 1000)))
+    for key, what in (('same', 'same scale'), ('default', 'default scales')):
+        ratio = [b / n[1] for b, n in zip(move, runs[key])]
+        print('    %-15s %s× the window with its display server (goal ≤ 2×); %.2f× the game alone' %
+              (what, spread(ratio), med(move) / med([n[0] for n in runs[key]])))
+    print('  bare frames        %s ms   (the move\'s rectangle, %d pixels, put as often)' %
+          (spread([b[5][0] for b in runs['browser']], 1000), runs['browser'][0][5][1]))
+    print('  frames shown for each move %.2f, quiet looks %.2f' % tuple(runs['browser'][0][4]))
+    ours = [b[3][0] for b in runs['browser']]
+    bare = [b[3][1] for b in runs['browser']]
+    put = [b[3][2] for b in runs['browser']]
     print('One present of the whole screen, in the page (composed, converted and put):')
-    print('  ours               %6.3f ms' % ours)
-    print('  bare copy+put      %6.3f ms   ours %.2f× (goal ≤ 1.5×)' % (bare, ours / bare))
-    print('  bare put alone     %6.3f ms   ours %.2f×' % (put, ours / put))
-    print('Idle, in % of a core:')
-    print('  native at a place  %6.2f %%' % (native_idle * 100))
-    print('  page at a place    %6.2f %%' % (place * 100))
-    print('  page at F2 prompt  %6.2f %%   %.2f× the place (goal ≤ 2×)' % (prompt * 100, prompt / place if place else 0))
+    print('  ours               %s ms' % spread(ours, 1, '%6.3f'))
+    print('  bare copy+put      %s ms   ours %s× (goal ≤ 1.5×)' %
+          (spread(bare, 1, '%6.3f'), spread([o / b for o, b in zip(ours, bare)]).strip()))
+    print('  bare put alone     %s ms   ours %s×' %
+          (spread(put, 1, '%6.3f'), spread([o / p for o, p in zip(ours, put)]).strip()))
+    place = [b[1] for b in runs['browser']]
+    prompt = [b[2] for b in runs['browser']]
+    print('Idle, in %% of a core (%d s each):' % IDLE)
+    print('  native at a place  %s %%' % spread([n[2] for n in runs['same']], 100))
+    print('  page at a place    %s %%' % spread(place, 100))
+    print('  page at F2 prompt  %s %%   %s× the place (goal ≤ 2×)' %
+          (spread(prompt, 100), spread([q / p for q, p in zip(prompt, place) if p]).strip()))
 
 
 if __name__ == '__main__':

@@ -57,15 +57,20 @@ const korvelFolder = (() => {
         setTimeout(() => URL.revokeObjectURL(a.href), 60000);
     }
 
-    // The folder's list on the page, drawn again whenever the folder changes.
+    // The folder's list on the page, drawn again whenever the folder's names change (a move changes only
+    // the move log's contents).
     function panel(list, note, texts) {
         const web = () => Module.korvelWeb;
+        let drawn = null;
         function draw() {
             if (!window.Module || !web() || !web().folderReady) return;
             const FS = Module.FS, dir = web().folder;
+            const names = FS.readdir(dir).sort().filter(
+                (name) => !name.startsWith('.') && FS.isFile(FS.stat(dir + '/' + name).mode));
+            if (drawn !== null && names.join('/') === drawn) return;
+            drawn = names.join('/');
             list.replaceChildren();
-            for (const name of FS.readdir(dir).sort()) {
-                if (name.startsWith('.') || !FS.isFile(FS.stat(dir + '/' + name).mode)) continue;
+            for (const name of names) {
                 const row = document.createElement('li');
                 row.dataset.name = name;
                 row.append(name + ' ');

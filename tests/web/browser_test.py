@@ -268,6 +268,8 @@ def main():
         # stays shown and the page gives the error number as the code.
         d.refresh()
         settle(d)
+        check('korvel.cfg' not in d.execute_script('return Module.FS.readdir(".")'),
+              'the move log the quit removed stays removed after a reload')
         d.execute_script('Module.FS.mkdir("korvel.cfg"); window.synced = false;'
                          'Module.FS.syncfs(false, () => { window.synced = true; });')
         end = time.time() + 10

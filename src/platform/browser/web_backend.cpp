@@ -157,7 +157,8 @@ private:
     void put(const Box& b);             // converts b and puts it on the canvas
 
     Machine* machine_ = nullptr;
-    ScreenImage image_{};
+    ScreenImage image_{};                  // the screen composed, when the framebuffer alone is not it
+    const ScreenImage* screen_ = &image_;  // what is shown now: image_ or the framebuffer itself
     ScreenImage on_canvas_{};  // what the canvas shows, so only changed rows are converted and put
     bool canvas_blank_ = true;
     std::array<std::uint32_t, kScreenWidth * kScreenHeight> rgba_{};
@@ -217,7 +218,7 @@ void WebBackend::pump(InputSink& sink, int timeout_ms) {
 WebBackend* the_backend = nullptr;
 
 WebBackend::Span WebBackend::changed_columns(int y) const {
-    const std::uint8_t* now = &image_[static_cast<std::size_t>(y) * kScreenWidth];
+    const std::uint8_t* now = &(*screen_)[static_cast<std::size_t>(y) * kScreenWidth];
     const std::uint8_t* was = &on_canvas_[static_cast<std::size_t>(y) * kScreenWidth];
     if (std::memcmp(now, was, kScreenWidth) == 0) return {0, 0};
     int left = 0, right = kScreenWidth;
@@ -230,7 +231,7 @@ void WebBackend::put(const Box& b) {
     for (int y = b.top; y < b.bottom; ++y) {
         const std::size_t row = static_cast<std::size_t>(y) * kScreenWidth;
         const std::size_t n = static_cast<std::size_t>(b.right - b.left);
-        to_rgba(&image_[row + b.left], &on_canvas_[row + b.left], &rgba_[row + b.left], n);
+        to_rgba(&(*screen_)[row + b.left], &on_canvas_[row + b.left], &rgba_[row + b.left], n);
     }
     web_present(reinterpret_cast<const std::uint8_t*>(rgba_.data()), b.left, b.top, b.right - b.left,
                 b.bottom - b.top);
@@ -247,7 +248,13 @@ bool WebBackend::present(Machine& m, bool force) {
     const double now = emscripten_get_now();
     if (!force && now - last_present_ < 15) return false;  // at most once a display frame
     last_present_ = now;
-    compose_screen(m, image_);
+    // The framebuffer is read in place unless a pointer or the text console has to be composed.
+    if (m.in_graphics_mode() && !m.mouse().pointer_visible()) {
+        screen_ = &m.framebuffer().px;
+    } else {
+        compose_screen(m, image_);
+        screen_ = &image_;
+    }
     shown_.record(m);
     if (canvas_blank_) {
         canvas_blank_ = false;

@@ -5,6 +5,7 @@ Module.korvelWeb = (() => {
     const kWidth = 640, kHeight = 480;
     const kFolder = '/korvel';                    // the game's folder, the program's current directory
     const kPrintout = '/print/trasa.prn';         // the printer target; each printout is downloaded
+    const kMoveLog = kFolder + '/korvel.cfg';
     const events = [];
     let wake = null;
     let canvas = null, context = null, image = null;
@@ -112,7 +113,9 @@ Module.korvelWeb = (() => {
 
     function startInput() {
         canvas = Module.canvas || document.getElementById('screen');
-        context = canvas.getContext('2d');
+        // Opaque, and handed to the screen without waiting for the page's next frame: a move's frame costs
+        // the browser about half as much.
+        context = canvas.getContext('2d', {alpha: false, desynchronized: true});
         canvas.width = kWidth;
         canvas.height = kHeight;
         document.addEventListener('keydown', keyDown);
@@ -143,11 +146,13 @@ Module.korvelWeb = (() => {
         idleTimer = setTimeout(() => { if (audio && !tone && !playing) audio.suspend(); }, 1000);
     }
 
-    // ---- Files: the folder is read from IndexedDB before the program starts and written back after
-    // every change the program makes to it. The program never waits for the writing: storage that fails
-    // or never answers (a full quota) only gives the player a note.
+    // ---- Files: the folder is read from IndexedDB before the program starts, and each file the program
+    // changes is written back (only that file: a move writes the move log, not the folder) in the records
+    // the folder is read from. The program never waits for the writing: storage that fails or never
+    // answers (a full quota) only gives the player a note.
     const kSyncBoundMs = 3000;
-    let syncRunning = false, syncAgain = false, failures = 0, memoryOnly = false;
+    let syncRunning = false, failures = 0, memoryOnly = false;
+    const unwritten = new Set();  // paths changed or removed since their last write
     web.folder = kFolder;
     web.folderReady = false;
     // The page words it (page.js): 'memory', 'silent' or 'failed' with the storage's reason.
@@ -158,49 +163,91 @@ Module.korvelWeb = (() => {
     function folderChanged() {
         if (Module.korvelFolderChanged) Module.korvelFolderChanged();
     }
-    function sync() {
+    // The record of a path as the folder's reading wants it, or null when the path is gone. The folder's
+    // own entries say which names exist: a name looked up by path can outlive its unlinking while the
+    // file is open.
+    function record(path) {
+        let node;
+        try {
+            node = FS.lookupPath(PATH.dirname(path)).node.contents[PATH.basename(path)];
+        } catch (e) {
+            return null;
+        }
+        if (!node) return null;
+        const timestamp = new Date(node.timestamp);
+        if (!FS.isFile(node.mode)) return {timestamp, mode: node.mode};
+        // A copy of the bytes in use: the file keeps its spare room, so the next append does not copy it.
+        const c = node.contents;
+        const contents = !c ? new Uint8Array(0) : c.subarray ? c.slice(0, node.usedBytes) : new Uint8Array(c);
+        return {timestamp, mode: node.mode, contents};
+    }
+    function write(paths, done) {
+        IDBFS.getDB(kFolder, (err, db) => {
+            if (err) return done(err);
+            let t;
+            try {
+                t = db.transaction([IDBFS.DB_STORE_NAME], 'readwrite');
+                const store = t.objectStore(IDBFS.DB_STORE_NAME);
+                for (const path of paths) {
+                    const r = record(path);
+                    if (r) store.put(r, path);
+                    else store.delete(path);
+                }
+            } catch (e) {
+                if (t) t.abort();
+                return done(e);
+            }
+            t.oncomplete = () => done(null);
+            t.onerror = (e) => {
+                e.preventDefault();
+                done(t.error || e.target.error || new Error('the write failed'));
+            };
+            t.onabort = () => done(t.error || new Error('the write was aborted'));
+        });
+    }
+    function sync(path) {
         folderChanged();
         if (memoryOnly) return;
-        if (syncRunning) {
-            syncAgain = true;
-            return;
-        }
+        if (path) unwritten.add(path);
+        if (syncRunning || !unwritten.size) return;
         syncRunning = true;
+        const paths = [...unwritten];
+        unwritten.clear();
         let answered = false;
-        // A write that never completes is given up on; a later change tries again.
+        // A write that never completes is given up on; a later change tries these paths again.
         const bound = setTimeout(() => {
             if (answered) return;
             answered = true;
             syncRunning = false;
+            for (const p of paths) unwritten.add(p);
             note('silent');
         }, kSyncBoundMs);
-        FS.syncfs(false, (err) => {
+        write(paths, (err) => {
             if (answered) return;
             answered = true;
             clearTimeout(bound);
             syncRunning = false;
-            // A file removed while the sync read the folder fails it: the next sync takes the folder as it is.
             if (!err) failures = 0;
-            else if (++failures < 3) syncAgain = true;
             else {
-                console.error('korvel: saving the game folder failed', err);
-                note('failed', err.message || String(err));
-                failures = 0;
+                for (const p of paths) unwritten.add(p);
+                if (++failures >= 3) {
+                    console.error('korvel: saving the game folder failed', err);
+                    note('failed', err.message || String(err));
+                    failures = 0;
+                    return;  // the next change tries them again
+                }
             }
-            if (syncAgain) {
-                syncAgain = false;
-                sync();
-            }
+            sync();
         });
     }
-    web.syncPending = () => syncRunning || syncAgain;
+    web.syncPending = () => syncRunning || unwritten.size > 0;
 
     // Moves since the last save: the move log holds more than the start and no saved file (a copy of
     // the log byte for byte) is the same.
     web.unsavedMoves = () => {
         let log;
         try {
-            log = FS.readFile(kFolder + '/korvel.cfg');
+            log = FS.readFile(kMoveLog);
         } catch (e) {
             return false;
         }
@@ -235,7 +282,7 @@ Module.korvelWeb = (() => {
 
     function changed(path) {
         if (path === kPrintout) printed();
-        else if (path && path.startsWith(kFolder + '/')) sync();
+        else if (path && path.startsWith(kFolder + '/')) sync(path);
     }
 
     function watchFiles() {
@@ -247,6 +294,7 @@ Module.korvelWeb = (() => {
         };
         FS.rename = (from, to) => {
             rename(from, to);
+            changed(PATH_FS.resolve(from));
             changed(PATH_FS.resolve(to));
         };
         FS.unlink = (path) => {
@@ -341,9 +389,8 @@ Module.korvelWeb = (() => {
         for (const f of files) {
             if (!f.name || f.name.startsWith('.') || f.name.includes('/')) continue;
             FS.writeFile(kFolder + '/' + f.name, new Uint8Array(await f.arrayBuffer()));
-            names.push(f.name);
+            names.push(f.name);  // written back as it is closed
         }
-        if (names.length) sync();
         return names;
     };
 
