@@ -6,8 +6,10 @@ function korvelKeys({touch, canvas, note, texts}) {
     const K = (label, code, key, name) => ({label, code, key: key || label, name: name || label});
     const letter = (c) => K(c, 'Key' + c.toUpperCase(), c);
     const groups = [
-        ['arrows', [K('↑', 'ArrowUp', 'ArrowUp', 'Nahoru'), K('←', 'ArrowLeft', 'ArrowLeft', 'Vlevo'),
-                    K('↓', 'ArrowDown', 'ArrowDown', 'Dolů'), K('→', 'ArrowRight', 'ArrowRight', 'Vpravo')]],
+        ['arrows', ['↑', '←', '↓', '→'].map((c, i) => {
+            const code = ['ArrowUp', 'ArrowLeft', 'ArrowDown', 'ArrowRight'][i];
+            return K(c, code, code, texts.arrows[i]);
+        })],
         ['commands', ['N', 'D', 'P', 'V', 'R', 'O', 'T'].map(letter)],
         ['functions', ['F1', 'F2', 'F3', 'F4', 'F10'].map((f) => K(f, f, f))],
         ['answers', [letter('A'), letter('N'), K('Enter', 'Enter'), K('Esc', 'Escape', 'Escape')]],

@@ -44,6 +44,7 @@ def keys(d, *ks):
 
 NOTE = 'return document.getElementById("note").textContent'
 FILES = 'return Module.FS.readdir("/korvel").filter((n) => !n.startsWith("."))'
+LOG = 'return new TextDecoder().decode(Module.FS.readFile("/korvel/korvel.cfg"))'
 DROP = """
 const dt = new DataTransfer();
 for (const [name, text] of arguments[0]) dt.items.add(new File([text], name));
@@ -131,6 +132,22 @@ def main():
         if os.path.exists(saved):
             d.find_element('id', 'put-back').send_keys(saved)
             check(wait_until(d, 'return Module.FS.readdir("/korvel").includes("s")'), 'the save is put back')
+
+        # Moves made just before the page is left are there after the reload: quick moves are written
+        # together, and what is still unwritten goes as the page is left.
+        d.find_element('id', 'screen').click()
+        settle(d)
+        lines = d.execute_script(LOG).count('\n')
+        ActionChains(d).send_keys(Keys.ARROW_UP, Keys.ARROW_DOWN, Keys.ARROW_UP).perform()
+        end = time.time() + 5
+        while d.execute_script(LOG).count('\n') < lines + 3 and time.time() < end:
+            time.sleep(0.01)
+        pending = d.execute_script('return Module.korvelWeb.syncPending()')
+        log = d.execute_script(LOG)
+        d.refresh()
+        check(settle(d), 'the reloaded page starts')
+        check(pending and d.execute_script(LOG) == log and log.count('\n') == lines + 3,
+              'moves not yet written when the page is left survive the reload (%s, %r)' % (pending, log[-24:]))
         d.quit()
         drivers.remove(d)
 

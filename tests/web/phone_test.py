@@ -214,6 +214,12 @@ def layouts(work, site):
         touch(d, LANDSCAPE[0] - 5, LANDSCAPE[1] - 5)
         time.sleep(0.3)
         check(not d.execute_script('return document.getElementById("keys").hidden'), 'a touch shows them again')
+        for lang, names in (('cs', ['Nahoru', 'Vlevo', 'Dolů', 'Vpravo']), ('en', ['Up', 'Left', 'Down', 'Right'])):
+            d.get(site + 'index.html?lang=' + lang)
+            bt.settle(d)
+            got = d.execute_script('return [...document.querySelectorAll("#keys .arrows button")]'
+                                   '.map((b) => b.getAttribute("aria-label"))')
+            check(got == names, 'the arrow keys\' names in the page\'s language (%s): %r' % (lang, got))
     finally:
         d.quit()
 

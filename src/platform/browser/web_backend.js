@@ -151,7 +151,10 @@ Module.korvelWeb = (() => {
     // the folder is read from. The program never waits for the writing: storage that fails or never
     // answers (a full quota) only gives the player a note.
     const kSyncBoundMs = 3000;
-    let syncRunning = false, failures = 0, memoryOnly = false;
+    // The move log alone is written at most this often (a held arrow key makes one write, not twenty);
+    // a save, a removal, and whatever is unwritten when the page is hidden or left go at once.
+    const kMoveLogEveryMs = 250;
+    let syncRunning = false, failures = 0, memoryOnly = false, lastWrite = -Infinity, later = null;
     const unwritten = new Set();  // paths changed or removed since their last write
     web.folder = kFolder;
     web.folderReady = false;
@@ -181,7 +184,7 @@ Module.korvelWeb = (() => {
         const contents = !c ? new Uint8Array(0) : c.subarray ? c.slice(0, node.usedBytes) : new Uint8Array(c);
         return {timestamp, mode: node.mode, contents};
     }
-    function write(paths, done) {
+    function write(paths, done, commitNow) {
         IDBFS.getDB(kFolder, (err, db) => {
             if (err) return done(err);
             let t;
@@ -193,6 +196,7 @@ Module.korvelWeb = (() => {
                     if (r) store.put(r, path);
                     else store.delete(path);
                 }
+                if (commitNow && t.commit) t.commit();  // before the page is gone
             } catch (e) {
                 if (t) t.abort();
                 return done(e);
@@ -210,6 +214,17 @@ Module.korvelWeb = (() => {
         if (memoryOnly) return;
         if (path) unwritten.add(path);
         if (syncRunning || !unwritten.size) return;
+        const wait = lastWrite + kMoveLogEveryMs - performance.now();
+        if (wait > 0 && [...unwritten].every((p) => p === kMoveLog)) {
+            if (!later) later = setTimeout(() => {
+                later = null;
+                sync();
+            }, wait);
+            return;
+        }
+        clearTimeout(later);
+        later = null;
+        lastWrite = performance.now();
         syncRunning = true;
         const paths = [...unwritten];
         unwritten.clear();
@@ -241,6 +256,22 @@ Module.korvelWeb = (() => {
         });
     }
     web.syncPending = () => syncRunning || unwritten.size > 0;
+    // The page hidden or left: what is unwritten goes now, beside a write still running (the storage
+    // keeps their order).
+    function flush() {
+        if (memoryOnly || !unwritten.size || !web.folderReady) return;
+        clearTimeout(later);
+        later = null;
+        const paths = [...unwritten];
+        unwritten.clear();
+        write(paths, (err) => {
+            if (err) for (const p of paths) unwritten.add(p);
+        }, true);
+    }
+    window.addEventListener('pagehide', flush);
+    document.addEventListener('visibilitychange', () => {
+        if (document.visibilityState === 'hidden') flush();
+    });
 
     // Moves since the last save: the move log holds more than the start and no saved file (a copy of
     // the log byte for byte) is the same.
@@ -423,7 +454,8 @@ Module.korvelWeb = (() => {
     web.present = (rgba, x, y, w, h) => {
         if (!image || image.data.buffer !== HEAPU8.buffer || image.data.byteOffset !== rgba)
             image = new ImageData(new Uint8ClampedArray(HEAPU8.buffer, rgba, kWidth * kHeight * 4), kWidth, kHeight);
-        context.putImageData(image, 0, 0, x, y, w, h);
+        if (w === kWidth && h === kHeight) context.putImageData(image, 0, 0);
+        else context.putImageData(image, 0, 0, x, y, w, h);
         ++web.presents;
         web.lastPut = [x, y, w, h];
         if (!web.firstFrameAt) web.firstFrameAt = performance.now();
