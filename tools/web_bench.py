@@ -1,7 +1,9 @@
 """The browser build's speed goals, side by side in one run (tools/web_bench.sh sets up a 1920×1080
 display): the CPU of one move across Chromium's processes against the native window's, one present
 against a bare putImageData of the same size in the same page, and the idle CPU at the F2 prompt against
-a place's. Each is measured ROUNDS times, alternating, and printed as the median with its range.
+a place's. Each is measured ROUNDS times, alternating, and printed as the median with its range; the
+moves are measured after WARM_UP moves on both sides (the page's code is compiled in the background
+over its first moves).
 
 The native window's move is counted with the display server's share of showing it (the X server's CPU
 over the moves, less what the same keys cost it when sent to the root window, which no one reads): in the
@@ -34,6 +36,7 @@ import browser_test as bt  # noqa: E402
 MOVES = 200
 GAP = 0.05  # seconds between two keys: each move is over before the next key
 IDLE = 10   # seconds of each idle measure (the clock ticks at 100 Hz: shorter is noise)
+WARM_UP = 200  # moves made, on both sides, before a move is measured
 WINDOW = (1920, 1080)
 
 
@@ -81,7 +84,10 @@ def native(args):
                                    text=True).stdout.split('WIDTH=')[1].split()[0])
         time.sleep(1)
         subprocess.run(['xdotool', 'key', '--window', win, 'Return'])
-        time.sleep(2)
+        time.sleep(1)
+        warm = ['Down' if i % 2 == 0 else 'Up' for i in range(WARM_UP)]
+        subprocess.run(['xdotool', 'key', '--window', win, '--delay', str(int(GAP * 1000))] + warm)
+        time.sleep(1)
         both = lambda: (proc_cpu([game.pid]), proc_cpu([XSERVER]))  # noqa: E731
         before, t0 = both(), time.time()
         time.sleep(IDLE)
@@ -171,7 +177,10 @@ def browser():
         bt.settle(d)
         pids = bt.chromium_processes(service.process.pid)
         cpu = lambda: proc_cpu(pids)  # noqa: E731
-        time.sleep(1)
+        # The page compiles its hot code in the background over its first moves: the window's is
+        # compiled before it starts, so both are measured once warm.
+        d.execute_script(KEYS, WARM_UP, GAP * 1000)
+        time.sleep(WARM_UP * GAP + 1)
         place = idle_rate(cpu)
         # The keys are the page's own events, timed by the page: WebDriver's key dispatch (a round of
         # DevTools calls for each key, in the browser process) would be counted as the game's.

@@ -141,9 +141,12 @@ Module.korvelWeb = (() => {
     function resumeAudio() {
         if (audio && audio.state === 'suspended' && (tone || playing)) audio.resume();
     }
+    // Asleep a second after the last sound: waking the output for each of the yes/no prompt's clicks,
+    // two a second, costs the browser more than keeping it running between them.
+    const kAudioRestMs = 1000;
     function maybeSuspend() {
         clearTimeout(idleTimer);
-        idleTimer = setTimeout(() => { if (audio && !tone && !playing) audio.suspend(); }, 1000);
+        idleTimer = setTimeout(() => { if (audio && !tone && !playing) audio.suspend(); }, kAudioRestMs);
     }
 
     // ---- Files: the folder is read from IndexedDB before the program starts, and each file the program
@@ -477,12 +480,19 @@ Module.korvelWeb = (() => {
     web.pending = () => events.length;
     web.hideSystemPointer = (hidden) => { canvas.style.cursor = hidden ? 'none' : ''; };
     web.audioAvailable = () => !!(window.AudioContext || window.webkitAudioContext);
+    // A tone lasts on the audio clock as long as it lasted for the program, from when it is first heard:
+    // a click of a few milliseconds started while the audio wakes up is heard whole, a moment late.
+    let toneStartedAt = 0, toneClockAt = 0;
     web.speaker = (frequency) => {
         if (tone) {
-            tone.stop();
-            tone.disconnect();
+            const t = tone;
+            t.onended = () => {
+                t.disconnect();
+                --playing;
+                maybeSuspend();
+            };
+            t.stop(toneClockAt + (performance.now() - toneStartedAt) / 1000);
             tone = null;
-            maybeSuspend();
         }
         const a = frequency > 0 && audioContext();
         if (!a) return;
@@ -493,6 +503,9 @@ Module.korvelWeb = (() => {
         tone.frequency.value = frequency;
         tone.connect(gain).connect(a.destination);
         tone.start();
+        ++playing;
+        toneClockAt = a.currentTime;
+        toneStartedAt = performance.now();
     };
     web.play = (samples, count, rate) => {
         const a = audioContext();
