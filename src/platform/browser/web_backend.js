@@ -201,7 +201,11 @@ Module.korvelWeb = (() => {
                 }
                 if (commitNow && t.commit) t.commit();  // before the page is gone
             } catch (e) {
-                if (t) t.abort();
+                try {
+                    if (t) t.abort();
+                } catch (ignored) {
+                    // already committing or finished
+                }
                 return done(e);
             }
             t.oncomplete = () => done(null);
@@ -491,7 +495,10 @@ Module.korvelWeb = (() => {
                 --playing;
                 maybeSuspend();
             };
-            t.stop(toneClockAt + (performance.now() - toneStartedAt) / 1000);
+            // Before the page's first key the browser may not let the audio wake at all: a tone held
+            // then is dropped, not heard late.
+            const mayWake = !navigator.userActivation || navigator.userActivation.hasBeenActive;
+            t.stop(mayWake ? toneClockAt + (performance.now() - toneStartedAt) / 1000 : 0);
             tone = null;
         }
         const a = frequency > 0 && audioContext();
