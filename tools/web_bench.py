@@ -12,18 +12,13 @@ measured at the scale the page shows (the same picture size) and at its own defa
 
 usage: web_bench.py SITE_DIR NATIVE_KORVEL WORK_DIR XSERVER_PID [ROUNDS]
 """
-import functools
-import http.server
 import os
 import shutil
 import statistics
 import subprocess
 import sys
-import threading
 import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
@@ -32,6 +27,7 @@ SITE, NATIVE, WORK, XSERVER = sys.argv[1], os.path.abspath(sys.argv[2]), sys.arg
 ROUNDS = int(sys.argv[5]) if len(sys.argv) > 5 else 3
 sys.argv = [sys.argv[0], SITE, NATIVE, NATIVE]
 import browser_test as bt  # noqa: E402
+from page_checks import chromium, serve  # noqa: E402
 
 MOVES = 200
 GAP = 0.05  # seconds between two keys: each move is over before the next key
@@ -157,21 +153,12 @@ return [ours, bare, put];
 
 
 def browser():
-    handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=SITE)
-    handler.func.log_message = lambda *a: None
-    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    o = webdriver.ChromeOptions()
-    for a in ('--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-              '--window-size=%d,%d' % WINDOW, '--user-data-dir=' + os.path.join(WORK, 'profile')):
-        o.add_argument(a)
-    if os.geteuid() == 0:
-        o.add_argument('--no-sandbox')
-    service = Service(shutil.which('chromedriver'))
-    d = webdriver.Chrome(service=service, options=o)
+    server, site = serve(SITE)
+    profile = os.path.join(WORK, 'profile')
+    shutil.rmtree(profile, ignore_errors=True)  # each round starts from a fresh profile
+    d, service = chromium(profile, '--disable-background-networking', '--window-size=%d,%d' % WINDOW)
     try:
-        shutil.rmtree(os.path.join(WORK, 'profile'), ignore_errors=True)
-        d.get('http://127.0.0.1:%d/index.html?args=/B' % server.server_address[1])
+        d.get(site + 'index.html?args=/B')
         bt.settle(d)
         ActionChains(d).send_keys(Keys.ENTER).perform()
         bt.settle(d)

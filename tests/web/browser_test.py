@@ -8,27 +8,22 @@ download size, idle CPU.
 usage: browser_test.py SITE_DIR NATIVE_KORVEL NATIVE_CITYMAP
 """
 import base64
-import functools
-import http.server
 import os
 import shutil
 import struct
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 import zlib
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.actions.action_builder import ActionBuilder
 from selenium.webdriver.common.keys import Keys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), '..', 'support'))
 from images import PALETTE, read_palette_png  # noqa: E402
-from page_checks import check, failures, settle  # noqa: E402,F401
+from page_checks import check, chromium, failures, serve, settle  # noqa: E402,F401
 
 SITE, NATIVE, NATIVE_MAP = sys.argv[1], os.path.abspath(sys.argv[2]), os.path.abspath(sys.argv[3])
 
@@ -181,11 +176,7 @@ def main():
     work = tempfile.mkdtemp(prefix='korvel-web-')
     downloads = os.path.join(work, 'downloads')
     os.mkdir(downloads)
-    handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=SITE)
-    handler.func.log_message = lambda *a: None
-    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    site = 'http://127.0.0.1:%d/' % server.server_address[1]
+    server, site = serve(SITE)
 
     size = sum(os.path.getsize(os.path.join(SITE, f)) for f in ('korvel.js', 'korvel.wasm'))
     print('figure  korvel.js + korvel.wasm: %d bytes (%.2f MB)' % (size, size / 1e6))
@@ -197,18 +188,12 @@ def main():
     print('figure  the game\'s page compressed: %d bytes (%.0f KB)' % (packed, packed / 1e3))
     check(packed <= 400e3, 'the game\'s page transfers at most 400 KB compressed')
 
-    o = webdriver.ChromeOptions()
-    for a in ('--headless', '--disable-gpu', '--disable-background-networking', '--disable-component-update',
-              '--disable-sync', '--no-first-run', '--window-size=1400,1100', '--lang=cs', '--user-data-dir=' + os.path.join(work, 'profile')):
-        o.add_argument(a)
-    if os.geteuid() == 0:
-        o.add_argument('--no-sandbox')
     # A Czech browser: the pages and the programs speak its language.
-    o.add_experimental_option('prefs', {'download.default_directory': downloads,
-                                        'download.prompt_for_download': False,
-                                        'intl.accept_languages': 'cs'})
-    service = Service(shutil.which('chromedriver'))
-    d = webdriver.Chrome(service=service, options=o)
+    d, service = chromium(os.path.join(work, 'profile'), '--disable-background-networking',
+                          '--disable-component-update', '--disable-sync', '--window-size=1400,1100', '--lang=cs',
+                          setup=lambda o: o.add_experimental_option('prefs', {
+                              'download.default_directory': downloads, 'download.prompt_for_download': False,
+                              'intl.accept_languages': 'cs'}))
     try:
         d.execute_cdp_cmd('Page.setDownloadBehavior', {'behavior': 'allow', 'downloadPath': downloads})
         d.get(site + 'index.html?args=/M+/B')

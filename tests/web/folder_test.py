@@ -5,21 +5,16 @@ game.
 
 usage: folder_test.py SITE_DIR
 """
-import functools
-import http.server
 import os
 import shutil
 import sys
 import tempfile
-import threading
 import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
-from page_checks import check, failures, settle  # noqa: E402
+from page_checks import check, chromium, failures, serve, settle  # noqa: E402
 
 SITE = sys.argv[1]
 
@@ -54,15 +49,9 @@ SAVE = ['\ue032', 'a', 's', '\ue007']  # F2, a, s, Enter
 
 
 def browser(work, name, init_script=None):
-    o = webdriver.ChromeOptions()
-    for a in ('--headless', '--disable-gpu', '--no-first-run', '--window-size=1200,900',
-              '--user-data-dir=' + os.path.join(work, name)):
-        o.add_argument(a)
-    if os.geteuid() == 0:
-        o.add_argument('--no-sandbox')
     downloads = os.path.join(work, name + '-downloads')
     os.mkdir(downloads)
-    d = webdriver.Chrome(service=Service(shutil.which('chromedriver')), options=o)
+    d = chromium(os.path.join(work, name), '--window-size=1200,900')[0]
     d.execute_cdp_cmd('Page.setDownloadBehavior', {'behavior': 'allow', 'downloadPath': downloads})
     if init_script:
         d.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': init_script})
@@ -71,11 +60,8 @@ def browser(work, name, init_script=None):
 
 def main():
     work = tempfile.mkdtemp(prefix='korvel-web-folder-')
-    handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=SITE)
-    handler.func.log_message = lambda *a: None
-    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    site = 'http://127.0.0.1:%d/index.html' % server.server_address[1]
+    server, site = serve(SITE)
+    site += 'index.html'
     drivers = []
     try:
         d, downloads = browser(work, 'plain')

@@ -8,24 +8,19 @@ page's notices for --version, a bad parameter and file://, and the zip for a gam
 
 usage: phone_test.py SITE_DIR NATIVE_KORVEL NATIVE_CITYMAP
 """
-import base64
-import functools
-import http.server
 import os
 import shutil
 import subprocess
 import sys
 import tempfile
-import threading
 import time
 import zipfile
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 
 import browser_test as bt
 from browser_test import check
+from page_checks import chromium, serve  # noqa: E402
 
 SITE, NATIVE = bt.SITE, bt.NATIVE
 PORTRAIT, LANDSCAPE = (390, 844), (844, 390)
@@ -118,27 +113,17 @@ def rect(d, selector):
 
 
 def phone(work, site, size, name):
-    o = webdriver.ChromeOptions()
-    for a in ('--headless', '--disable-gpu', '--no-first-run', '--disable-background-networking',
-              '--user-data-dir=' + os.path.join(work, name)):
-        o.add_argument(a)
-    if os.geteuid() == 0:
-        o.add_argument('--no-sandbox')
-    o.add_experimental_option('mobileEmulation', {
+    emulation = {
         'deviceMetrics': {'width': size[0], 'height': size[1], 'pixelRatio': 3.0, 'touch': True},
         'userAgent': 'Mozilla/5.0 (Linux; Android 13; Pixel 7) AppleWebKit/537.36 (KHTML, like Gecko) '
-                     'Chrome/120.0 Mobile Safari/537.36'})
-    return webdriver.Chrome(service=Service(shutil.which('chromedriver')), options=o)
+                     'Chrome/120.0 Mobile Safari/537.36'}
+    return chromium(os.path.join(work, name), '--disable-background-networking',
+                    setup=lambda o: o.add_experimental_option('mobileEmulation', emulation))[0]
 
 
 def desktop(work, name, size, dpr):
-    o = webdriver.ChromeOptions()
-    for a in ('--headless', '--disable-gpu', '--no-first-run', '--window-size=%d,%d' % size,
-              '--force-device-scale-factor=%s' % dpr, '--user-data-dir=' + os.path.join(work, name)):
-        o.add_argument(a)
-    if os.geteuid() == 0:
-        o.add_argument('--no-sandbox')
-    return webdriver.Chrome(service=Service(shutil.which('chromedriver')), options=o)
+    return chromium(os.path.join(work, name), '--window-size=%d,%d' % size,
+                    '--force-device-scale-factor=%s' % dpr)[0]
 
 
 def end_text(d, timeout=10):
@@ -268,11 +253,7 @@ def layouts(work, site):
 
 def main():
     work = tempfile.mkdtemp(prefix='korvel-phone-')
-    handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=SITE)
-    handler.func.log_message = lambda *a: None
-    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    site = 'http://127.0.0.1:%d/' % server.server_address[1]
+    server, site = serve(SITE)
     native = os.path.join(work, 'native')
     os.mkdir(native)
     try:

@@ -4,21 +4,16 @@ the speech keys stay out of the game, and the "Číst nahlas" switch turns readi
 
 usage: speech_test.py SITE_DIR [NATIVE_KORVEL NATIVE_CITYMAP (unused)]
 """
-import functools
-import http.server
 import os
 import shutil
 import sys
 import tempfile
-import threading
 import time
 
-from selenium import webdriver
-from selenium.webdriver.chrome.service import Service
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
-from page_checks import check, failures  # noqa: E402
+from page_checks import check, chromium, failures, serve  # noqa: E402
 
 SITE = sys.argv[1]
 
@@ -42,18 +37,8 @@ def wait_for(d, text, timeout=20):
 
 def main():
     work = tempfile.mkdtemp(prefix='korvel-web-speech-')
-    handler = functools.partial(http.server.SimpleHTTPRequestHandler, directory=SITE)
-    handler.func.log_message = lambda *a: None
-    server = http.server.ThreadingHTTPServer(('127.0.0.1', 0), handler)
-    threading.Thread(target=server.serve_forever, daemon=True).start()
-    site = 'http://127.0.0.1:%d/' % server.server_address[1]
-    o = webdriver.ChromeOptions()
-    for a in ('--headless', '--disable-gpu', '--no-first-run', '--window-size=1400,1100',
-              '--user-data-dir=' + os.path.join(work, 'profile')):
-        o.add_argument(a)
-    if os.geteuid() == 0:
-        o.add_argument('--no-sandbox')
-    d = webdriver.Chrome(service=Service(shutil.which('chromedriver')), options=o)
+    server, site = serve(SITE)
+    d = chromium(os.path.join(work, 'profile'), '--window-size=1400,1100')[0]
     try:
         d.get(site + 'index.html?lang=cs&args=--speech+/B')
         time.sleep(1)

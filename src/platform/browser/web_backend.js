@@ -216,6 +216,14 @@ Module.korvelWeb = (() => {
             t.onabort = () => done(t.error || new Error('the write was aborted'));
         });
     }
+    // The paths to write now, no longer waiting.
+    function takeUnwritten() {
+        clearTimeout(later);
+        later = null;
+        const paths = [...unwritten];
+        unwritten.clear();
+        return paths;
+    }
     function sync(path) {
         folderChanged();
         if (memoryOnly) return;
@@ -229,12 +237,9 @@ Module.korvelWeb = (() => {
             }, wait);
             return;
         }
-        clearTimeout(later);
-        later = null;
         lastWrite = performance.now();
         syncRunning = true;
-        const paths = [...unwritten];
-        unwritten.clear();
+        const paths = takeUnwritten();
         let answered = false;
         // A write that never completes is given up on; a later change tries these paths again.
         const bound = setTimeout(() => {
@@ -267,10 +272,7 @@ Module.korvelWeb = (() => {
     // keeps their order).
     function flush() {
         if (memoryOnly || !unwritten.size || !web.folderReady) return;
-        clearTimeout(later);
-        later = null;
-        const paths = [...unwritten];
-        unwritten.clear();
+        const paths = takeUnwritten();
         write(paths, (err) => {
             if (err) for (const p of paths) unwritten.add(p);
         }, true);
