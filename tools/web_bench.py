@@ -1,9 +1,9 @@
 """The browser build's speed goals, side by side in one run (tools/web_bench.sh sets up a 1920×1080
 display): the CPU of one move across Chromium's processes against the native window's, one present
 against a bare putImageData of the same size in the same page, and the idle CPU at the F2 prompt against
-a place's. Each is measured ROUNDS times, alternating, and printed as the median with its range; the
-moves are measured after WARM_UP moves on both sides (the page's code is compiled in the background
-over its first moves).
+a place's (and the prompt's with its clicks silenced, which leaves the audio output asleep). Each is
+measured ROUNDS times, alternating, and printed as the median with its range; the moves are measured
+after WARM_UP moves on both sides (the page's code is compiled in the background over its first moves).
 
 The native window's move is counted with the display server's share of showing it (the X server's CPU
 over the moves, less what the same keys cost it when sent to the root window, which no one reads): in the
@@ -135,20 +135,24 @@ return w * h;
 """
 
 PRESENT = """
-const n = arguments[0];
-let t = performance.now();
-for (let i = 0; i < n; ++i) Module._korvel_show_all();
-const ours = (performance.now() - t) / n;
+const blocks = arguments[0], n = arguments[1];
 const ctx = document.getElementById('screen').getContext('2d'), img = ctx.createImageData(640, 480);
 const bytes = new Uint8Array(640 * 480 * 4);
-t = performance.now();
-for (let i = 0; i < n; ++i) { img.data.set(bytes); ctx.putImageData(img, 0, 0); }
-const bare = (performance.now() - t) / n;
-t = performance.now();
-for (let i = 0; i < n; ++i) ctx.putImageData(img, 0, 0);
-const put = (performance.now() - t) / n;
+const each = (f) => {
+    const t = performance.now();
+    for (let i = 0; i < n; ++i) f();
+    return (performance.now() - t) / n;
+};
+// Blocks of each, taken in turn, so a slower moment of the machine falls on all three alike.
+const ours = [], bare = [], put = [];
+for (let b = 0; b < blocks; ++b) {
+    ours.push(each(() => Module._korvel_show_all()));
+    bare.push(each(() => { img.data.set(bytes); ctx.putImageData(img, 0, 0); }));
+    put.push(each(() => ctx.putImageData(img, 0, 0)));
+}
 Module._korvel_show_all();
-return [ours, bare, put];
+const median = (v) => v.slice().sort((a, b) => a - b)[v.length >> 1];
+return [median(ours), median(bare), median(put)];
 """
 
 
@@ -183,9 +187,16 @@ def browser():
         prompt = idle_rate(cpu)
         ActionChains(d).send_keys('n').perform()
         bt.settle(d)
-        present = d.execute_script(PRESENT, 300)
+        # The same prompt with its two clicks a second silenced: what the running audio output costs.
+        d.execute_script('Module.korvelWeb.speaker = () => {};')
+        ActionChains(d).send_keys(Keys.F2).perform()
+        time.sleep(2)  # the audio output rests a second after the last sound
+        silent = idle_rate(cpu)
+        ActionChains(d).send_keys('n').perform()
+        bt.settle(d)
+        present = d.execute_script(PRESENT, 15, 40)
         scale = d.execute_script('return Module.korvelWeb.scale')
-        return move, place, prompt, present, shown, (frame, area), scale
+        return move, place, prompt, present, shown, (frame, area), scale, silent
     finally:
         d.quit()
         server.shutdown()
@@ -237,6 +248,9 @@ def main():
     print('  page at a place    %s %%' % spread(place, 100))
     print('  page at F2 prompt  %s %%   %s× the place (goal ≤ 2×)' %
           (spread(prompt, 100), spread([q / p for q, p in zip(prompt, place) if p]).strip()))
+    silent = [b[7] for b in runs['browser']]
+    print('    its clicks silenced %s %%   %s× the place' %
+          (spread(silent, 100), spread([q / p for q, p in zip(silent, place) if p]).strip()))
 
 
 if __name__ == '__main__':

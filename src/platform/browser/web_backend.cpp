@@ -146,15 +146,11 @@ public:
     }
 
 private:
-    struct Span {
-        int left, right;
-    };
     struct Box {
         int left, right, top, bottom;
     };
     bool take_one(InputSink& sink);
-    Span changed_columns(int y) const;  // of row y, against the canvas; empty when the row is the same
-    void put(const Box& b);             // converts b and puts it on the canvas
+    void put(const Box& b);  // converts b and puts it on the canvas
 
     Machine* machine_ = nullptr;
     ScreenImage image_{};                  // the screen composed, when the framebuffer alone is not it
@@ -217,14 +213,28 @@ void WebBackend::pump(InputSink& sink, int timeout_ms) {
 
 WebBackend* the_backend = nullptr;
 
-WebBackend::Span WebBackend::changed_columns(int y) const {
-    const std::uint8_t* now = &(*screen_)[static_cast<std::size_t>(y) * kScreenWidth];
-    const std::uint8_t* was = &on_canvas_[static_cast<std::size_t>(y) * kScreenWidth];
-    if (std::memcmp(now, was, kScreenWidth) == 0) return {0, 0};
-    int left = 0, right = kScreenWidth;
-    while (now[left] == was[left]) ++left;
-    while (now[right - 1] == was[right - 1]) --right;
-    return {left, right};
+// The leftmost column below `limit` where rows a and b differ, else limit: eight pixels at a time.
+int left_difference(const std::uint8_t* a, const std::uint8_t* b, int limit) {
+    int x = 0;
+    for (std::uint64_t u = 0, v = 0; x + 8 <= limit; x += 8) {
+        std::memcpy(&u, a + x, 8);
+        std::memcpy(&v, b + x, 8);
+        if (u != v) break;
+    }
+    while (x < limit && a[x] == b[x]) ++x;
+    return x;
+}
+
+// One past the rightmost column at or above `limit` where rows a and b differ, else limit.
+int right_difference(const std::uint8_t* a, const std::uint8_t* b, int limit) {
+    int x = kScreenWidth;
+    for (std::uint64_t u = 0, v = 0; x - 8 >= limit; x -= 8) {
+        std::memcpy(&u, a + x - 8, 8);
+        std::memcpy(&v, b + x - 8, 8);
+        if (u != v) break;
+    }
+    while (x > limit && a[x - 1] == b[x - 1]) --x;
+    return x;
 }
 
 void WebBackend::put(const Box& b) {
@@ -262,12 +272,15 @@ bool WebBackend::present(Machine& m, bool force) {
         return true;
     }
     // One rectangle around every changed pixel: a frame costs the browser much the same whatever its size.
+    // A changed row is searched only outside the columns the rectangle already holds.
     Box box{kScreenWidth, 0, kScreenHeight, 0};
     for (int y = 0; y < kScreenHeight; ++y) {
-        const Span changed = changed_columns(y);
-        if (changed.left >= changed.right) continue;
-        box.left = std::min(box.left, changed.left);
-        box.right = std::max(box.right, changed.right);
+        const std::size_t row = static_cast<std::size_t>(y) * kScreenWidth;
+        const std::uint8_t* now = &(*screen_)[row];
+        const std::uint8_t* was = &on_canvas_[row];
+        if (std::memcmp(now, was, kScreenWidth) == 0) continue;
+        box.left = left_difference(now, was, box.left);
+        box.right = right_difference(now, was, box.right);
         box.top = std::min(box.top, y);
         box.bottom = y + 1;
     }
