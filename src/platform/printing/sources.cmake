@@ -7,7 +7,7 @@ if(NOT EMSCRIPTEN)
   # Printouts as PDF pages (for pdf:FILE, lp and a window run without a printer) are drawn by cairo,
   # loaded when the first printout is made: only its headers are needed to build.
   pkg_check_modules(CAIRO QUIET cairo fontconfig)
-  option(KORVEL_PDF "Render printouts as PDF pages with cairo" ${CAIRO_FOUND})
+  korvel_found_option(KORVEL_PDF "Render printouts as PDF pages with cairo" "${CAIRO_FOUND}")
   if(KORVEL_PDF)
     if(NOT CAIRO_FOUND)
       message(FATAL_ERROR "KORVEL_PDF needs cairo's headers (Debian: libcairo2-dev)")

@@ -9,7 +9,7 @@ if(NOT EMSCRIPTEN)
   # Speech (--speech) needs the embedded synthesizer espeak-ng, loaded when the voice starts; without
   # it the utterances go to the transcript alone.
   pkg_check_modules(ESPEAK QUIET espeak-ng)
-  option(KORVEL_SPEECH "Speak the screen with espeak-ng" ${ESPEAK_FOUND})
+  korvel_found_option(KORVEL_SPEECH "Speak the screen with espeak-ng" "${ESPEAK_FOUND}")
   if(KORVEL_SPEECH)
     if(NOT ESPEAK_FOUND)
       message(FATAL_ERROR "KORVEL_SPEECH needs espeak-ng's headers (Debian: libespeak-ng-dev)")
