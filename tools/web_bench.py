@@ -1,8 +1,8 @@
 """The browser build's speed goals, side by side in one run (tools/web_bench.sh sets up a 1920×1080
 display): the CPU of one move across Chromium's processes against the native window's, one present
 against a bare putImageData of the same size in the same page, and the idle CPU at the F2 prompt against
-a place's (and the prompt's with its clicks silenced, which leaves the audio output asleep). Each is
-measured ROUNDS times, alternating, and printed as the median with its range; the moves are measured
+a place's (with the share of it that Chromium's audio output thread takes, running for the prompt's
+two clicks a second). Each is measured ROUNDS times, alternating, and printed as the median with its range; the moves are measured
 after WARM_UP moves on both sides (the page's code is compiled in the background over its first moves).
 
 The native window's move is counted with the display server's share of showing it (the X server's CPU
@@ -52,9 +52,30 @@ def moves_cost(cpu, send, idle_rate):
 
 
 def idle_rate(cpu, seconds=IDLE):
-    before, t0 = cpu(), time.time()
+    return idle_rates((cpu,), seconds)[0]
+
+
+def idle_rates(counters, seconds=IDLE):
+    """The rate of each CPU counter over the same `seconds`."""
+    before, t0 = [c() for c in counters], time.time()
     time.sleep(seconds)
-    return (cpu() - before) / (time.time() - t0)
+    wall = time.time() - t0
+    return [(c() - b) / wall for c, b in zip(counters, before)]
+
+
+def audio_output_seconds(pids):
+    """CPU seconds of Chromium's audio output threads (AudioOutputDevice) among the processes."""
+    total = 0
+    for p in pids:
+        try:
+            for t in os.listdir('/proc/%d/task' % p):
+                stat = open('/proc/%d/task/%s/stat' % (p, t)).read()
+                if stat.split('(', 1)[1].startswith('AudioOutputDevi'):
+                    fields = stat.rsplit(')', 1)[1].split()
+                    total += int(fields[11]) + int(fields[12])
+        except OSError:
+            pass
+    return total / os.sysconf('SC_CLK_TCK')
 
 
 def root_window():
@@ -184,19 +205,13 @@ def browser():
         frame = moves_cost(cpu, lambda k: None, place)
         ActionChains(d).send_keys(Keys.F2).perform()
         time.sleep(1)
-        prompt = idle_rate(cpu)
-        ActionChains(d).send_keys('n').perform()
-        bt.settle(d)
-        # The same prompt with its two clicks a second silenced: what the running audio output costs.
-        d.execute_script('Module.korvelWeb.speaker = () => {};')
-        ActionChains(d).send_keys(Keys.F2).perform()
-        time.sleep(2)  # the audio output rests a second after the last sound
-        silent = idle_rate(cpu)
+        # Of the prompt's CPU, what the audio output running for its clicks takes by itself.
+        prompt, audio = idle_rates((cpu, lambda: audio_output_seconds(pids)))
         ActionChains(d).send_keys('n').perform()
         bt.settle(d)
         present = d.execute_script(PRESENT, 15, 40)
         scale = d.execute_script('return Module.korvelWeb.scale')
-        return move, place, prompt, present, shown, (frame, area), scale, silent
+        return move, place, prompt, present, shown, (frame, area), scale, audio
     finally:
         d.quit()
         server.shutdown()
@@ -248,9 +263,9 @@ def main():
     print('  page at a place    %s %%' % spread(place, 100))
     print('  page at F2 prompt  %s %%   %s× the place (goal ≤ 2×)' %
           (spread(prompt, 100), spread([q / p for q, p in zip(prompt, place) if p]).strip()))
-    silent = [b[7] for b in runs['browser']]
-    print('    its clicks silenced %s %%   %s× the place' %
-          (spread(silent, 100), spread([q / p for q, p in zip(silent, place) if p]).strip()))
+    audio = [b[7] for b in runs['browser']]
+    print('    of which the audio output thread %s %%; the prompt without it %s× the place' %
+          (spread(audio, 100).strip(), spread([(q - a) / p for q, a, p in zip(prompt, audio, place) if p]).strip()))
 
 
 if __name__ == '__main__':
