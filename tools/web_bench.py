@@ -2,8 +2,9 @@
 display): the CPU of one move across Chromium's processes against the native window's, one present
 against a bare putImageData of the same size in the same page, and the idle CPU at the F2 prompt against
 a place's (with the share of it that Chromium's audio output thread takes, running for the prompt's
-two clicks a second). Each is measured ROUNDS times, alternating, and printed as the median with its range; the moves are measured
-after WARM_UP moves on both sides (the page's code is compiled in the background over its first moves).
+two clicks a second). Each is measured ROUNDS times, alternating, and printed as the median with its
+range; the moves are measured after WARM_UP moves on both sides (the page's code is compiled in the
+background over its first moves).
 
 The native window's move is counted with the display server's share of showing it (the X server's CPU
 over the moves, less what the same keys cost it when sent to the root window, which no one reads): in the
@@ -264,8 +265,9 @@ def main():
     print('  page at F2 prompt  %s %%   %s× the place (goal ≤ 2×)' %
           (spread(prompt, 100), spread([q / p for q, p in zip(prompt, place) if p]).strip()))
     audio = [b[7] for b in runs['browser']]
+    without = [(q - a) / p for q, a, p in zip(prompt, audio, place) if p]
     print('    of which the audio output thread %s %%; the prompt without it %s× the place' %
-          (spread(audio, 100).strip(), spread([(q - a) / p for q, a, p in zip(prompt, audio, place) if p]).strip()))
+          (spread(audio, 100).strip(), spread(without).strip()))
 
 
 if __name__ == '__main__':
