@@ -13,6 +13,7 @@ measured at the scale the page shows (the same picture size) and at its own defa
 
 usage: web_bench.py SITE_DIR NATIVE_KORVEL WORK_DIR XSERVER_PID [ROUNDS]
 """
+import collections
 import os
 import shutil
 import statistics
@@ -35,6 +36,10 @@ GAP = 0.05  # seconds between two keys: each move is over before the next key
 IDLE = 10   # seconds of each idle measure (the clock ticks at 100 Hz: shorter is noise)
 WARM_UP = 200  # moves made, on both sides, before a move is measured
 WINDOW = (1920, 1080)
+
+# One round's figures, in seconds of CPU (moves, frames, presents) or shares of a core (idle).
+Window = collections.namedtuple('Window', 'game with_server idle scale')
+Page = collections.namedtuple('Page', 'move place prompt audio present shown frame area scale')
 
 
 def proc_cpu(pids):
@@ -106,11 +111,9 @@ def native(args):
         warm = ['Down' if i % 2 == 0 else 'Up' for i in range(WARM_UP)]
         subprocess.run(['xdotool', 'key', '--window', win, '--delay', str(int(GAP * 1000))] + warm)
         time.sleep(1)
-        both = lambda: (proc_cpu([game.pid]), proc_cpu([XSERVER]))  # noqa: E731
-        before, t0 = both(), time.time()
-        time.sleep(IDLE)
-        after = both()
-        rates = [(a - b) / (time.time() - t0) for a, b in zip(after, before)]
+        counters = (lambda: proc_cpu([game.pid]), lambda: proc_cpu([XSERVER]))
+        both = lambda: [c() for c in counters]  # noqa: E731
+        rates = idle_rates(counters)
         keys = ['Down' if i % 2 == 0 else 'Up' for i in range(MOVES)]
         # One xdotool for all the keys: its own connection to the X server is made once.
         send = lambda w: subprocess.run(['xdotool', 'key', '--window', w, '--delay', str(int(GAP * 1000))] + keys)  # noqa: E731,E501
@@ -122,7 +125,7 @@ def native(args):
         before, t0 = proc_cpu([XSERVER]), time.time()
         send(root_window())
         keys_alone = ((proc_cpu([XSERVER]) - before) - rates[1] * (time.time() - t0)) / MOVES
-        return game_cpu, game_cpu + x_cpu - keys_alone, rates[0], width // 640
+        return Window(game_cpu, game_cpu + x_cpu - keys_alone, rates[0], width // 640)
     finally:
         game.terminate()
         game.wait()
@@ -212,7 +215,7 @@ def browser():
         bt.settle(d)
         present = d.execute_script(PRESENT, 15, 40)
         scale = d.execute_script('return Module.korvelWeb.scale')
-        return move, place, prompt, present, shown, (frame, area), scale, audio
+        return Page(move, place, prompt, audio, present, shown, frame, area, scale)
     finally:
         d.quit()
         server.shutdown()
@@ -228,43 +231,39 @@ def main():
     for _ in range(ROUNDS):
         b = browser()
         runs['browser'].append(b)
-        runs['same'].append(native(['--scale=%d' % max(1, round(b[6]))]))
+        runs['same'].append(native(['--scale=%d' % max(1, round(b.scale))]))
         runs['default'].append(native([]))
-    med = lambda xs: statistics.median(xs)  # noqa: E731
-    move = [b[0] for b in runs['browser']]
+    page = runs['browser']
+    move = [b.move for b in page]
     print('%d rounds, display %dx%d; median (range)' % (ROUNDS, *WINDOW))
     print('One move (%d, %.0f ms apart), CPU less idling:' % (MOVES, GAP * 1000))
     for key, what in (('same', 'at the page\'s scale'), ('default', 'at its default scale')):
         n = runs[key]
-        scale = n[0][3]
         print('  native window %s (%d×): game %s ms, with the display server %s ms' %
-              (what, scale, spread([x[0] for x in n], 1000).strip(), spread([x[1] for x in n], 1000).strip()))
-    scale = runs['browser'][0][6]
-    print('  Chromium, all processes (%.2g×) %s ms' % (scale, spread(move, 1000)))
+              (what, n[0].scale, spread([x.game for x in n], 1000).strip(),
+               spread([x.with_server for x in n], 1000).strip()))
+    print('  Chromium, all processes (%.2g×) %s ms' % (page[0].scale, spread(move, 1000)))
     for key, what in (('same', 'same scale'), ('default', 'default scales')):
-        ratio = [b / n[1] for b, n in zip(move, runs[key])]
+        ratio = [b / n.with_server for b, n in zip(move, runs[key])]
+        alone = statistics.median(move) / statistics.median([n.game for n in runs[key]])
         print('    %-15s %s× the window with its display server (goal ≤ 2×); %.2f× the game alone' %
-              (what, spread(ratio), med(move) / med([n[0] for n in runs[key]])))
+              (what, spread(ratio), alone))
     print('  bare frames        %s ms   (the move\'s rectangle, %d pixels, put as often)' %
-          (spread([b[5][0] for b in runs['browser']], 1000), runs['browser'][0][5][1]))
-    print('  frames shown for each move %.2f, quiet looks %.2f' % tuple(runs['browser'][0][4]))
-    ours = [b[3][0] for b in runs['browser']]
-    bare = [b[3][1] for b in runs['browser']]
-    put = [b[3][2] for b in runs['browser']]
+          (spread([b.frame for b in page], 1000), page[0].area))
+    print('  frames shown for each move %.2f, quiet looks %.2f' % tuple(page[0].shown))
+    ours, bare, put = ([b.present[i] for b in page] for i in range(3))
     print('One present of the whole screen, in the page (composed, converted and put):')
     print('  ours               %s ms' % spread(ours, 1, '%6.3f'))
     print('  bare copy+put      %s ms   ours %s× (goal ≤ 1.5×)' %
           (spread(bare, 1, '%6.3f'), spread([o / b for o, b in zip(ours, bare)]).strip()))
     print('  bare put alone     %s ms   ours %s×' %
           (spread(put, 1, '%6.3f'), spread([o / p for o, p in zip(ours, put)]).strip()))
-    place = [b[1] for b in runs['browser']]
-    prompt = [b[2] for b in runs['browser']]
+    place, prompt, audio = [b.place for b in page], [b.prompt for b in page], [b.audio for b in page]
     print('Idle, in %% of a core (%d s each):' % IDLE)
-    print('  native at a place  %s %%' % spread([n[2] for n in runs['same']], 100))
+    print('  native at a place  %s %%' % spread([n.idle for n in runs['same']], 100))
     print('  page at a place    %s %%' % spread(place, 100))
     print('  page at F2 prompt  %s %%   %s× the place (goal ≤ 2×)' %
           (spread(prompt, 100), spread([q / p for q, p in zip(prompt, place) if p]).strip()))
-    audio = [b[7] for b in runs['browser']]
     without = [(q - a) / p for q, a, p in zip(prompt, audio, place) if p]
     print('    of which the audio output thread %s %%; the prompt without it %s× the place' %
           (spread(audio, 100).strip(), spread(without).strip()))

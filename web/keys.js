@@ -6,10 +6,8 @@ function korvelKeys({touch, canvas, note, texts}) {
     const K = (label, code, key, name) => ({label, code, key: key || label, name: name || label});
     const letter = (c) => K(c, 'Key' + c.toUpperCase(), c);
     const groups = [
-        ['arrows', ['↑', '←', '↓', '→'].map((c, i) => {
-            const code = ['ArrowUp', 'ArrowLeft', 'ArrowDown', 'ArrowRight'][i];
-            return K(c, code, code, texts.arrows[i]);
-        })],
+        ['arrows', [['↑', 'ArrowUp'], ['←', 'ArrowLeft'], ['↓', 'ArrowDown'], ['→', 'ArrowRight']].map(
+            ([c, code], i) => K(c, code, code, texts.arrows[i]))],
         ['commands', ['N', 'D', 'P', 'V', 'R', 'O', 'T'].map(letter)],
         ['functions', ['F1', 'F2', 'F3', 'F4', 'F10'].map((f) => K(f, f, f))],
         ['answers', [letter('A'), letter('N'), K('Enter', 'Enter'), K('Esc', 'Escape', 'Escape')]],

@@ -187,7 +187,7 @@ def layouts(work, site):
     try:
         d.get(site + 'index.html')
         bt.settle(d)
-        canvas, keys, stage = rect(d, '#screen'), rect(d, '#keys'), rect(d, '#stage')
+        canvas, keys = rect(d, '#screen'), rect(d, '#keys')
         check(abs(canvas[3] - LANDSCAPE[1]) < 1, 'in landscape the screen fills the height (%.1f of %d CSS px)' %
               (canvas[3], LANDSCAPE[1]))
         check(keys[0] >= canvas[0] + canvas[2] - 1, 'in landscape the keys lie beside the screen')

@@ -230,7 +230,7 @@ Module.korvelWeb = (() => {
         if (path) unwritten.add(path);
         if (syncRunning || !unwritten.size) return;
         const wait = lastWrite + kMoveLogEveryMs - performance.now();
-        if (wait > 0 && [...unwritten].every((p) => p === kMoveLog)) {
+        if (wait > 0 && unwritten.size === 1 && unwritten.has(kMoveLog)) {
             if (!later) later = setTimeout(() => {
                 later = null;
                 sync();
