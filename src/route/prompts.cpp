@@ -1,5 +1,8 @@
 // The small interaction pieces the save, load, print and quit dialogs share.
+#include <string>
+
 #include "platform/kamenicky.h"
+#include "platform/language.h"
 #include "route/dialogs.h"
 #include "screen/layout.h"
 #include "screen/text_styles.h"
@@ -18,10 +21,12 @@ bool yes_no_prompt(game::Game& game, int y) {
     platform::Graphics& g = game.graphics();
     screen::use_default(g);
     screen::centre_text(g);
-    screen::write_at(g, screen::kDialogTextX, y, 15, "(Ano / Ne)"_k);
-    // Both overlays are as wide as the prompt, so only the letter they carry changes.
-    constexpr std::string_view kN = "       N  ";
-    constexpr std::string_view kA = " A        ";
+    // The prompt with its key letters between bars: each blinking overlay is cut from the prompt as
+    // shown, so in every language its letter stands on the same letter of the text under it.
+    const std::string_view marked = platform::tr("(|A|no / |N|e)"_k);
+    screen::write_at(g, screen::kDialogTextX, y, 15, screen::unmarked(marked));
+    const std::string kN = screen::mark_overlay(marked, 'N');
+    const std::string kA = screen::mark_overlay(marked, 'A');
     game.state.spoken_list.choices = "N je ne, kterákoli jiná klávesa ano."_k;
     bool said = false;
     do {

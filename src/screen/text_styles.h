@@ -33,6 +33,29 @@ inline void mark_letter(platform::Graphics& g, int x, int y, std::string_view sh
     g.set_text_justify(h, g.vjustify());
 }
 
+// A text with key letters between bars ("(|A|no / |N|e)") as it is shown: without the bars.
+inline std::string unmarked(std::string_view marked) {
+    std::string out;
+    for (const char c : marked)
+        if (c != '|') out += c;
+    return out;
+}
+
+// The overlay of one key letter over a marked text in a fixed-width font: the text as shown with every
+// letter but the marked `key` blanked, so drawn over it in the same place the key alone changes colour.
+inline std::string mark_overlay(std::string_view marked, char key) {
+    std::string out;
+    bool inside = false;
+    for (const char c : marked) {
+        if (c == '|') {
+            inside = !inside;
+            continue;
+        }
+        out += inside && c == key ? c : ' ';
+    }
+    return out;
+}
+
 // A translated line of marks: the line as shown with its marked letters between bars ("the bin (|k|)"),
 // of which only those letters are drawn, each where it stands in the line centred on x.
 inline void marked_letters(platform::Graphics& g, int x, int y, std::string_view marks) {

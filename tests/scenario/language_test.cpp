@@ -253,6 +253,61 @@ TEST_P(InEnglish, TheSameKeysPlayTheSameGameAndEveryTextFitsWhereTheCzechOneStan
     }
 }
 
+// The left edge of each letter of a text, as the rasteriser places it.
+std::vector<int> letter_lefts(const Text& t) {
+    const std::string kamenicky = platform::utf8_to_kamenicky(t.utf8);
+    const bool stroked = platform::is_stroked_font(t.font);
+    auto width = [&](std::size_t n) {
+        return stroked ? platform::stroked_text_width(t.font, t.size, kamenicky.substr(0, n))
+                       : 8 * std::max(t.size, 1) * static_cast<int>(n);
+    };
+    const int w = width(kamenicky.size());
+    const int left = t.h == 1 ? t.x - w / 2 : t.h == 2 ? t.x - w : t.x;
+    std::vector<int> out;
+    for (std::size_t i = 0; i < kamenicky.size(); ++i) out.push_back(left + width(i));
+    return out;
+}
+
+// Every mark of a key drawn over a text off the buttons stands on the same letter of the text under
+// it (the last text drawn on its line that it lies within), so the letter that blinks or changes
+// colour is the key's.
+TEST_P(InEnglish, EveryMarkStandsOnTheLetterItMarks) {
+    const harness::Run en = play(GetParam(), "en");
+    std::vector<Text> under;  // the texts a mark may be drawn over
+    int marks = 0;
+    for (const std::string& l : en.transcript) {
+        Text t;
+        if (!parse_text(l, t) || on_a_button(t)) continue;
+        if (!is_mark(t.utf8)) {
+            // Written from the top down: a text starts its line afresh and ends what stood below it.
+            std::erase_if(under, [&](const Text& u) { return u.y >= t.y; });
+            under.push_back(t);
+            continue;
+        }
+        // Drawn over a text: on its line, in its font, within its letters (a digit of the map is not).
+        const Box me = box_of(t);
+        const auto it = std::find_if(under.begin(), under.end(), [&](const Text& u) {
+            const Box b = box_of(u);
+            return u.y == t.y && u.font == t.font && u.size == t.size && me.x1 >= b.x1 && me.x2 <= b.x2;
+        });
+        if (it == under.end()) continue;
+        const std::string text = platform::utf8_to_kamenicky(it->utf8);
+        const std::string mark = platform::utf8_to_kamenicky(t.utf8);
+        const std::vector<int> at = letter_lefts(*it), mine = letter_lefts(t);
+        for (std::size_t i = 0; i < mark.size(); ++i) {
+            if (mark[i] == ' ') continue;
+            ++marks;
+            const auto j = std::find(at.begin(), at.end(), mine[i]);
+            EXPECT_TRUE(j != at.end() && text[static_cast<std::size_t>(j - at.begin())] == mark[i])
+                << "'" << mark[i] << "' of \"" << t.utf8 << "\" is not on its letter of \"" << it->utf8
+                << "\"";
+        }
+    }
+    if (GetParam().name == std::string("the opening screens and the dialogs")) {
+        EXPECT_GT(marks, 0);
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Scripts, InEnglish, ::testing::ValuesIn(cases()),
                          [](const ::testing::TestParamInfo<Case>& info) {
                              std::string name = std::to_string(info.index) + "_" + info.param.name;
