@@ -1,6 +1,6 @@
 #!/bin/sh
-# Each program's manual page names every option its --help lists, has ENVIRONMENT and FILES sections,
-# and renders without a warning.
+# Each program's manual page names every option its --help lists, spelt with its value as there,
+# has ENVIRONMENT and FILES sections, and renders without a warning.
 # Usage: check_man_pages.sh PROGRAM PAGE [PROGRAM PAGE]...
 set -u
 status=0
@@ -8,10 +8,12 @@ while [ $# -ge 2 ]; do
     program=$1 page=$2
     shift 2
     name=$(basename "$program")
-    # The page's text with its escaped hyphens plain.
-    text=$(sed 's/\\-/-/g; s/\\f[BIRP]//g' "$page")
-    for option in $("$program" --help | sed -n 's/^  \(-h, \)\{0,1\}\(--[a-z-]*\).*/\2/p'); do
-        printf '%s\n' "$text" | grep -q -e "$option" ||
+    # The page's font-change lines (.B, .BR, .BI...) with the macro, the spaces and the quotes gone and
+    # the escaped hyphens plain: ".BR \-\-lang= cs | en" reads "--lang=cs|en", as --help spells it.
+    text=$(sed -n 's/^\.[BI][RI]\{0,1\} //p' "$page" | sed 's/\\-/-/g; s/\\f[BIRP]//g; s/[ "]//g')
+    # Each option as --help spells it, with its value's form: --speech[=auto|dispatcher|espeak].
+    for option in $("$program" --help | sed -n 's/^  \(-h, \)\{0,1\}\(--[^ ]*\).*/\2/p'); do
+        printf '%s\n' "$text" | grep -q -F -e "$option" ||
             { echo "$name --help lists $option, its page does not" >&2; status=1; }
     done
     for section in OPTIONS ENVIRONMENT FILES "EXIT STATUS"; do

@@ -1,8 +1,8 @@
 #!/bin/sh
 # What `cmake --install` puts beside the programs is valid for the desktop: both programs in games/,
 # manual pages without a warning, menu entries that desktop-file-validate accepts, AppStream metadata
-# without an error whose screenshots are the ones tools/screenshots.sh makes, and the icon at every
-# size. A second install over the first succeeds.
+# without an error whose screenshots are the ones tools/screenshots.sh makes, the licence told alike
+# everywhere, and the icon at every size. A second install over the first succeeds.
 # Usage: installed_files.sh BUILD_DIR SOURCE_DIR
 set -u
 build=$1
@@ -38,6 +38,16 @@ done
 
 metainfo=$(ls "$usr"/share/metainfo/*.metainfo.xml)
 out=$(appstreamcli validate --pedantic --no-net "$metainfo" 2>&1) || { echo "appstreamcli: $out"; fail=1; }
+# The licence is told alike in the copyright file (the first License: line, the whole package's),
+# the metadata and --version: the code's and the texts' terms, as one SPDX expression.
+licence=$(sed -n 's/^License: //p' "$usr/share/doc/korvel/copyright" | head -n 1)
+case "$licence" in *MIT*LicenseRef-*) ;; *) echo "the copyright file's licence: '$licence'"; fail=1 ;; esac
+told=$(sed -n 's|.*<project_license>\(.*\)</project_license>.*|\1|p' "$metainfo")
+[ "$told" = "$licence" ] || { echo "AppStream's licence '$told', the copyright file's '$licence'"; fail=1; }
+for p in korvel citymap; do
+    told=$("$usr/games/$p" --version | sed -n 's/^Licence: //p')
+    [ "$told" = "$licence" ] || { echo "$p --version: licence '$told', the copyright file's '$licence'"; fail=1; }
+done
 named=$(sed -n 's|.*<image>.*/\([^/]*\)</image>.*|\1|p' "$metainfo" | sort | tr '\n' ' ')
 made=$(sh "$source/tools/screenshots.sh" "$build" "$root/shots" | tr ' ' '\n' | sed 's|.*/||' | sort | tr '\n' ' ')
 [ -n "$named" ] && [ "$named" = "$made" ] || { echo "screenshots named: '$named', made: '$made'"; fail=1; }

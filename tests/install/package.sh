@@ -17,12 +17,16 @@ $(dpkg-deb -f "$deb" Depends | sed 's/^/Depends: /')
 END
 errors=$(lintian "$deb" 2>&1 | grep '^E:')
 [ -z "$errors" ] || { echo "lintian: $errors"; exit 1; }
-# A shipped build type is hardened and stripped as Debian's packages are (not a sanitizer build).
+# A shipped build type is hardened and stripped as Debian's packages are (not a sanitizer build), and
+# pedantic lintian has nothing at all to say of it: the Czech words its spelling list takes for English
+# misspellings are overridden in both programs.
 if grep -q '^CMAKE_BUILD_TYPE:STRING=\(Release\|RelWithDebInfo\)$' CMakeCache.txt &&
     ! grep -q '^KORVEL_SANITIZE:BOOL=ON' CMakeCache.txt; then
-    tags=$(lintian --pedantic -I "$deb" 2>&1 | grep -E 'hardening-|binary-has-unneeded-section')
-    [ -z "$tags" ] || { echo "lintian: $tags"; exit 1; }
+    tags=$(lintian --pedantic -I "$deb" 2>&1 | grep -E '^[EWIPX]: ')
+    [ -z "$tags" ] || { echo "lintian --pedantic: $tags"; exit 1; }
 fi
+# The texts' terms forbid changes: not a package of the free sections.
+[ "$(dpkg-deb -f "$deb" Section)" = non-free/games ] || { echo "Section: $(dpkg-deb -f "$deb" Section)"; exit 1; }
 # The print queue's client is offered for --printer=lp; the loaded libraries are recommended.
 dpkg-deb -f "$deb" Suggests | grep -q 'cups-client' || { echo "no Suggests: cups-client"; exit 1; }
 if grep -q '^KORVEL_PDF:BOOL=ON' CMakeCache.txt; then

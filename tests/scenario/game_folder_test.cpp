@@ -137,14 +137,19 @@ TEST(CommandLine, HelpAndVersionSayWhatEachProgramTakes) {
     EXPECT_EQ(run(CITYMAP_BIN, "-h"), 0);
     const std::string viewer = r.file("out.txt");
     EXPECT_NE(viewer.find("Usage: citymap"), std::string::npos);
-    for (const char* game_only : {"--printer", "--record", "/M", "korvel.cfg"})
+    for (const char* game_only : {"--record", "/M", "korvel.cfg", "[PARAMETER]"})
         EXPECT_EQ(viewer.find(game_only), std::string::npos) << game_only;
+    // The viewer takes --printer, as the game's command line may hold it, and says it prints nothing.
+    EXPECT_NE(viewer.find("--printer=TARGET"), std::string::npos);
+    EXPECT_NE(viewer.find("the viewer prints nothing"), std::string::npos);
     EXPECT_EQ(run(CITYMAP_BIN, "--record=r.txt"), 2);
 
     EXPECT_EQ(run(KORVEL_BIN, "--version"), 0);
     const std::string version = r.file("out.txt");
     EXPECT_EQ(version.rfind("korvel 1.0\nCopyright (C) 2026 ", 0), 0u) << version;
-    EXPECT_NE(version.find("\nLicence: "), std::string::npos) << version;
+    // The code's licence and the texts' own terms, both.
+    EXPECT_NE(version.find("\nLicence: MIT AND LicenseRef-korvel-texts\n"), std::string::npos) << version;
+    EXPECT_NE(version.find("neither sold nor changed"), std::string::npos) << version;
     EXPECT_NE(version.find("\nBuild: "), std::string::npos) << version;
 
     EXPECT_EQ(run(KORVEL_BIN, "--script=s.txt --record=r.txt"), 2);

@@ -172,6 +172,17 @@ TEST(CommandLine, BadInputExitsWithTwo) {
     EXPECT_EQ(r.file("err.txt"),
               "korvel: unknown option --frobnicate\nUsage: korvel [OPTION]... [PARAMETER]...\n"
               "Try 'korvel --help'.\n");
+    // A short option is answered alike, and the viewer's usage names no parameters, since it takes none.
+    for (const char* program : {KORVEL_BIN, CITYMAP_BIN}) {
+        const std::string name = std::filesystem::path(program).filename().string();
+        EXPECT_EQ(shell_exit("cd '" + box.dir().string() + "' && '" + program + "' -hv >out.txt 2>err.txt"),
+                  2);
+        EXPECT_EQ(r.file("err.txt"),
+                  name + ": unknown option -v\nUsage: " + name +
+                      (name == "korvel" ? " [OPTION]... [PARAMETER]...\n" : " [OPTION]...\n") + "Try '" +
+                      name + " --help'.\n");
+        EXPECT_EQ(r.file("out.txt"), "");  // nothing of the game started
+    }
     EXPECT_EQ(shell_exit(base + "--script=missing.txt >out.txt 2>err.txt"), 2);
     EXPECT_EQ(r.file("err.txt"), "korvel: cannot read the script missing.txt: No such file or directory\n");
     EXPECT_EQ(shell_exit(base + "--transcript=no/such/t.txt >out.txt 2>err.txt"), 2);

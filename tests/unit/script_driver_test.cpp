@@ -298,6 +298,29 @@ TEST(CommandLine, BadOptionsAreErrors) {
               platform::ParsedCommandLine::Action::version);
 }
 
+// A single hyphen starts short options: -h alone is known, bundled or not; the game's parameters start
+// with a slash, and a lone hyphen or anything after -- is a parameter.
+TEST(CommandLine, ShortOptionsOtherThanHelpAreUnknown) {
+    using Action = platform::ParsedCommandLine::Action;
+    struct Case {
+        std::vector<std::string> args;
+        Action action;
+        std::string error;
+    };
+    for (const Case& c :
+         {Case{{"-v"}, Action::error, "unknown option -v"}, Case{{"-V"}, Action::error, "unknown option -V"},
+          Case{{"/M", "-x"}, Action::error, "unknown option -x"},
+          Case{{"-hv"}, Action::error, "unknown option -v"},
+          Case{{"-h\x1b"}, Action::error, "unknown option -h\x1b"}, Case{{"-hh"}, Action::help, ""},
+          Case{{"-"}, Action::run, ""}, Case{{"--", "-v"}, Action::run, ""}}) {
+        const auto r = platform::parse_command_line(c.args);
+        EXPECT_EQ(r.action, c.action) << c.args.back();
+        EXPECT_EQ(r.error, c.error) << c.args.back();
+    }
+    EXPECT_EQ(platform::parse_command_line({"-v"}, "citymap").error, "unknown option -v");
+    EXPECT_EQ(platform::parse_command_line({"--", "-v"}).options.parameters, std::vector<std::string>{"-v"});
+}
+
 TEST(CommandLine, TheGameFolderAndTheRecorderAreTheGamesOptions) {
     const auto game = platform::parse_command_line({"--dir=xdg", "--record=r.txt", "/M", "-h"}, "korvel");
     EXPECT_EQ(game.action, platform::ParsedCommandLine::Action::help);  // -h is --help

@@ -80,9 +80,20 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args, const
     bool options_ended = false;
     for (std::size_t i = 0; i < args.size(); ++i) {
         const std::string& a = args[i];
+        if (!options_ended && a.size() > 1 && a[0] == '-' && a[1] != '-') {
+            // Short options, bundled as -hv: -h is --help and every other letter is unknown, as an
+            // unknown long option is (the game's own parameters start with /).
+            for (const char c : a.substr(1)) {
+                if (c == 'h') continue;
+                const bool letter =
+                    (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9');
+                return fail("unknown option " + (letter ? std::string("-") + c : a));
+            }
+            r.action = ParsedCommandLine::Action::help;
+            continue;
+        }
         if (options_ended || a.rfind("--", 0) != 0) {
-            if (!options_ended && a == "-h") r.action = ParsedCommandLine::Action::help;
-            else r.options.parameters.push_back(a);
+            r.options.parameters.push_back(a);
             continue;
         }
         if (a == "--") {  // what follows is parameters, even where it starts with --
@@ -184,7 +195,8 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args, const
 }
 
 std::string usage_line(const std::string& program) {
-    return "Usage: " + program + " [OPTION]... [PARAMETER]...";
+    // The viewer takes no parameters of its own.
+    return "Usage: " + program + (program == "korvel" ? " [OPTION]... [PARAMETER]..." : " [OPTION]...");
 }
 
 std::string usage_text(const std::string& program) {
@@ -205,6 +217,10 @@ std::string usage_text(const std::string& program) {
             "                         if it is a printer, else a PDF\n"
             "                         trasa-YYYYMMDD-HHMMSS.pdf in the game's folder;\n"
             "                         none when headless)\n";
+    } else {
+        text +=
+            "  --printer=TARGET       taken as the game takes it, so that one command line\n"
+            "                         serves both; the viewer prints nothing\n";
     }
     text +=
         "  --transcript=FILE      write every text, tone, sound cue and screenshot\n"
@@ -281,6 +297,8 @@ std::string usage_text(const std::string& program) {
 
 std::string version_text(const std::string& program) {
     return program + " " KORVEL_VERSION "\nCopyright (C) " KORVEL_COPYRIGHT "\nLicence: " KORVEL_LICENSE
+                     "\n  the code, its documentation, sounds and icon: MIT;\n"
+                     "  the game's texts may be copied and passed on freely, neither sold nor changed"
                      "\nBuild: " KORVEL_BUILD;
 }
 
