@@ -1,6 +1,10 @@
 #include "items/inventory.h"
 
+#include <algorithm>
+#include <array>
 #include <cstdint>
+#include <string>
+#include <vector>
 
 #include "items/item_table.h"
 #include "platform/kamenicky.h"
@@ -91,13 +95,40 @@ void list_items_here(game::Game& game) {
     screen::use_small(g);
     g.set_colour(1);
     g.set_text_justify(platform::HJustify::left, platform::VJustify::bottom);
-    bool listed = false;
+    constexpr std::string_view kHeading = "Vidíš tyto věci:"_k;
+    constexpr int kHeadingX = 20;
+    // The words stand at their places in the two rows, each pushed right past the text before it
+    // where a translation is longer than the room its place leaves, and on into the next row where
+    // the panel ends; the last row takes what is left.
+    constexpr std::array kRows = {445, 455};
+    const int right = screen::kDescriptionPanel.x2 - 4;
+    const int gap = g.text_width(" ");
+    std::array<int, kRows.size()> reach{};  // where the next word of each row may start
+    reach.fill(right);
+    for (const ItemInfo& i : kItemTable)
+        for (std::size_t r = 0; r < kRows.size(); ++r)
+            if (i.has_placement && i.here_y == kRows[r]) reach[r] = std::min(reach[r], i.here_x);
+    reach[0] = kHeadingX + g.text_width(kHeading) + gap;
+    struct Placed {
+        std::string word;
+        int x, y;
+    };
+    std::vector<Placed> placed;
     for (const ItemInfo& i : kItemTable) {
         if (!i.has_placement || !lies_here(game, i.item)) continue;
-        g.out_text_xy(i.here_x, i.here_y, i.here_word);
-        listed = true;
+        const std::string word(platform::tr(i.here_word));
+        const int w = g.text_width(word);
+        std::size_t row = i.here_y == kRows[0] ? 0 : 1;
+        int x = std::max(i.here_x, reach[row]);
+        while (x + w > right && row + 1 < kRows.size()) x = reach[++row];
+        placed.push_back({word, x, kRows[row]});
+        reach[row] = x + w + gap;
     }
-    if (listed) g.out_text_xy(20, 445, "Vidíš tyto věci:"_k);
+    // A translated list ends as a sentence does; the Czech one keeps each word as its place gives it.
+    if (!placed.empty() && platform::language() != platform::kCzech && placed.back().word.ends_with(','))
+        placed.back().word.back() = '.';
+    for (const Placed& p : placed) g.out_text_xy(p.x, p.y, p.word);
+    if (!placed.empty()) g.out_text_xy(kHeadingX, kRows[0], kHeading);
     screen::centre_text(g);
 }
 

@@ -173,6 +173,10 @@ std::vector<Case> cases() {
          kStart + to_postwoman() + postwoman_to_flat() + tear_sofa() + south(6) + west(6) + north(3) +
              east(2),
          {"/B"}},
+        {"things put down where others lie",
+         rich + postwoman_to_flat() + tear_sofa() + pick("P", red_folder) + any_key() + pick("P", cash) +
+             any_key(),
+         {"/B"}},
         {"littering", rubbish + south(6) + west(6) + north(3) + pick("P", 6) + any_key() + east(), {"/B"}},
         {"the screen saver",
          "key Enter\nwait 30900\nwait 1050\nkey x\n",
@@ -227,6 +231,32 @@ std::vector<Text> texts_off_buttons(const harness::Run& r) {
     return out;
 }
 
+// The list of what lies here: left-justified words of the small font in the description panel's two
+// bottom rows.
+bool is_listed_here(const Text& t) {
+    return t.font == platform::kSmallFont && t.h == 0 && (t.y == 445 || t.y == 455);
+}
+
+bool overlap(const Box& a, const Box& b) {
+    return a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 <= b.y2 && b.y1 <= a.y2;
+}
+
+// Texts written one after another in one font and size are one block of a screen (a description, a
+// dialog, the list of what lies here): no two English texts of a block overlap where the Czech ones
+// stand apart.
+void expect_no_new_overlaps(const std::vector<Text>& czech, const std::vector<Text>& english) {
+    for (std::size_t start = 0, end = 0; start < english.size(); start = end) {
+        for (end = start + 1; end < english.size() && english[end].font == english[start].font &&
+                              english[end].size == english[start].size;
+             ++end) {}
+        for (std::size_t i = start; i < end; ++i)
+            for (std::size_t j = i + 1; j < end; ++j)
+                EXPECT_FALSE(overlap(box_of(english[i]), box_of(english[j])) &&
+                             !overlap(box_of(czech[i]), box_of(czech[j])))
+                    << "\"" << english[i].utf8 << "\" and \"" << english[j].utf8 << "\" overlap";
+    }
+}
+
 class InEnglish : public ::testing::TestWithParam<Case> {};
 
 TEST_P(InEnglish, TheSameKeysPlayTheSameGameAndEveryTextFitsWhereTheCzechOneStands) {
@@ -242,7 +272,10 @@ TEST_P(InEnglish, TheSameKeysPlayTheSameGameAndEveryTextFitsWhereTheCzechOneStan
     for (std::size_t i = 0; i < czech.size(); ++i) {
         const Text &a = czech[i], &b = english[i];
         const std::string what = "\"" + b.utf8 + "\" for \"" + a.utf8 + "\"";
-        EXPECT_TRUE(a.x == b.x && a.y == b.y && a.font == b.font && a.size == b.size &&
+        // A word of the list of what lies here follows the words before it: further right, or a row
+        // lower, where the translations before it are longer.
+        const bool flows = is_listed_here(a) && b.y >= a.y && (b.x >= a.x || b.y > a.y);
+        EXPECT_TRUE((flows || (a.x == b.x && a.y == b.y)) && a.font == b.font && a.size == b.size &&
                     a.colour == b.colour && a.h == b.h && a.v == b.v)
             << what << " is not drawn as the Czech text is";
         EXPECT_FALSE(has_czech_letters(b.utf8)) << what << " is not translated";
@@ -251,6 +284,7 @@ TEST_P(InEnglish, TheSameKeysPlayTheSameGameAndEveryTextFitsWhereTheCzechOneStan
             << what << " reaches " << mine.x1 << "," << mine.y1 << "-" << mine.x2 << "," << mine.y2
             << " out of " << room.x1 << "," << room.y1 << "-" << room.x2 << "," << room.y2;
     }
+    expect_no_new_overlaps(czech, english);
 }
 
 // The left edge of each letter of a text, as the rasteriser places it.

@@ -2,10 +2,17 @@
 // under a place's description.
 #include <gtest/gtest.h>
 
+#include <cstdio>
+#include <string>
+#include <vector>
+
 #include "items/inventory.h"
 #include "items/item_selection.h"
 #include "items/item_table.h"
 #include "items_fixture.h"
+#include "platform/drawing/fonts.h"
+#include "platform/language.h"
+#include "screen/layout.h"
 
 using namespace items_test;
 using items::Item;
@@ -125,6 +132,41 @@ TEST_F(ItemsHereListing, MatchesEndWithAFullStopAndEveryItemKeepsItsPosition) {
     EXPECT_EQ(l[0], text_line(110, 445, 2, 4, 1, "červenou složku,", "0,0"));
     EXPECT_EQ(l[6], text_line(440, 445, 2, 4, 1, "peníze,", "0,0"));
     EXPECT_EQ(l[9], text_line(220, 455, 2, 4, 1, "zápalky.", "0,0"));
+}
+
+// In a translation the words are longer than the places the Czech list leaves them: each follows the
+// text before it, the row runs on into the next, nothing overlaps or leaves the panel, and the list
+// ends with a full stop whichever word is last.
+TEST_F(ItemsHereListing, ATranslationFlowsWithoutOverlapAndEndsWithAFullStop) {
+    struct Box {
+        int x1, x2, y;
+    };
+    platform::set_language("en");
+    for (const bool everything : {false, true}) {
+        start("", {5, 5, 1});
+        for (const items::ItemInfo& i : items::kItemTable)
+            if (everything || i.item == items::Item::can) it().set_lies_at(i.item, 5, 5, 1, true);
+        run([](game::Game& g) { items::list_items_here(g); });
+        std::vector<Box> boxes;
+        std::string last;
+        for (const std::string& l : run_lines()) {
+            int x = 0, y = 0;
+            ASSERT_EQ(std::sscanf(l.c_str(), "text %d %d", &x, &y), 2) << l;
+            const std::string word = l.substr(l.find('"') + 1, l.size() - l.find('"') - 2);
+            const int w =
+                platform::stroked_text_width(platform::kSmallFont, 4, platform::utf8_to_kamenicky(word));
+            for (const Box& b : boxes)
+                EXPECT_FALSE(b.y == y && x <= b.x2 && b.x1 <= x + w) << word << " overlaps a word before it";
+            EXPECT_TRUE(x >= screen::kDescriptionPanel.x1 && x + w <= screen::kDescriptionPanel.x2 - 4)
+                << word;
+            EXPECT_TRUE(y == 445 || y == 455) << word;
+            boxes.push_back({x, x + w, y});
+            if (boxes.size() == (everything ? 10u : 1u)) last = word;  // the heading comes after the words
+        }
+        EXPECT_EQ(boxes.size(), everything ? 11u : 2u);
+        EXPECT_EQ(last, everything ? "matches." : "tin can.");
+    }
+    platform::set_language("cs");
 }
 
 TEST(ItemPlacement, StartingItemsAfterClearingEverything) {
