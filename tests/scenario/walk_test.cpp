@@ -1,5 +1,6 @@
-// Walking the world as a player does: every exit of every place, the keys a place does not answer, the
-// fresh game's screen and log, the options' colours, the mouse, the hint and the fatal file errors.
+// Walking the world as a player does: every exit of every place of the game's reference data, the keys a
+// place does not answer, the fresh game's screen and log, the options' colours, the mouse, the hint and the
+// fatal file errors.
 #include <gtest/gtest.h>
 
 #include <array>
@@ -9,27 +10,25 @@
 #include "harness.h"
 #include "platform/kamenicky.h"
 #include "platform/transcript.h"
+#include "reference/lists.h"
 #include "route/move_log.h"
-#include "shell/handler_table.h"
 #include "world/descriptions.h"
-#include "world/place_table.h"
 
 using harness::Sandbox;
-using world::Handler;
 
 namespace {
 
-// The moves and the keys that press them; where each leads is the handler table's.
-struct Exit {
-    Handler handler;
+// The moves and the keys that press them, and the action letters.
+struct Key {
+    const char* handler;
     const char* key;
 };
 
-constexpr Exit kExits[] = {
-    {Handler::north, "Up"},  {Handler::north_stay, "Up"}, {Handler::south, "Down"},
-    {Handler::west, "Left"}, {Handler::east, "Right"},    {Handler::east_stay, "Right"},
-    {Handler::up, "N"},      {Handler::down, "D"},
+constexpr Key kExits[] = {
+    {"north", "Up"},   {"north-stay", "Up"},   {"south", "Down"}, {"west", "Left"},
+    {"east", "Right"}, {"east-stay", "Right"}, {"up", "N"},       {"down", "D"},
 };
+constexpr Key kActions[] = {{"drop", "P"}, {"take", "V"}, {"examine", "R"}, {"use", "O"}, {"attack", "T"}};
 
 // The script that loads a saved position holding one place, from the start place.
 std::string load_position(const Sandbox& box, int x, int y, int z) {
@@ -37,13 +36,11 @@ std::string load_position(const Sandbox& box, int x, int y, int z) {
     return "key Enter\nkey F3\nkey a\ntype p\nkey Enter\n";
 }
 
-bool active(const world::Place& p, Handler h) {
-    const game::WorldState fresh;
-    game::ItemState carried;
-    carried.set_carried(game::Item::brute_force, true);
-    for (const auto* list : {&p.arrow_list, &p.letter_list})
-        for (const world::ListEntry& e : *list)
-            if (e.handler == h && world::entry_active(p, e, fresh, carried)) return true;
+// Whether a place of the game's reference data answers a handler in a fresh game.
+bool offered(const reference::PlaceRow& p, std::string_view handler) {
+    for (const std::string_view list : {p.arrows, p.letters})
+        for (const reference::Entry& e : reference::expand(list))
+            if (e.name == handler && reference::runs_at_start(p, e)) return true;
     return false;
 }
 
@@ -61,12 +58,13 @@ int count_from(const harness::Run& r, const std::string& needle, int from) {
 
 }  // namespace
 
-TEST(Walk, EveryExitOfEveryPlaceLeadsWhereTheTableSays) {
+// Where each exit leads is the game's reference data's, not the place table's.
+TEST(Walk, EveryExitOfEveryPlaceLeadsWhereTheReferenceSays) {
     int exits = 0;
-    for (const world::Place& p : world::place_table()) {
-        for (const Exit& e : kExits) {
-            if (!active(p, e.handler)) continue;
-            const game::Position to = shell::destination(e.handler, p);
+    for (const reference::PlaceRow& p : reference::kPlaces) {
+        for (const Key& e : kExits) {
+            if (!offered(p, e.handler)) continue;
+            const reference::Cell to = reference::destination(e.handler, {p.x, p.y, p.z});
             const int tx = to.x, ty = to.y, tz = to.z;
             Sandbox box;
             const auto r =
@@ -91,25 +89,19 @@ TEST(Walk, EveryExitOfEveryPlaceLeadsWhereTheTableSays) {
 }
 
 TEST(Walk, KeysAPlaceDoesNotOfferDoNothing) {
-    for (const world::Place& p : world::place_table()) {
+    for (const reference::PlaceRow& p : reference::kPlaces) {
         Sandbox box;
         std::string script = load_position(box, p.x, p.y, p.z);
-        std::set<std::string> offered, keys;
-        for (const Exit& e : kExits) {
+        std::set<std::string> answered, keys;
+        for (const Key& e : kExits) {
             keys.insert(e.key);
-            if (active(p, e.handler)) offered.insert(e.key);
+            if (offered(p, e.handler)) answered.insert(e.key);
         }
         for (const std::string& k : keys)
-            if (!offered.count(k)) script += "key " + k + "\n";
-        if (!active(p, Handler::load)) script += "key F3\n";
-        for (const char* letter : {"P", "V", "R", "O", "T"}) {
-            const Handler h = letter[0] == 'P'   ? Handler::drop
-                              : letter[0] == 'V' ? Handler::take
-                              : letter[0] == 'R' ? Handler::examine
-                              : letter[0] == 'O' ? Handler::use
-                                                 : Handler::attack;
-            if (!active(p, h)) script += std::string("key ") + letter + "\n";
-        }
+            if (!answered.count(k)) script += "key " + k + "\n";
+        if (!offered(p, "load")) script += "key F3\n";
+        for (const Key& a : kActions)
+            if (!offered(p, a.handler)) script += std::string("key ") + a.key + "\n";
         script += "key H\n";  // a plain capital H is never the Up arrow
         const auto r = box.run(KORVEL_BIN, script, {"/B"});
         const std::string where = std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z);
