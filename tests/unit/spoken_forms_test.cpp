@@ -2,6 +2,8 @@
 // tilde and words broken at a line's end.
 #include <gtest/gtest.h>
 
+#include <cstdint>
+
 #include "platform/kamenicky.h"
 #include "platform/speech/spoken_forms.h"
 
@@ -53,4 +55,107 @@ TEST(SpokenForms, LinesJoinAndAHyphenatedWordIsWhole) {
         platform::append_line(text, platform::utf8_to_kamenicky(c.line));
         EXPECT_EQ(platform::kamenicky_to_utf8(text), c.joined) << c.before;
     }
+}
+
+// Numbers said in Czech, written out by hand: every unit, teen, ten, hundred and thousand, and the
+// forms a count puts its noun in.
+TEST(SpokenForms, NumbersAreSaidInCzech) {
+    struct Case {
+        std::uint64_t n;
+        const char* said;
+    };
+    const Case cases[] = {
+        {0, "nula"},
+        {1, "jedna"},
+        {2, "dva"},
+        {3, "tři"},
+        {4, "čtyři"},
+        {5, "pět"},
+        {6, "šest"},
+        {7, "sedm"},
+        {8, "osm"},
+        {9, "devět"},
+        {10, "deset"},
+        {11, "jedenáct"},
+        {12, "dvanáct"},
+        {13, "třináct"},
+        {14, "čtrnáct"},
+        {15, "patnáct"},
+        {16, "šestnáct"},
+        {17, "sedmnáct"},
+        {18, "osmnáct"},
+        {19, "devatenáct"},
+        {20, "dvacet"},
+        {30, "třicet"},
+        {40, "čtyřicet"},
+        {50, "padesát"},
+        {60, "šedesát"},
+        {70, "sedmdesát"},
+        {80, "osmdesát"},
+        {90, "devadesát"},
+        {21, "dvacet jedna"},
+        {99, "devadesát devět"},
+        {100, "sto"},
+        {200, "dvě stě"},
+        {300, "tři sta"},
+        {400, "čtyři sta"},
+        {500, "pět set"},
+        {600, "šest set"},
+        {700, "sedm set"},
+        {800, "osm set"},
+        {900, "devět set"},
+        {101, "sto jedna"},
+        {119, "sto devatenáct"},
+        {999, "devět set devadesát devět"},
+        {1000, "tisíc"},
+        {2000, "dva tisíce"},
+        {3000, "tři tisíce"},
+        {4000, "čtyři tisíce"},
+        {5000, "pět tisíc"},
+        {6000, "šest tisíc"},
+        {7000, "sedm tisíc"},
+        {8000, "osm tisíc"},
+        {9000, "devět tisíc"},
+        {1001, "tisíc jedna"},
+        {10000, "deset tisíc"},
+        {11000, "jedenáct tisíc"},
+        {21000, "dvacet jedna tisíc"},
+        {100000, "sto tisíc"},
+        {700000, "sedm set tisíc"},
+        {999999, "devět set devadesát devět tisíc devět set devadesát devět"},
+        {1000000, "milion"},
+        {2000000, "dva miliony"},
+        {4000000, "čtyři miliony"},
+        {5000000, "pět milionů"},
+        {1000700, "milion sedm set"},
+        {1000000000, "miliarda"},
+        {3000000000, "tři miliardy"},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(platform::kamenicky_to_utf8(platform::czech_number(c.n)), c.said) << c.n;
+}
+
+// An amount of dollars, before or after its sign, as the inventory and the dialogs show it.
+TEST(SpokenForms, AmountsTakeTheDollarFormTheirCountAsks) {
+    struct Case {
+        const char* shown;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"$ 0", "nula dolarů"},
+        {"$ 1", "jeden dolar"},
+        {"$ 2", "dva dolary"},
+        {"$ 3", "tři dolary"},
+        {"$ 4", "čtyři dolary"},
+        {"$ 5", "pět dolarů"},
+        {"$ 11", "jedenáct dolarů"},
+        {"$ 100", "sto dolarů"},
+        {"$ 700", "sedm set dolarů"},
+        {"$ 1000", "tisíc dolarů"},
+        {"200 $", "dvě stě dolarů"},
+        {"1 $", "jeden dolar"},
+        {"4 $", "čtyři dolary"},
+        {"$ 999999", "devět set devadesát devět tisíc devět set devadesát devět dolarů"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(spoken(c.shown), c.said) << c.shown;
 }
