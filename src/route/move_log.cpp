@@ -37,6 +37,8 @@ void create_log(game::Game& game) {
     platform::OutputFile f;
     if (const int err = f.create(kLogName)) game.machine.fatal_io("create", kLogName, err);
     if (const int err = f.close()) game.machine.fatal_io("close", kLogName, err);
+    // The log's name on the disk too, so the lines synced into it are found after a power cut.
+    if (const int err = platform::sync_directory_of(kLogName)) game.machine.fatal_io("create", kLogName, err);
 }
 
 void append_position(game::Game& game, int x, int y, int z) {
@@ -44,6 +46,8 @@ void append_position(game::Game& game, int x, int y, int z) {
     if (const int err = f.open_append(kLogName)) game.machine.fatal_io("append to", kLogName, err);
     // A line is there whole or not at all, even when the disk is full or a size limit is met.
     if (const int err = f.write_whole(log_line(x, y, z))) game.machine.fatal_io("write to", kLogName, err);
+    // On the disk as soon as the move is made: the log is the game's only record of play.
+    if (const int err = f.sync()) game.machine.fatal_io("write to", kLogName, err);
     if (const int err = f.close()) game.machine.fatal_io("close", kLogName, err);
 }
 
