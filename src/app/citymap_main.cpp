@@ -28,7 +28,9 @@ int main(int argc, char** argv) {
         argc, argv, "citymap",
         [](platform::Machine& m, const std::vector<std::string>&) {
             screen::text_intro(m, screen::kViewerStartup);
+            if (m.ended()) return;
             screen::graphics_startup(m, screen::kViewerStartup);
+            if (m.ended()) return;
             // On the black screen the start-up left: no panel, so plain squares show only their edges.
             platform::Graphics& g = m.gfx();
             g.set_colour(7);

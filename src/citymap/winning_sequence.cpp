@@ -86,9 +86,12 @@ void centred_lines(platform::Graphics& g, std::span<const Line> lines) {
     put_back_rings(g, rings);
 }
 
-void closing_key_wait(game::Game& game) {
+// False when the program ended instead: the sequence stops on the screen it shows.
+bool closing_key_wait(game::Game& game) {
     game::wait_for_key(game);  // an extended key is read whole: one press closes one screen
+    if (game.machine.ended()) return false;
     game::play_cue(game, "ding.wav");
+    return true;
 }
 
 }  // namespace
@@ -101,21 +104,21 @@ void winning_sequence(game::Game& game) {
     centred_lines(g, kRoll);
     screen::use_small(g);
     screen::write_at(g, 320, 455, 14, kAnyKey);
-    closing_key_wait(game);
+    if (!closing_key_wait(game)) return;
 
     full_screen_panel(game);
     draw_city_map(g, 50, 50, platform::VJustify::bottom, &game.machine);
     // Kept as the map leaves it: left and bottom, so this prompt starts at x = 320 instead of centred.
     screen::use_small(g);
     screen::write_at(g, 320, 455, 14, kAnyKey);
-    closing_key_wait(game);
+    if (!closing_key_wait(game)) return;
 
     full_screen_panel(game);
     centred_lines(g, kThanks);
     screen::use_small(g);
     screen::write_at(g, 320, 455, 14, kAnyKeyToEnd);
     game::play_cue(game, "uvod.voc");
-    closing_key_wait(game);
+    if (!closing_key_wait(game)) return;
 
     game.machine.set_text_mode();
     game.machine.console().clear();

@@ -114,6 +114,7 @@ void revolver(game::Game& game) {
 
 void attack_dialog(game::Game& game) {
     const Item item = choose_carried_item(game, "kterou chceš útočit."_k);
+    if (game.machine.ended()) return;
     if (game.state.items.is_carried(item)) {
         if (item == Item::brute_force) brute_force(game);
         else if (item == Item::revolver) revolver(game);

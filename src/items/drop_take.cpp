@@ -18,6 +18,7 @@ bool in_littering_zone(const game::Position& p) { return p.x >= 15 && p.y >= 6 &
 
 void drop_dialog(game::Game& game) {
     const Item chosen = choose_carried_item(game, "kterou chceš položit."_k);
+    if (game.machine.ended()) return;
     const ItemInfo& i = kItemTable[static_cast<std::size_t>(items::index(chosen))];
     ItemState& items = game.state.items;
     const game::Position& p = game.state.position;
@@ -55,6 +56,7 @@ void take_dialog(game::Game& game) {
               {{100, "Výběr proveď pohybem šipek"_k}, {120, "v okénku s věcmi a potvrď Entrem."_k}});
     draw_items_here_panel(game);
     const int k = row_index(item_selection(game, SelectionRows::lying_here));
+    if (game.machine.ended()) return;
     const ItemInfo& i = kItemTable[static_cast<std::size_t>(k)];
     ItemState& items = game.state.items;
     const game::Position& p = game.state.position;

@@ -204,6 +204,7 @@ void examine_dialog(game::Game& game) {
     say_lines(game, Style::small, 15,
               {{130, "Výběr proveď pohybem šipek"_k}, {150, "v okénku s věcmi a potvrď Entrem."_k}});
     const std::int16_t row = examine_selection(game);
+    if (game.machine.ended()) return;
     if (const ExamineObject* o = object_on_row(game, row)) show_description(game, o->object);
     end_dialog(game);
 }

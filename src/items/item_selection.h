@@ -28,7 +28,7 @@ void say_row(game::Game& game, std::string_view label, bool first);
 // The cursor loop of a list in the inventory panel, from its first row until Enter: draw_cursor(row)
 // marks the cursor's row in the small font and colour 14 and returns the row's label (empty for an
 // empty row), a key is read, draw_list() draws the list again and the key moves the cursor. Returns the
-// cursor's row at Enter.
+// cursor's row at Enter, or when the program has ended.
 template <typename DrawCursor, typename DrawList>
 std::int16_t cursor_loop(game::Game& game, DrawCursor&& draw_cursor, DrawList&& draw_list) {
     std::int16_t cursor = kFirstRow, said = 0;
@@ -43,12 +43,12 @@ std::int16_t cursor_loop(game::Game& game, DrawCursor&& draw_cursor, DrawList&& 
         if (cursor != said) say_row(game, label, said == 0);
         said = cursor;
         const platform::WholeKey key = platform::read_whole_key(game.machine);
+        if (game.machine.ended()) break;
         draw_list();
-        if (selection_key(game, key, cursor)) {
-            game.state.spoken_list.open = false;
-            return cursor;
-        }
+        if (selection_key(game, key, cursor)) break;
     }
+    game.state.spoken_list.open = false;
+    return cursor;
 }
 
 // Runs the selection from row 233 until Enter; returns the cursor's row then.

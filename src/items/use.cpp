@@ -280,6 +280,7 @@ void matches(game::Game& game) {
 
 void use_dialog(game::Game& game) {
     const Item item = choose_carried_item(game, "kterou chceš použít."_k);
+    if (game.machine.ended()) return;
     if (game.state.items.is_carried(item)) {
         switch (item) {
         case Item::red_folder: red_folder(game); break;

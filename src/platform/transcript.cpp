@@ -148,6 +148,7 @@ void Transcript::exit(int code) {
     buffer_ += "exit ";
     append_number(buffer_, code);
     end_line();
+    close();  // the last line: nothing the program still does after its end is written
 }
 
 void Transcript::utterance(std::string_view kamenicky) {

@@ -24,7 +24,7 @@ public:
     void cue(std::string_view file_name);
     void tone(int frequency, long ms);
     void shot(std::string_view file_name);  // a screenshot the player took
-    void exit(int code);
+    void exit(int code);                    // the last line: the transcript is closed after it
     // Writes out the lines gathered so far. The machine calls it whenever the program looks for input
     // or pauses, and at the end, so a reader following the file has every text of a screen before the
     // program waits there.

@@ -47,7 +47,7 @@ std::optional<std::string> file_name_entry(game::Game& game, int panel_colour) {
     for (int keystroke = 1;; ++keystroke) {
         // An extended key counts as its scan code: the arrows type H, K, M, P and F1 a semicolon.
         const std::uint8_t key = platform::read_whole_key(game.machine).code;
-        if (key == platform::kEnter) break;
+        if (key == platform::kEnter || game.machine.ended()) break;
         if (key == platform::kBackspace) {
             if (!name.empty()) name.pop_back();
         } else {
@@ -60,6 +60,7 @@ std::optional<std::string> file_name_entry(game::Game& game, int panel_colour) {
     }
     game.state.spoken_list.entry = nullptr;
     game.machine.expect_name(false);
+    if (game.machine.ended()) return std::nullopt;
     // An empty name names no file; it is refused like one that is too long. A code 0 cannot be part of
     // a file name.
     if (name.empty() || name.size() > kMaxName || name.find('\0') != std::string::npos) {

@@ -33,26 +33,32 @@ std::string log_line(int x, int y, int z) {
     return out;
 }
 
+// Each operation stops at its first failure, which ends the program; once it has ended the log is no
+// longer touched.
 void create_log(game::Game& game) {
+    if (game.machine.ended()) return;
     platform::OutputFile f;
-    if (const int err = f.create(kLogName)) game.machine.fatal_io("create", kLogName, err);
-    if (const int err = f.close()) game.machine.fatal_io("close", kLogName, err);
+    if (const int err = f.create(kLogName)) return game.machine.fatal_io("create", kLogName, err);
+    if (const int err = f.close()) return game.machine.fatal_io("close", kLogName, err);
     // The log's name on the disk too, so the lines synced into it are found after a power cut.
     if (const int err = platform::sync_directory_of(kLogName)) game.machine.fatal_io("create", kLogName, err);
 }
 
 void append_position(game::Game& game, int x, int y, int z) {
+    if (game.machine.ended()) return;
     platform::OutputFile f;
-    if (const int err = f.open_append(kLogName)) game.machine.fatal_io("append to", kLogName, err);
+    if (const int err = f.open_append(kLogName)) return game.machine.fatal_io("append to", kLogName, err);
     // A line is there whole or not at all, even when the disk is full or a size limit is met.
-    if (const int err = f.write_whole(log_line(x, y, z))) game.machine.fatal_io("write to", kLogName, err);
+    if (const int err = f.write_whole(log_line(x, y, z)))
+        return game.machine.fatal_io("write to", kLogName, err);
     // On the disk as soon as the move is made: the log is the game's only record of play.
-    if (const int err = f.sync()) game.machine.fatal_io("write to", kLogName, err);
+    if (const int err = f.sync()) return game.machine.fatal_io("write to", kLogName, err);
     if (const int err = f.close()) game.machine.fatal_io("close", kLogName, err);
 }
 
 void delete_log(game::Game& game) {
     create_log(game);
+    if (game.machine.ended()) return;
     if (const int err = platform::remove_file(kLogName)) game.machine.fatal_io("delete", kLogName, err);
 }
 
@@ -66,7 +72,13 @@ LoggedPosition parse_log_line(std::string_view line) {
 }
 
 LogReader::LogReader(game::Game& game) : game_(game) {
-    if (const int err = file_.open(kLogName)) game_.machine.fatal_io("open", kLogName, err);
+    if (game_.machine.ended()) done_ = true;
+    else if (const int err = file_.open(kLogName)) fail("open", err);
+}
+
+void LogReader::fail(std::string_view operation, int error) {
+    game_.machine.fatal_io(operation, kLogName, error);
+    done_ = true;
 }
 
 LogReader::~LogReader() { file_.close(); }
@@ -75,7 +87,7 @@ bool LogReader::next(LoggedPosition& out) {
     if (done_) return false;
     // The end is tested after each line, so even an empty log yields one line.
     if (!first_ && file_.at_end()) {
-        if (file_.error()) game_.machine.fatal_io("read", kLogName, file_.error());
+        if (file_.error()) fail("read", file_.error());
         done_ = true;
         return false;
     }
@@ -84,11 +96,17 @@ bool LogReader::next(LoggedPosition& out) {
     std::size_t n = 0;
     for (;;) {
         if (file_.at_end()) {
-            if (file_.error()) game_.machine.fatal_io("read", kLogName, file_.error());
+            if (file_.error()) {
+                fail("read", file_.error());
+                return false;
+            }
             break;
         }
         char ch = 0;
-        if (const int err = file_.read_byte(ch)) game_.machine.fatal_io("read", kLogName, err);
+        if (const int err = file_.read_byte(ch)) {
+            fail("read", err);
+            return false;
+        }
         if (ch == '\n') break;
         if (ch == '\r') continue;
         if (n < sizeof line) line[n++] = ch;
@@ -98,7 +116,7 @@ bool LogReader::next(LoggedPosition& out) {
 }
 
 void LogReader::close() {
-    if (const int err = file_.close()) game_.machine.fatal_io("close", kLogName, err);
+    if (const int err = file_.close()) fail("close", err);
 }
 
 }  // namespace route

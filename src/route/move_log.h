@@ -1,6 +1,6 @@
 // The move log korvel.cfg: one 6-character line (x, y, z, each right-aligned in two characters) and
 // CR LF per position the player has stood on. Every operation is tested at once; a failure ends the
-// program with the fatal I/O error report.
+// program with the fatal I/O error report, and an ended program no longer touches the log.
 #pragma once
 
 #include <cstdint>
@@ -29,10 +29,11 @@ class LogReader {
 public:
     explicit LogReader(game::Game& game);  // opens the log
     ~LogReader();
-    bool next(LoggedPosition& out);  // false once the end was reached after the last line
+    bool next(LoggedPosition& out);  // false once the end was reached after the last line, or a failure
     void close();
 
 private:
+    void fail(std::string_view operation, int error);  // ends the program; no more lines
     game::Game& game_;
     platform::InputFile file_;
     bool first_ = true;

@@ -40,16 +40,17 @@ bool yes_no_prompt(game::Game& game, int y) {
         screen::write_at(g, screen::kDialogTextX, y, 15, kN);
         game.machine.delay(500);
         key_click(game, 5000);
-    } while (!game.machine.key_pressed());  // tested once per full cycle on purpose: the answer waits for it
+    } while (!game.machine.key_pressed() && !game.machine.ended());  // once per full cycle: the answer waits
+    game.state.spoken_list.choices = {};
+    if (game.machine.ended()) return false;  // nothing is done on the program's way out
     // One code only: an extended key answers yes with its 0 and leaves its scan code for the next reader.
     const std::uint8_t code = game.machine.read_key();
-    game.state.spoken_list.choices = {};
     return code != 'N' && code != 'n';
 }
 
 std::uint8_t any_key_wait(game::Game& game) {
     game.state.spoken_list.choices = "Kterákoli klávesa pokračuje."_k;
-    while (!game.machine.key_pressed()) {}
+    while (!game.machine.key_pressed() && !game.machine.ended()) {}
     game.state.spoken_list.choices = {};
     return game.machine.read_key();
 }

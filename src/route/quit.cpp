@@ -20,6 +20,7 @@ LoggedPosition quit_dialog(game::Game& game, int panel_colour) {
     delete_log(game);
     game.machine.set_text_mode();
     game.machine.exit(1, platform::Ending::quit);
+    return {};
 }
 
 }  // namespace route

@@ -29,12 +29,17 @@ struct Target {
     std::string temp;
     platform::OutputFile file;
 
-    [[noreturn]] void fail(std::string_view operation, int error) {
+    bool failed = false;  // the program has ended with the fatal report: the rest is not done
+
+    void fail(std::string_view operation, int error) {
         file.close();
         if (!temp.empty()) platform::remove_file(temp);
+        temp.clear();
+        failed = true;
         game.machine.fatal_io(operation, report_name, error);
     }
     void write(std::string_view bytes) {
+        if (failed) return;
         if (const int err = file.write(bytes)) fail("write to", err);
     }
 };
@@ -48,29 +53,35 @@ void open_target(Target& t, const std::string& name) {
 }
 
 void finish_target(Target& t) {
-    if (const int err = t.file.sync()) t.fail("write to", err);
-    if (const int err = t.file.close()) t.fail("close", err);
-    if (const int err = platform::rename_file(t.temp, t.final_name)) t.fail("replace", err);
+    if (t.failed) return;
+    if (const int err = t.file.sync()) return t.fail("write to", err);
+    if (const int err = t.file.close()) return t.fail("close", err);
+    if (const int err = platform::rename_file(t.temp, t.final_name)) return t.fail("replace", err);
     t.temp.clear();
     if (const int err = platform::sync_directory_of(t.final_name)) t.fail("replace", err);
 }
 
 // Reads the move log up to its first byte 26 into `bytes`, as a copy of a text file ends there; false
-// when it holds more than a load takes, so that nothing is saved that could not be loaded again.
+// when it holds more than a load takes, so that nothing is saved that could not be loaded again, and
+// when reading it failed (which ends the program).
 bool read_log(game::Game& game, std::string& bytes) {
+    const auto failed = [&](std::string_view operation, int error) {
+        game.machine.fatal_io(operation, kLogName, error);
+        return false;
+    };
     platform::InputFile log;
-    if (const int err = log.open(kLogName)) game.machine.fatal_io("open", kLogName, err);
+    if (const int err = log.open(kLogName)) return failed("open", err);
     char ch = 0;
     while (!log.at_end()) {
-        if (const int err = log.read_byte(ch)) game.machine.fatal_io("read", kLogName, err);
+        if (const int err = log.read_byte(ch)) return failed("read", err);
         if (ch == kEndOfText) break;
         if (bytes.size() == kMaxLoadBytes) return false;
         bytes += ch;
     }
     // The end test takes a read error for the end; one more read tells the two apart.
     if (ch != kEndOfText)
-        if (const int err = log.read_byte(ch)) game.machine.fatal_io("read", kLogName, err);
-    if (const int err = log.close()) game.machine.fatal_io("close", kLogName, err);
+        if (const int err = log.read_byte(ch)) return failed("read", err);
+    if (const int err = log.close()) return failed("close", err);
     return true;
 }
 
@@ -112,10 +123,11 @@ LoggedPosition save_dialog(game::Game& game, int panel_colour) {
     std::string bytes;
     if (kind == platform::FileKind::directory || kind == platform::FileKind::other ||
         !read_log(game, bytes) || !is_saved_position(bytes)) {
+        if (game.machine.ended()) return {};
         notice(game, panel_colour, "Pozici nelze"_k, "uložit."_k);
         return trail_display(game, panel_colour);
     }
-    Target t{game, name, {}, {}, {}};
+    Target t{game, name, {}, {}, {}, false};
     open_target(t, name);
     t.write(bytes);
     finish_target(t);
@@ -143,7 +155,7 @@ LoggedPosition load_dialog(game::Game& game, int panel_colour) {
         notice(game, panel_colour, "Soubor není"_k, "uloženou pozicí."_k);
         return trail_display(game, panel_colour);
     }
-    Target t{game, kLogName, {}, {}, {}};
+    Target t{game, kLogName, {}, {}, {}, false};
     open_target(t, kLogName);
     t.write(bytes);
     finish_target(t);

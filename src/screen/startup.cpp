@@ -50,7 +50,9 @@ void text_intro(platform::Machine& m, const StartupVariant& variant) {
         con.write_line(text("Program prerusen."_k));
         con.set_colour(7);
         m.exit(1);
+        return;
     }
+    if (m.ended()) return;
     con.set_colour(variant.colour_after_intro);
 }
 
@@ -70,6 +72,7 @@ void graphics_startup(platform::Machine& m, const StartupVariant& variant) {
         con.write_line(text("Program je prerusen."_k));
         con.set_colour(7);
         m.exit(1);
+        return;
     }
     if (adapter == platform::Adapter::none || !m.set_graphics_mode()) {
         con.write_line(text("Nelze nainstalovat ovladac grafiky."_k));

@@ -38,13 +38,14 @@ void start_values(game::Game& game) {
 void main_loop(game::Game& game) {
     start_values(game);
     const auto table = world::place_table();
-    // Only the machine's exit ends the game: a quit, a death or the win.
-    for (;;) {
+    // Only the machine's end ends the game: a quit, a death, the win, a closed window or a fatal error.
+    while (!game.machine.ended()) {
         game.state.idle_reference = game.machine.time_of_day();
         bool ran = false;
         // An entry further down can match the position its predecessor moved to, in the same pass.
         for (const world::Place& place : table) {
             const game::Position& p = game.state.position;
+            if (game.machine.ended()) return;
             if (place.x == p.x && place.y == p.y && place.z == p.z) {
                 run_place(game, place);
                 ran = true;
@@ -67,7 +68,9 @@ void run_game(platform::Machine& m, const std::vector<std::string>& parameters) 
     game::Game game(m);            // one record for this run, owned by it
     SpokenHelp spoken_help(game);  // what F6 and F7 tell, with --speech
     screen::text_intro(m, screen::kGameStartup);
+    if (m.ended()) return;
     screen::graphics_startup(m, screen::kGameStartup);
+    if (m.ended()) return;
     sound_check(game, platform::installed_sound_folder());
     const GameOptions options = parse_game_options(parameters);
     game.state.mouse_enabled = options.mouse;
@@ -78,6 +81,7 @@ void run_game(platform::Machine& m, const std::vector<std::string>& parameters) 
     game.state.button_colour = static_cast<std::uint8_t>(options.colour);
     if (options.skip_opening) m.delay(10);
     else about_and_story(game);
+    if (m.ended()) return;
     screen::main_screen(m, game.state.panel_colour, game.state.button_colour);
     m.gfx().set_colour(15);
     screen::use_small(m.gfx());

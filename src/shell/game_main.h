@@ -13,8 +13,9 @@ namespace shell {
 // Exit code for a position that is no place of the world (the main loop would find nothing to run).
 inline constexpr int kNoPlaceExitCode = 70;
 
-[[noreturn]] void run_game(platform::Machine& m, const std::vector<std::string>& parameters);
+// Both return once the machine has ended: only the machine's end ends the game.
+void run_game(platform::Machine& m, const std::vector<std::string>& parameters);
 void start_values(game::Game& game);
-[[noreturn]] void main_loop(game::Game& game);
+void main_loop(game::Game& game);
 
 }  // namespace shell

@@ -30,6 +30,7 @@ void move(game::Game& game, Handler h, const screen::ButtonLayout& b, bool by_po
     hide_pointer(game);
     draw(game, b, true);
     game.machine.delay(50);
+    if (game.machine.ended()) return;
     game::Position& p = game.state.position;
     p = destination(h, p);
     game.state.leave_place = true;
@@ -67,6 +68,7 @@ void action(game::Game& game, Handler h, const screen::ButtonLayout& b, bool by_
     game.machine.delay(50);
     draw(game, b, false);
     handler_row(h).item_dialog(game);
+    if (game.machine.ended()) return;
     say_lost(game, before);
     say_back_at(game);
     game.state.leave_place = true;
@@ -87,6 +89,7 @@ void function_key(game::Game& game, Handler h, const screen::ButtonLayout& b) {
     const int colour = game.state.panel_colour;
     const HandlerRow& row = handler_row(h);
     const route::LoggedPosition last = row.function_dialog(game, colour);
+    if (game.machine.ended()) return;
     // The trail the dialog leaves in the panel, after a hint, a save or a load.
     if (game.machine.speaking() && (h == Handler::hint || h == Handler::save || h == Handler::load))
         game.machine.speech_note(route::trail_summary(game));
@@ -110,7 +113,7 @@ const screen::ButtonLayout& button_of(Handler handler) { return screen::button(h
 
 void offer(game::Game& game, Handler h, int key) {
     // A move or an action ends the pass for every later handler, its key part too: at most one a pass.
-    if (game.state.leave_place) return;
+    if (game.state.leave_place || game.machine.ended()) return;
     const screen::ButtonLayout& b = button_of(h);
     auto act = [&](bool by_pointer) {
         switch (handler_row(h).kind) {

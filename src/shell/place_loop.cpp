@@ -32,6 +32,7 @@ void place_loop_pass(game::Game& game, const world::Place& place) {
         run_list(game, place, place.arrow_list, kNoKey);
         run_list(game, place, place.letter_list, kNoKey);
     }
+    if (game.machine.ended()) return;
     every_pass(game, place);
     idle_check(game);
 }
@@ -46,7 +47,7 @@ void run_place(game::Game& game, const world::Place& place) {
     on_arrival(game, place);
     do {
         place_loop_pass(game, place);
-    } while (!game.state.leave_place);
+    } while (!game.state.leave_place && !game.machine.ended());
 }
 
 }  // namespace shell

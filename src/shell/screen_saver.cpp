@@ -76,7 +76,7 @@ void screen_saver(game::Game& game) {
     m.gfx().clear_device();
     do {
         saver_cycle(game);
-    } while (!m.key_pressed());
+    } while (!m.key_pressed() && !m.ended());
     // Swallowed whole: the key only ends the saver.
     platform::read_whole_key(m);
     screen::main_screen(m, game.state.panel_colour, game.state.button_colour);
@@ -88,6 +88,7 @@ void idle_check(game::Game& game) {
     if (!idle_elapsed(game.machine.time_of_day(), game.state.idle_reference)) return;
     hide_pointer(game);
     screen_saver(game);
+    if (game.machine.ended()) return;
     game.state.leave_place = true;  // the place procedure draws the description again
     show_pointer(game);
     items::draw_inventory_panel(game);

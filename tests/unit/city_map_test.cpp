@@ -141,12 +141,9 @@ class WinningSequence : public items_test::ItemsFixture {
 protected:
     // Runs the sequence to its end; returns the exit code.
     int run_sequence() {
-        try {
-            citymap::winning_sequence(*game);
-        } catch (const platform::ProgramExit& e) {
-            return e.code;
-        }
-        ADD_FAILURE() << "the sequence returned";
+        citymap::winning_sequence(*game);
+        if (machine->ended()) return machine->exit_code();
+        ADD_FAILURE() << "the sequence returned without ending the program";
         return -1;
     }
     // Each needle found in a transcript line after the one before.

@@ -55,11 +55,8 @@ protected:
             auto machine = std::make_unique<platform::Machine>(
                 std::make_unique<platform::HeadlessBackend>(parsed.commands, clock, platform::Adapter::vga),
                 nullptr, std::move(transcript));
-            try {
-                shell::run_game(*machine, {"/B"});
-            } catch (const platform::ProgramExit& e) {
-                code = e.code;
-            }
+            shell::run_game(*machine, {"/B"});
+            if (machine->ended()) code = machine->exit_code();
         }
         return {code, harness::read_all(dir_ / "korvel.cfg"), harness::read_all(transcript_path)};
     }

@@ -113,21 +113,12 @@ protected:
     template <class F>
     void run(F dialog) {
         mark_ = lines().size();
-        try {
-            dialog(*game);
-        } catch (const platform::ProgramExit&) {
-            ADD_FAILURE() << "the dialog wanted more input than the script gave";
-        }
+        dialog(*game);
+        if (machine->ended()) ADD_FAILURE() << "the dialog wanted more input than the script gave";
     }
 
     // Whether a key of the script is still unread; the first look past the script's end ends the run.
-    bool input_left() {
-        try {
-            return machine->key_pressed();
-        } catch (const platform::ProgramExit&) {
-            return false;
-        }
-    }
+    bool input_left() { return machine->key_pressed(); }
 
     std::vector<std::string> lines() const {
         if (machine) machine->transcript().flush();  // read mid-run, between two looks for input

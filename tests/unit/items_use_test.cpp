@@ -106,7 +106,8 @@ TEST_F(UseDialog, ExactBailPlaysTheRoadAfterTheKey) {
     start(select(Item::cash), kCheckpoint);
     it().set_carried(Item::cash, true);
     world().money = 1000000;
-    EXPECT_THROW(items::use_dialog(*game), platform::ProgramExit);
+    items::use_dialog(*game);
+    EXPECT_TRUE(machine->ended());
     for (const std::string& l : lines()) EXPECT_EQ(l.rfind("cue", 0), std::string::npos) << l;
     use_cash(kCheckpoint, 1000000, "key Space\n");
     EXPECT_TRUE(world().bail_paid);

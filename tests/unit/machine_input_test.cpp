@@ -140,13 +140,29 @@ TEST(MachineInput, KeysBecomeDosCodesAndF12IsTheMachinesWhereItTakesShots) {
     std::filesystem::remove_all(dir);
 }
 
-TEST(MachineInput, ClosingTheWindowEndsTheProgramAsAWayOut) {
-    Rig r({{InputEvent::of(InputEvent::Kind::focus), InputEvent::of(InputEvent::Kind::quit)}});
-    try {
-        r.m.key_pressed();
-        FAIL() << "the program went on";
-    } catch (const platform::ProgramExit& e) {
-        EXPECT_EQ(e.code, 0);
+TEST(MachineInput, ClosingTheWindowEndsTheProgramAndTheMachineStandsStillAfter) {
+    // Closed at a key test, and in the middle of a pause with a key and a press queued before the close.
+    const InputEvent quit = InputEvent::of(InputEvent::Kind::quit);
+    for (const bool in_pause : {false, true}) {
+        Rig r({{InputEvent::of(InputEvent::Kind::focus), InputEvent::key_of('a', 0), kLeftDown, quit},
+               {InputEvent::key_of('b', 0)}});
+        if (in_pause) r.m.delay(1000);
+        else EXPECT_FALSE(r.m.key_pressed());
+        ASSERT_TRUE(r.m.ended()) << in_pause;
+        EXPECT_EQ(r.m.exit_code(), 0);
+        const std::int64_t at_end = r.backend->now_;
+        const std::size_t pumps = r.waits.size();
+        // Nothing is handed, nothing waits: each loop of the program sees the end at its next look.
+        EXPECT_FALSE(r.m.key_pressed());
+        EXPECT_EQ(r.m.read_key(), platform::kExtendedKey);
+        EXPECT_EQ(platform::read_whole_key(r.m).code, 0);
+        EXPECT_FALSE(r.m.mouse_poll().left);
+        r.m.delay(500);
+        EXPECT_EQ(r.backend->now_, at_end) << in_pause;
+        EXPECT_EQ(r.waits.size(), pumps) << in_pause;
+        // A later end keeps the first one's code.
+        r.m.exit(5);
+        EXPECT_EQ(r.m.exit_code(), 0);
     }
 }
 

@@ -69,9 +69,7 @@ TEST_F(PlaceLoop, OnlyThePlacesThatListItemsShowThem) {
     for (const world::Place& p : world::place_table()) {
         start("", {p.x, p.y, p.z});
         it().set_lies_at(items::Item::can, p.x, p.y, p.z, true);
-        try {
-            shell::run_place(*game, p);  // draws the place, then the place loop finds the script over
-        } catch (const platform::ProgramExit&) {}
+        shell::run_place(*game, p);  // draws the place, then the place loop finds the script over
         const std::string where = std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z);
         EXPECT_EQ(has("\"Vidíš tyto věci:\""), p.lists_items) << where;
         EXPECT_EQ(has("\"plechovku,\""), p.lists_items) << where;

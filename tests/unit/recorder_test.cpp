@@ -86,25 +86,22 @@ std::string program(Machine& m) {
                std::to_string(t.hundredths) + " ";
     };
     m.mouse_reset();
-    try {
-        for (int pass = 0; pass < 100000; ++pass) {
-            if (m.key_pressed()) {
-                const std::uint8_t c = m.read_key();
-                note("key" + std::to_string(c));
-                if (c == 'd') {  // the dialog: two keys, read blocking, a pause between
-                    note("dialog" + std::to_string(m.read_key()));
-                    m.delay(120);
-                    note("dialog" + std::to_string(m.read_key()));
-                }
-                if (c == 'q') return log;
+    for (int pass = 0; pass < 100000 && !m.ended(); ++pass) {
+        if (m.key_pressed()) {
+            const std::uint8_t c = m.read_key();
+            note("key" + std::to_string(c));
+            if (c == 'd') {  // the dialog: two keys, read blocking, a pause between
+                note("dialog" + std::to_string(m.read_key()));
+                m.delay(120);
+                note("dialog" + std::to_string(m.read_key()));
             }
-            const platform::MouseState st = m.mouse_poll();
-            if (st.left) note("left" + std::to_string(st.x) + "," + std::to_string(st.y));
-            if (pass % 7 == 0) m.delay(35);
+            if (c == 'q') return log;
         }
-    } catch (const platform::ProgramExit& e) {
-        note("exit" + std::to_string(e.code));
+        const platform::MouseState st = m.mouse_poll();
+        if (st.left) note("left" + std::to_string(st.x) + "," + std::to_string(st.y));
+        if (pass % 7 == 0) m.delay(35);
     }
+    if (m.ended()) note("exit" + std::to_string(m.exit_code()));
     return log;
 }
 

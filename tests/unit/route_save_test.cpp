@@ -58,12 +58,8 @@ TEST(SaveDialog, AFailedSaveKeepsTheEarlierSaveOfThatName) {
     limit.rlim_cur = log.size() / 2;
     const auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
     setrlimit(RLIMIT_FSIZE, &limit);
-    int code = -1;
-    try {
-        route::save_dialog(game, 1);
-    } catch (const platform::ProgramExit& e) {
-        code = e.code;
-    }
+    route::save_dialog(game, 1);
+    const int code = game.machine.ended() ? game.machine.exit_code() : -1;
     setrlimit(RLIMIT_FSIZE, &old_limit);
     std::signal(SIGXFSZ, old_handler);
 

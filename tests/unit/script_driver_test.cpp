@@ -24,12 +24,8 @@ struct Driver {
     }
     std::int64_t ms() { return m->backend().ticks_ms(); }
     int exit_code_of(const std::function<void()>& f) {
-        try {
-            f();
-        } catch (const platform::ProgramExit& e) {
-            return e.code;
-        }
-        return -1;
+        f();
+        return m->ended() ? m->exit_code() : -1;
     }
 };
 

@@ -47,9 +47,7 @@ TEST(TranscriptBuffer, EveryTextIsInTheFileWhenTheProgramWaitsOrEnds) {
         EXPECT_NE(shown.find("\"Ahoj\"\n"), std::string::npos) << c.wait;
 
         m.gfx().out_text_xy(10, 40, "Konec");
-        try {
-            m.exit(3);
-        } catch (const platform::ProgramExit&) {}
+        m.exit(3);
         EXPECT_TRUE(harness::read_all(path).ends_with("\"Konec\"\nexit 3\n"))
             << c.wait;  // the machine still lives
     }

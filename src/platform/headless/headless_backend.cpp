@@ -50,12 +50,12 @@ void HeadlessBackend::run_next(Machine& m) {
 }
 
 void HeadlessBackend::run_lines(Machine& m) {
-    while (lines_left() && !wait_until_ && pacing_.may_run(m)) run_next(m);
+    while (lines_left() && !wait_until_ && !m.ended() && pacing_.may_run(m)) run_next(m);
 }
 
 void HeadlessBackend::run_after_wait(Machine& m) {
     // The shots (and further waits) right after a wait run at the very moment it ends.
-    while (lines_left() && !wait_until_ && pacing_.may_run(m)) {
+    while (lines_left() && !wait_until_ && !m.ended() && pacing_.may_run(m)) {
         const auto kind = peek().kind;
         if (kind != ScriptCommand::Kind::shot && kind != ScriptCommand::Kind::wait) break;
         run_next(m);
@@ -77,20 +77,30 @@ void HeadlessBackend::look(Machine& m, Look kind, bool released) {
     const std::size_t before = next_.offset;
     run_lines(m);
     if (next_.offset != before) delivered = true;
+    if (m.ended()) return;  // a close line, or a line the run could not carry out
     if (pacing_.end(m, kind)) delivered = true;
 
     const bool queued =
         !m.key_buffer().empty() ||
         ((m.press_latch().holds_release() || pacing_.waits_for_poll()) && kind != Look::key_read);
-    if (!lines_left() && !wait_until_ && !queued && !delivered) m.exit(0);  // over: as a window close
+    if (!lines_left() && !wait_until_ && !queued && !delivered) {
+        m.exit(0);  // over: as a window close
+        return;
+    }
 
     if (delivered || wait_until_ || !m.key_buffer().empty()) {
         stalled_looks_ = 0;
         return;
     }
-    if (kind == Look::key_read) stuck(m, "the program waits for a key, but the line waits for a mouse poll");
+    if (kind == Look::key_read) {
+        stuck(m, "the program waits for a key, but the line waits for a mouse poll");
+        return;
+    }
     if (stalled_looks_ == 0 || kind == Look::mouse_poll) keys_only_since_ms_ = now_ms_;
-    if (++stalled_looks_ > kStallLimit) stuck(m, "the program no longer polls the mouse the line waits for");
+    if (++stalled_looks_ > kStallLimit) {
+        stuck(m, "the program no longer polls the mouse the line waits for");
+        return;
+    }
     if (now_ms_ - keys_only_since_ms_ > kKeysOnlyStallMs)
         stuck(m, "the program looks only at the keyboard, but the line waits for a mouse poll");
 }
@@ -98,7 +108,7 @@ void HeadlessBackend::look(Machine& m, Look kind, bool released) {
 void HeadlessBackend::pause(Machine& m, int ms) {
     pacing_.begin(false);
     std::int64_t left = ms;
-    while (left > 0) {
+    while (left > 0 && !m.ended()) {
         if (wait_until_ && now_ms_ + left >= *wait_until_) {
             left -= *wait_until_ - now_ms_;
             now_ms_ = *wait_until_;

@@ -48,7 +48,7 @@ private:
         return script_.read(at);
     }
     void run_next(Machine& m);
-    [[noreturn]] void stuck(Machine& m, const char* why);
+    void stuck(Machine& m, const char* why);
 
     Script script_;
     Script::Cursor next_;

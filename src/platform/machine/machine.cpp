@@ -51,7 +51,7 @@ void Machine::speech_quiet(bool quiet) {
 }
 
 void Machine::speech_now() {
-    if (narrator_) narrator_->before_look();
+    if (narrator_ && !ended()) narrator_->before_look();
 }
 
 void Machine::speech_note(std::string_view kamenicky) {
@@ -68,7 +68,7 @@ void Machine::speech_fallback(std::string_view kamenicky) {
 
 void Machine::text_drawn(int x, int y, const TextStyle& style, int colour, HJustify h, VJustify v,
                          std::string_view kamenicky) {
-    if (!graphics_mode_) return;
+    if (!graphics_mode_ || ended()) return;
     transcript_.text(x, y, style.font, style.size, colour, static_cast<int>(h), static_cast<int>(v),
                      kamenicky);
     if (narrator_)
@@ -81,6 +81,7 @@ void Machine::area_cleared(int x1, int y1, int x2, int y2) {
 }
 
 void Machine::look(Look kind) {
+    if (ended()) return;
     if (narrator_) narrator_->before_look();
     transcript_.flush();  // a reader following the transcript has the screen's texts before the wait
     const std::size_t before = keys_.size();
@@ -90,6 +91,7 @@ void Machine::look(Look kind) {
 
 void Machine::take(const InputEvent& e) {
     using K = InputEvent::Kind;
+    if (ended()) return;  // whatever arrives after the end reaches nobody
     switch (e.kind) {
     case K::key:
         if (e.code == 0 && e.scan == kScanF12 && backend_->takes_screenshots()) {
@@ -116,7 +118,7 @@ void Machine::take(const InputEvent& e) {
     case K::button_up:
         if (mouse_.started) latch_.up(mouse_, e.button);
         break;
-    case K::quit: exit(0);  // the window was closed: the program is stopped from outside
+    case K::quit: exit(0); break;  // the window was closed: the program is stopped from outside
     case K::focus:
     case K::resize: break;  // the backend shows the screen anew by itself
     }
@@ -131,7 +133,7 @@ void Machine::wait_events(int timeout_ms) {
 void Machine::wait_real(int ms) {
     const std::int64_t deadline = backend_->ticks_ms() + ms;
     // The whole pause in one wait: an event ends it early, a frame held back shortens it (wait_events).
-    for (std::int64_t left = ms; left > 0; left = deadline - backend_->ticks_ms())
+    for (std::int64_t left = ms; left > 0 && !ended(); left = deadline - backend_->ticks_ms())
         wait_events(static_cast<int>(left));
     backend_->pump(sink(), 0);
     backend_->present(*this, false);
@@ -158,7 +160,7 @@ void Machine::take_input(Look kind) {
         case Look::key_read:
             if (keys_.empty()) {
                 backend_->awaits_key(true);
-                while (keys_.empty()) {
+                while (keys_.empty() && !ended()) {
                     if (backend_->present(*this, false)) backend_->quiet_look();
                     wait_events(250);
                 }
@@ -195,11 +197,12 @@ void Machine::set_text_mode() {
 
 bool Machine::key_pressed() {
     look(Look::key_test);
-    return !keys_.empty();
+    return !ended() && !keys_.empty();
 }
 
 std::uint8_t Machine::read_key() {
-    while (keys_.empty()) look(Look::key_read);
+    while (keys_.empty() && !ended()) look(Look::key_read);
+    if (ended()) return kExtendedKey;  // read whole, an extended key whose scan code is no key's
     const std::uint8_t code = keys_.front();
     keys_.pop_front();
     return code;
@@ -224,6 +227,7 @@ void Machine::mouse_hide() { --mouse_.visibility; }
 
 MouseState Machine::mouse_poll() {
     look(Look::mouse_poll);
+    if (ended()) return MouseState{mouse_.x, mouse_.y};
     return MouseState{mouse_.x, mouse_.y, mouse_.left, mouse_.right, mouse_.middle};
 }
 
@@ -254,7 +258,7 @@ TimeOfDay Machine::time_of_day() { return wall_clock().time; }
 Date Machine::date() { return wall_clock().date; }
 
 void Machine::delay(int ms) {
-    if (ms <= 0) return;
+    if (ms <= 0 || ended()) return;
     transcript_.flush();
     if (pacer_) pacer_->pause(*this, ms);
     else wait_real(ms);
@@ -262,6 +266,7 @@ void Machine::delay(int ms) {
 }
 
 void Machine::sound(int frequency) {
+    if (ended()) return;
     if (tone_frequency_ != 0) nosound();
     tone_frequency_ = frequency;
     tone_started_ms_ = ticks_ms();
@@ -278,6 +283,7 @@ void Machine::nosound() {
 bool Machine::audio_available() { return backend_->audio_available(); }
 
 void Machine::play_sound_file(std::string_view file_name) {
+    if (ended()) return;
     speech_now();  // what was drawn before the sound is heard before it
     transcript_.cue(file_name);
     transcript_.flush();  // the sound plays to its end before the program goes on
@@ -286,7 +292,7 @@ void Machine::play_sound_file(std::string_view file_name) {
         sound_folder_.empty() ? std::string(file_name) : sound_folder_ + "/" + std::string(file_name);
     if (auto clip = load_sound_file(path)) {
         backend_->play(*clip);
-        while (backend_->sounding()) wait_events(10);  // it plays to its end
+        while (backend_->sounding() && !ended()) wait_events(10);  // it plays to its end
     }
 }
 
@@ -313,16 +319,17 @@ int Machine::random(int n) {
 void Machine::expect_name(bool on) { backend_->expect_name(on); }
 
 void Machine::exit(int code, Ending how) {
-    ending_ = how;
+    if (ended()) return;
     nosound();
-    transcript_.exit(code);
-    transcript_.flush();
+    exit_code_ = code;
+    ending_ = how;
+    transcript_.exit(code);  // its last line: the transcript is closed
     console_.finish_output();
     backend_->program_ends(*this, code);
-    throw ProgramExit{code};
 }
 
 void Machine::fatal_io(std::string_view operation, std::string_view file, int error) {
+    if (ended()) return;  // the program already ends: a file it still touched is not reported
     set_text_mode();
     const std::string message = "Fatal I/O error " + std::to_string(error) + ": " + std::string(operation) +
                                 " " + std::string(file) + ": " + std::strerror(error);

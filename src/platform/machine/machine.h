@@ -26,11 +26,6 @@ class Pacer;
 class Narrator;
 class Printer;
 
-// Thrown to end the program with an exit code; the program's main catches it.
-struct ProgramExit {
-    int code;
-};
-
 enum class Adapter { none = 0, cga = 1, mcga = 2, ega = 3, vga = 9 };
 
 struct MouseState {
@@ -138,13 +133,19 @@ public:
     // A window run writes the player's input to the recorder, which hands it on as script lines.
     void record(std::unique_ptr<Pacer> recorder, InputSink& events);
 
-    [[noreturn]] void exit(int code, Ending how = Ending::other);
+    // Ends the program with an exit code; the first end counts. From then on the machine hands the
+    // program no input and takes no time: a look finds no key and no button, a pause returns at once,
+    // and nothing more is sounded, said or written to the transcript. Each loop of the program returns
+    // when it sees `ended()`.
+    void exit(int code, Ending how = Ending::other);
+    bool ended() const { return exit_code_ >= 0; }
+    int exit_code() const { return exit_code_ < 0 ? 0 : exit_code_; }
     Ending ending() const { return ending_; }
     // The program reads a typed name (a file's) from now on, or no longer: a page offers a text field.
     void expect_name(bool on);
     // The fatal I/O error report: text mode, one line naming the operation, the file and the system's
-    // message, the error number as exit code.
-    [[noreturn]] void fatal_io(std::string_view operation, std::string_view file, int error);
+    // message, the error number as exit code. The program is ended; the caller goes no further.
+    void fatal_io(std::string_view operation, std::string_view file, int error);
 
     // An event of the backend's (or of a script line) acts on the key buffer and the mouse driver.
     void take(const InputEvent& e) override;
@@ -177,6 +178,7 @@ private:
     MouseDriver mouse_;
     bool graphics_mode_ = false;
     Ending ending_ = Ending::other;
+    int exit_code_ = -1;  // the program's exit code once it has ended
     int tone_frequency_ = 0;
     std::int64_t tone_started_ms_ = 0;
     std::uint64_t random_state_ = 1;

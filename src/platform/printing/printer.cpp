@@ -196,15 +196,15 @@ int Printer::spawn(const char* program, const char* const* argv) {
 #endif
 }
 
-void Printer::wait_writable(int fd, int ms) {
+bool Printer::wait_writable(int fd, int ms) {
     pollfd p{fd, POLLOUT, 0};
     const nfds_t n = fd >= 0 ? 1 : 0;
     if (!hooks_.wait) {
         ::poll(&p, n, ms);
-        return;
+        return true;
     }
-    if (n && ::poll(&p, n, 0) > 0) return;
-    hooks_.wait(std::min(ms, kSliceMs));
+    if (n && ::poll(&p, n, 0) > 0) return true;
+    return hooks_.wait(std::min(ms, kSliceMs));
 }
 
 int Printer::write_all(int fd, std::string_view bytes) {
@@ -225,7 +225,10 @@ int Printer::write_all(int fd, std::string_view bytes) {
             offline_ = true;
             return ETIMEDOUT;
         }
-        wait_writable(said_ready ? -1 : fd, std::min(left, said_ready ? kSliceMs : left));
+        if (!wait_writable(said_ready ? -1 : fd, std::min(left, said_ready ? kSliceMs : left))) {
+            offline_ = true;
+            return ECANCELED;
+        }
         said_ready = true;
     }
     return 0;
@@ -267,7 +270,10 @@ int Printer::wait_taken() {
             offline_ = true;
             return ETIMEDOUT;
         }
-        wait_writable(-1, std::min(left, kSliceMs));
+        if (!wait_writable(-1, std::min(left, kSliceMs))) {
+            offline_ = true;
+            return ECANCELED;
+        }
     }
 #endif
 }
@@ -288,7 +294,7 @@ int Printer::wait_child() {
             offline_ = true;
             return ETIMEDOUT;
         }
-        wait_writable(-1, std::min(left, kSliceMs));
+        if (!wait_writable(-1, std::min(left, kSliceMs))) offline_ = true;  // stopped at the next turn
     }
     child_ = -1;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0 ? 0 : EIO;

@@ -16,9 +16,10 @@ namespace platform {
 class Printer {
 public:
     enum class Kind { none, device, file, command, pdf, spooler, automatic };
-    // What a window run lends the printer: a wait that keeps the window alive, and a line shown on it.
+    // What a window run lends the printer: a wait that keeps the window alive (false once the program
+    // has ended there: the printer gives up at once), and a line shown on it.
     struct Hooks {
-        std::function<void(int ms)> wait;
+        std::function<bool(int ms)> wait;
         std::function<void(std::string_view)> notice;
     };
     static constexpr int kBoundMs = 5000;  // bytes not taken, or a command not ended, within this
@@ -53,8 +54,8 @@ private:
     int open_descriptor(const char* path, int flags, bool character_device);
     int spawn(const char* program, const char* const* argv);
     int write_all(int fd, std::string_view bytes);
-    void wait_writable(int fd, int ms);
-    int wait_taken();  // until a command has read all it was sent
+    bool wait_writable(int fd, int ms);  // false when the program ended during the wait
+    int wait_taken();                    // until a command has read all it was sent
     int wait_child();
     void stop_child();
     int close_descriptor();

@@ -23,7 +23,7 @@ void LinePacing::run(Machine& m, const ScriptCommand& cmd) {
         if (cmd.kind == K::release || cmd.kind == K::click) m.take(InputEvent::button_of(0, false));
         need_poll_ = true;
         break;
-    case K::close: m.exit(0);
+    case K::close: m.exit(0); break;
     case K::wait:
     case K::shot: break;  // the driver's own
     }

@@ -134,19 +134,20 @@ void Recorder::look(Machine& m, Look kind, bool released) {
         if (kind == Look::key_read && !released) {  // the driver's key read jumps to the end of the wait
             for (;;) {
                 drop_unwatched_mouse(kind);
-                if (runnable(kind)) break;
+                if (runnable(kind) || m.ended()) break;
                 m.wait_events(250);
             }
             now_ms_ = std::max(now_ms_ + 10, real_ms());
         } else {  // each look moves the clock by 10 ms; real time keeps pace
             now_ms_ += 10;
-            for (std::int64_t real = real_ms(); !runnable(kind) && real < now_ms_; real = real_ms()) {
+            for (std::int64_t real = real_ms(); !runnable(kind) && !m.ended() && real < now_ms_;
+                 real = real_ms()) {
                 m.wait_events(static_cast<int>(now_ms_ - real));
                 drop_unwatched_mouse(kind);
             }
         }
     }
-    while (pacing_.may_run(m)) {
+    while (!m.ended() && pacing_.may_run(m)) {
         if (!runnable(kind)) {
             if (!wait_open_) {
                 wait_open_ = true;

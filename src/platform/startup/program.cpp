@@ -163,7 +163,10 @@ int run_program(int argc, char** argv, const std::string& program, const Program
         machine.record(std::move(recorder), events);
     }
     if (!o.script) {  // a printer that makes the game wait keeps the window alive
-        machine.printer().set_hooks({[&machine](int ms) { machine.delay(ms); },
+        machine.printer().set_hooks({[&machine](int ms) {
+                                         machine.delay(ms);
+                                         return !machine.ended();
+                                     },
                                      [&machine](std::string_view text) { machine.backend().notice(text); }});
     }
     if (o.speech) {
@@ -207,12 +210,9 @@ int run_program(int argc, char** argv, const std::string& program, const Program
         machine.enable_speech(std::move(narrator));
 #endif
     }
-    try {
-        body(machine, o.parameters);
-        machine.exit(0);
-    } catch (const ProgramExit& e) {
-        return e.code;
-    }
+    body(machine, o.parameters);
+    machine.exit(0);  // the body returned without ending the program: it ends well
+    return machine.exit_code();
 }
 
 }  // namespace platform
