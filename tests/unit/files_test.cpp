@@ -21,12 +21,19 @@ protected:
         fs::create_directories(dir_ / "sub");
     }
     void TearDown() override { fs::remove_all(dir_); }
-    std::string at(const std::string& name) const { return (dir_ / name).string(); }
+    // UTF-8 names, on Windows too (where a path of a plain string is in the system's code page).
+    static fs::path utf8_path(const std::string& name) {
+        return fs::path(std::u8string(name.begin(), name.end()));
+    }
+    std::string at(const std::string& name) const {
+        const std::u8string full = (dir_ / utf8_path(name)).u8string();
+        return std::string(full.begin(), full.end());
+    }
     void write(const std::string& name, const std::string& bytes) const {
-        std::ofstream(dir_ / name, std::ios::binary) << bytes;
+        std::ofstream(dir_ / utf8_path(name), std::ios::binary) << bytes;
     }
     std::string read(const std::string& name) const {
-        std::ifstream in(dir_ / name, std::ios::binary);
+        std::ifstream in(dir_ / utf8_path(name), std::ios::binary);
         std::ostringstream s;
         s << in.rdbuf();
         return s.str();
@@ -63,11 +70,15 @@ TEST_F(Folder, ANameStandsForTheOneEntryThatMatchesItIgnoringCase) {
         {{"čťŘĚŽŮ"}, "ČŤřěžů", "čťŘĚŽŮ"},
         {{"ĹĽŔ"}, "ĺľŕ", "ĹĽŔ"},  // capitals on odd code points
         {{"ÁÉÍÓÚÝÄÖÜÔ"}, "áéíóúýäöüô", "ÁÉÍÓÚÝÄÖÜÔ"},
-        {{"POZ", "poZ"}, "Poz", ""},
         {{"POZ1"}, "poz", ""},
-        {{"Š"}, "s", ""},                        // a letter with a mark is not the plain one
+        {{"Š"}, "s", ""},  // a letter with a mark is not the plain one
+#ifndef _WIN32
+        // Windows' names ignore case and are UTF-16: two names of one spelling, or bytes that are no
+        // UTF-8, cannot be there.
+        {{"POZ", "poZ"}, "Poz", ""},
         {{"\xff\xfe"}, "\xff\xfe", "\xff\xfe"},  // bytes that are no UTF-8 match only themselves
         {{"\xff"}, "\xfe", ""},
+#endif
     };
     for (const Case& c : cases) {
         fs::remove_all(dir_ / "sub");

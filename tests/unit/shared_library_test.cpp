@@ -4,8 +4,18 @@
 
 #include "platform/shared_library.h"
 
+namespace {
+
+#ifdef _WIN32
+constexpr const char* kMathLibrary = "msvcrt.dll";  // the C runtime every Windows has
+#else
+constexpr const char* kMathLibrary = "libm.so.6";
+#endif
+
+}  // namespace
+
 TEST(SharedLibrary, BindsAFunctionOfALibraryThatIsThere) {
-    platform::SharedLibrary libm("libm.so.6");
+    platform::SharedLibrary libm(kMathLibrary);
     ASSERT_TRUE(libm.loaded()) << libm.error();
     double (*square_root)(double) = nullptr;
     ASSERT_TRUE(libm.bind(square_root, "sqrt")) << libm.error();
@@ -19,7 +29,7 @@ TEST(SharedLibrary, AMissingLibraryOrFunctionIsSaidNotFatal) {
     void (*fn)() = nullptr;
     EXPECT_FALSE(missing.bind(fn, "anything"));
 
-    platform::SharedLibrary libm("libm.so.6");
+    platform::SharedLibrary libm(kMathLibrary);
     EXPECT_FALSE(libm.bind(fn, "korvel_no_such_function"));
     EXPECT_EQ(fn, nullptr);
     EXPECT_NE(libm.error().find("korvel_no_such_function"), std::string::npos) << libm.error();

@@ -3,12 +3,12 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <utility>
 
 #include "platform/keys.h"
 #include "platform/machine/backend.h"
 #include "platform/machine/screenshot.h"
+#include "platform/paths.h"
 #include "platform/printing/printer.h"
 #include "platform/sound/sound_files.h"
 #include "platform/speech/narrator.h"
@@ -338,11 +338,9 @@ void Machine::fatal_io(std::string_view operation, std::string_view file, int er
     std::fprintf(stderr, "%s\n", message.c_str());
     // The player may have started the game from a menu, where nobody reads the output: the window
     // shows the report with the file's full name until it is dismissed.
-    std::error_code ec;
-    const std::filesystem::path full = std::filesystem::absolute(std::string(file), ec);
     backend_->report(*this, "The game has to end: it could not " + std::string(operation) + " the file\n" +
-                                (ec ? std::string(file) : full.lexically_normal().string()) + "\n(" +
-                                std::strerror(error) + ", error " + std::to_string(error) + ").");
+                                absolute_path(std::string(file)) + "\n(" + std::strerror(error) + ", error " +
+                                std::to_string(error) + ").");
     exit(error);
 }
 

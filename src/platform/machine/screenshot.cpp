@@ -8,6 +8,7 @@
 #include <cstring>
 
 #include "platform/machine/screen_image.h"
+#include "platform/paths.h"
 
 namespace platform {
 
@@ -52,8 +53,7 @@ std::string save_screenshot(Machine& m, const WallClock& now) {
         if (error == 0) unlink(name.c_str());
         return {};
     }
-    char folder[4096];
-    const std::string where = getcwd(folder, sizeof folder) ? std::string(folder) + "/" + name : name;
+    const std::string where = absolute_path(name);
     std::printf("Screenshot saved: %s\n", where.c_str());
     std::fflush(stdout);
     m.transcript().shot(name);

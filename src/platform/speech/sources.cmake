@@ -5,7 +5,7 @@ target_sources(korvel_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/speech.cpp
   ${CMAKE_CURRENT_LIST_DIR}/spoken_forms.cpp)
 if(NOT EMSCRIPTEN)
-  target_sources(korvel_platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/dispatcher.cpp)
+  target_sources(korvel_platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/dispatcher${KORVEL_OS_SUFFIX}.cpp)
   # Speech (--speech) needs the embedded synthesizer espeak-ng, loaded when the voice starts; without
   # it the utterances go to the transcript alone.
   pkg_check_modules(ESPEAK QUIET espeak-ng)

@@ -1,16 +1,15 @@
 #include "platform/startup/program.h"
 
 #include <cerrno>
-#include <csignal>
 #include <cstdio>
 #include <cstring>
-#include <filesystem>
 #include <memory>
 
 #include "platform/files.h"
 #include "platform/headless/headless_backend.h"
 #include "platform/language.h"
 #include "platform/machine/backend.h"
+#include "platform/paths.h"
 #include "platform/printing/printer.h"
 #include "platform/script/recorder.h"
 #include "platform/script/script.h"
@@ -19,6 +18,7 @@
 #include "platform/startup/folder_lock.h"
 #include "platform/startup/game_folder.h"
 #include "platform/startup/options.h"
+#include "platform/startup/process.h"
 #ifdef __EMSCRIPTEN__
 #include "platform/browser/web_backend.h"
 #include "platform/browser/web_voice.h"
@@ -36,18 +36,15 @@ std::string printer_target_from_here(const std::string& target) {
     if (target.empty() || target[0] == '|' || target == "lp") return target;
     const bool pdf = target.rfind("pdf:", 0) == 0;
     const std::string path = pdf ? target.substr(4) : target;
-    if (path.empty() || path[0] == '/') return target;
-    return (pdf ? "pdf:" : "") + (std::filesystem::current_path() / path).string();
+    if (path.empty() || is_absolute_path(path)) return target;
+    return (pdf ? "pdf:" : "") + absolute_path(path);
 }
 
 }  // namespace
 
 int run_program(int argc, char** argv, const std::string& program, const ProgramBody& body,
                 [[maybe_unused]] const WindowTitle& window_title, bool holds_folder) {
-    // A file size limit then fails the write with EFBIG, which the fatal I/O error report names; a
-    // reader that went away (a print command that ended early) fails the write with EPIPE.
-    std::signal(SIGXFSZ, SIG_IGN);
-    std::signal(SIGPIPE, SIG_IGN);
+    prepare_process();
     std::vector<std::string> args(argv + 1, argv + argc);
     const ParsedCommandLine parsed = parse_command_line(args, program);
     switch (parsed.action) {
@@ -106,8 +103,7 @@ int run_program(int argc, char** argv, const std::string& program, const Program
     FolderLock lock;
     if (holds_folder) {
         if (!lock.take()) {
-            std::error_code ec;
-            const std::string folder = std::filesystem::current_path(ec).string();
+            const std::string folder = current_folder();
             const std::string message = "The game is already running in the folder " + folder + ".";
             std::fprintf(stderr, "%s: %s\n", program.c_str(), message.c_str());
 #ifndef __EMSCRIPTEN__

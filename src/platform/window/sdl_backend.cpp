@@ -19,6 +19,7 @@
 #include "platform/kamenicky.h"
 #include "platform/keys.h"
 #include "platform/machine/screen_image.h"
+#include "platform/program_name.h"
 #include "platform/window/window_picture.h"
 #include "platform/window/window_size.h"
 
@@ -165,7 +166,7 @@ bool SdlBackend::start() {
         // A window larger than the desktop could not be seen whole: the largest factor that fits.
         std::fprintf(stderr,
                      "%s: --scale=%d does not fit the desktop (%dx%d): the window is %d times 640x480\n",
-                     program_invocation_short_name, scale, usable.w, usable.h, fits);
+                     program_short_name(), scale, usable.w, usable.h, fits);
         scale = fits;
     }
     Uint32 flags = SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
@@ -194,9 +195,13 @@ bool SdlBackend::open_audio() {
     if (audio_tried_) return audio_ != 0;
     audio_tried_ = true;
     std::fflush(stderr);
+#ifdef _WIN32
+    const int saved_stderr = -1, null_fd = -1;  // Windows' audio drivers write nothing there
+#else
     const int saved_stderr = dup(STDERR_FILENO);
     const int null_fd = saved_stderr >= 0 ? open("/dev/null", O_WRONLY | O_CLOEXEC) : -1;
     if (null_fd >= 0) dup2(null_fd, STDERR_FILENO);
+#endif
     SDL_AudioSpec have{};
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
         SDL_AudioSpec want{};

@@ -1,7 +1,9 @@
 #include "platform/window/window_picture.h"
 
+#ifndef _WIN32
 #include <glob.h>
 #include <unistd.h>
+#endif
 
 #include <algorithm>
 #include <array>
@@ -16,6 +18,9 @@ namespace {
 // A graphics card the user may draw with: a DRM render node. Without one, OpenGL is Mesa's software
 // rasteriser, which costs far more memory and time than the surface's shared memory.
 bool render_node_usable() {
+#ifdef _WIN32
+    return true;  // Windows draws through its graphics card's own driver
+#else
     glob_t found{};
     bool usable = false;
     if (glob("/dev/dri/renderD*", 0, nullptr, &found) == 0)
@@ -23,6 +28,7 @@ bool render_node_usable() {
             usable = access(found.gl_pathv[i], R_OK | W_OK) == 0;
     globfree(&found);
     return usable;
+#endif
 }
 
 // An X display on another machine draws OpenGL indirectly, through the network.

@@ -1,0 +1,16 @@
+// The desktop's speech service is speech-dispatcher, which Linux alone has: on Windows the embedded
+// synthesizer always speaks.
+#include "platform/speech/dispatcher.h"
+
+namespace platform {
+
+std::string dispatcher_socket() { return {}; }
+
+bool dispatcher_answers(const std::string&, int) { return false; }
+
+std::unique_ptr<Voice> open_dispatcher_voice(const VoiceSettings&, std::string& error) {
+    error = "speech-dispatcher is Linux only";
+    return nullptr;
+}
+
+}  // namespace platform
