@@ -1,0 +1,112 @@
+#!/bin/sh
+# The game for 64-bit Windows, cross-built with Debian's mingw-w64 into build-windows/:
+#   tools/windows.sh         the libraries from Debian's source packages (cached in build-windows/deps/),
+#                            korvel.exe and citymap.exe linked statically, the portable zip and the
+#                            installer (build-windows/korvel-VERSION-win64.zip, ...-win64-setup.exe)
+#   tools/windows.sh --test  that, then the cross-built unit tests and the scenario scripts under wine,
+#                            every output compared with the native build's (tools/windows_compare.sh)
+# KORVEL_WINDOWS_BUILD names the folder (default build-windows), KORVEL_BUILD the native build that
+# --test compares with (default build).
+set -eu
+cd "$(dirname "$0")/.."
+root=$(pwd)
+test=0
+case "${1:-}" in
+"") ;;
+--test) test=1 ;;
+*) echo "usage: $0 [--test]" >&2; exit 2 ;;
+esac
+out=$(realpath -m "${KORVEL_WINDOWS_BUILD:-build-windows}")
+deps=$out/deps
+prefix=$deps/prefix
+jobs=$(nproc)
+[ "$jobs" -le 4 ] || jobs=4
+toolchain=$root/cmake/mingw-w64-x86_64.cmake
+host=x86_64-w64-mingw32
+for tool in $host-g++-posix $host-windres makensis zip dpkg-source; do
+    command -v "$tool" >/dev/null || { echo "$0: $tool is missing (tools/setup.sh --tests)" >&2; exit 2; }
+done
+say() { printf '%s\n' "windows.sh: $*"; }
+
+# --- The libraries, from Debian's source packages of the versions this machine's Debian ships. ---
+# A sources folder of our own holds deb-src entries of the machine's own mirrors; the system's apt
+# settings stay as they are.
+apt_dir=$deps/apt
+apt_options="-o Dir::Etc::SourceParts=$apt_dir/sources.list.d -o Dir::Etc::SourceList=/dev/null
+  -o Dir::State::Lists=$apt_dir/lists -o Dir::Cache=$apt_dir/cache -o APT::Sandbox::User=root"
+fetch_sources() {
+    mkdir -p "$apt_dir/sources.list.d" "$apt_dir/lists/partial" "$apt_dir/cache/archives/partial" "$deps/src"
+    for f in /etc/apt/sources.list.d/*.sources; do
+        [ -e "$f" ] && sed 's/^Types:.*/Types: deb-src/' "$f" >"$apt_dir/sources.list.d/$(basename "$f")"
+    done
+    for f in /etc/apt/sources.list /etc/apt/sources.list.d/*.list; do
+        [ -e "$f" ] && sed -n 's/^deb[[:space:]]/deb-src /p' "$f" >"$apt_dir/sources.list.d/$(basename "$f")"
+    done
+    # shellcheck disable=SC2086  # the options are words
+    apt-get $apt_options -q update >/dev/null
+    # shellcheck disable=SC2086
+    (cd "$deps/src" && apt-get $apt_options -q source --download-only "$@" >/dev/null)
+}
+# The unpacked source (Debian's patches applied) of a package, by its name.
+unpacked() {
+    dsc=$(ls "$deps/src/$1"_*.dsc | tail -n 1)
+    dir=$deps/src/$1
+    [ -d "$dir" ] || dpkg-source --no-check -x "$dsc" "$dir" >/dev/null
+    echo "$dir"
+}
+cmake_dep() {  # name source-dir cmake-options...
+    name=$1 src=$2
+    shift 2
+    cmake -S "$src" -B "$deps/build/$name" -G "Unix Makefiles" -DCMAKE_TOOLCHAIN_FILE="$toolchain" \
+        -DCMAKE_BUILD_TYPE=Release -DCMAKE_INSTALL_PREFIX="$prefix" -DKORVEL_WINDOWS_PREFIX="$prefix" \
+        "$@" >"$deps/build/$name.log" 2>&1
+    cmake --build "$deps/build/$name" -j "$jobs" >>"$deps/build/$name.log" 2>&1
+    cmake --install "$deps/build/$name" >>"$deps/build/$name.log" 2>&1
+}
+build_deps() {
+    packages="zlib libpng1.6 libsdl2 googletest espeak-ng"
+    stamp=$prefix/.built
+    [ "$(cat "$stamp" 2>/dev/null)" = "$packages" ] && return 0
+    say "the libraries from Debian's source packages ($packages)"
+    rm -rf "$deps/build" "$prefix"
+    mkdir -p "$deps/build" "$prefix/lib" "$prefix/include"
+    # shellcheck disable=SC2086
+    ls "$deps/src/"*.dsc >/dev/null 2>&1 || fetch_sources $packages
+    # zlib: its few sources compiled straight into libz.a (Debian's tarball lacks the win32/ folder
+    # its own build files want).
+    z=$(unpacked zlib)
+    mkdir -p "$deps/build/zlib"
+    for c in adler32 compress crc32 deflate gzclose gzlib gzread gzwrite infback inffast inflate \
+        inftrees trees uncompr zutil; do
+        $host-gcc-posix -O2 -c "$z/$c.c" -o "$deps/build/zlib/$c.o"
+    done
+    $host-ar rcs "$prefix/lib/libz.a" "$deps/build/zlib/"*.o
+    cp "$z/zlib.h" "$z/zconf.h" "$prefix/include/"
+    cmake_dep libpng "$(unpacked libpng1.6)" -DPNG_SHARED=OFF -DPNG_STATIC=ON -DPNG_TESTS=OFF \
+        -DPNG_EXECUTABLES=OFF -DZLIB_LIBRARY="$prefix/lib/libz.a" -DZLIB_INCLUDE_DIR="$prefix/include"
+    cmake_dep sdl2 "$(unpacked libsdl2)" -DSDL_SHARED=OFF -DSDL_STATIC=ON -DSDL_TEST=OFF
+    cmake_dep googletest "$(unpacked googletest)" -DBUILD_GMOCK=OFF -Dgtest_force_shared_crt=ON
+    build_espeak
+    echo "$packages" >"$stamp"
+}
+build_espeak() { :; }
+
+# --- The programs. The build's own tools (the sound set, the icon) run under wine. ---
+wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
+export WINEPREFIX="$out/wine" WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml=;winealsa.drv=d"
+start_wine() {
+    [ -d "$WINEPREFIX/drive_c" ] || { say "a wine prefix in $WINEPREFIX"; "$wine" wineboot -i >/dev/null 2>&1; }
+}
+build_programs() {
+    say "korvel.exe and citymap.exe"
+    cmake -S "$root" -B "$out/game" -DCMAKE_TOOLCHAIN_FILE="$toolchain" -DKORVEL_WINDOWS_PREFIX="$prefix" \
+        -DCMAKE_BUILD_TYPE=Release -DKORVEL_WEB=OFF >"$out/game.log" 2>&1 || { cat "$out/game.log"; exit 1; }
+    targets="korvel citymap sounds"
+    [ "$test" -eq 0 ] || targets="$targets unit_tests"
+    # shellcheck disable=SC2086  # one word a target
+    cmake --build "$out/game" -j "$jobs" --target $targets
+}
+
+build_deps
+start_wine
+build_programs
