@@ -195,9 +195,10 @@ int Printer::spawn(const char*, const char* const* argv) {
     return 0;
 }
 
-void Printer::wait_writable(int, int ms) {
-    if (hooks_.wait) hooks_.wait(std::min(ms, kSliceMs));
-    else Sleep(static_cast<DWORD>(std::min(ms, kSliceMs)));
+bool Printer::wait_writable(int, int ms) {
+    if (hooks_.wait) return hooks_.wait(std::min(ms, kSliceMs));
+    Sleep(static_cast<DWORD>(std::min(ms, kSliceMs)));
+    return true;
 }
 
 int Printer::write_all(int fd, std::string_view bytes) {
@@ -245,7 +246,10 @@ int Printer::wait_taken() {
             offline_ = true;
             return ETIMEDOUT;
         }
-        wait_writable(-1, std::min(left, kSliceMs));
+        if (!wait_writable(-1, std::min(left, kSliceMs))) {
+            offline_ = true;
+            return ECANCELED;
+        }
     }
 }
 
@@ -259,7 +263,7 @@ int Printer::wait_child() {
             offline_ = true;
             return ETIMEDOUT;
         }
-        wait_writable(-1, std::min(left, kSliceMs));
+        if (!wait_writable(-1, std::min(left, kSliceMs))) offline_ = true;  // stopped at the next turn
     }
     DWORD code = 1;
     GetExitCodeProcess(g_child.process, &code);
