@@ -6,6 +6,7 @@ target_sources(korvel_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/kamenicky.cpp
   ${CMAKE_CURRENT_LIST_DIR}/language.cpp
   ${CMAKE_CURRENT_LIST_DIR}/paths.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/shown_path.cpp
   ${CMAKE_CURRENT_LIST_DIR}/transcript.cpp)
 # What differs between systems lives in a file of its own for each: NAME.cpp for POSIX systems and the
 # browser, NAME_windows.cpp for Windows.

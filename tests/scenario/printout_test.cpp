@@ -16,6 +16,7 @@
 #include "harness.h"
 #include "platform/kamenicky.h"
 #include "platform/printing/paper.h"
+#include "platform/printing/paper_size.h"
 #include "platform/printing/printout_pdf.h"
 
 using harness::Sandbox;
@@ -94,6 +95,26 @@ std::string moves(int n) {
     return route;
 }
 
+// No word of the page nearer to an edge of the sheet than a quarter inch, where printers cannot print.
+void expect_quarter_inch_margins(const std::string& boxes, double width, double height) {
+    constexpr double kQuarterInch = 18.0;
+    const double kWidth = width, kHeight = height;
+    double left = kWidth, top = kHeight, right = 0, bottom = 0;
+    int words = 0;
+    for (std::size_t at = 0; (at = boxes.find("<word xMin=\"", at)) != std::string::npos; ++at, ++words) {
+        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
+        std::sscanf(boxes.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &x0, &y0,
+                    &x1, &y1);
+        left = std::min(left, x0), top = std::min(top, y0), right = std::max(right, x1),
+        bottom = std::max(bottom, y1);
+    }
+    ASSERT_EQ(words, 66) << boxes.substr(0, 400);
+    EXPECT_GE(left, kQuarterInch);
+    EXPECT_GE(top, kQuarterInch);
+    EXPECT_LE(right, kWidth - kQuarterInch);
+    EXPECT_LE(bottom, kHeight - kQuarterInch);
+}
+
 }  // namespace
 
 TEST(PrintoutPdf, CzechTextComesBackInBothFaces) {
@@ -117,29 +138,55 @@ TEST(PrintoutPdf, CzechTextComesBackInBothFaces) {
 TEST(PrintoutPdf, AFullPageKeepsAQuarterInchFromEveryEdge) {
     if (!platform::pdf_renderer_available()) GTEST_SKIP() << "built without the PDF renderer";
     if (!have_poppler()) GTEST_SKIP() << "poppler-utils missing";
-    // Every column and line of the sheet written, the last column's letters as wide as they come.
+    // Every column and line of the sheet written, the last column's letters as wide as they come: on
+    // A4, narrower than the printer's 8 inches, and on Letter, exactly as tall as its 11 inches.
     std::string bytes;
     for (int l = 0; l < 66; ++l) bytes += std::string(79, 'M') + "W\r\n";
-    const std::string pdf = platform::printout_pdf(platform::feed_paper(bytes));
-    const fs::path file = fs::temp_directory_path() / ("korvel-margins-" + std::to_string(getpid()) + ".pdf");
-    std::ofstream(file, std::ios::binary) << pdf;
-    const std::string boxes = shell("pdftotext -bbox " + file.string() + " -");
-    fs::remove(file);
-    constexpr double kQuarterInch = 18.0, kWidth = 595.276, kHeight = 841.890;  // points, A4
-    double left = kWidth, top = kHeight, right = 0, bottom = 0;
-    int words = 0;
-    for (std::size_t at = 0; (at = boxes.find("<word xMin=\"", at)) != std::string::npos; ++at, ++words) {
-        double x0 = 0, y0 = 0, x1 = 0, y1 = 0;
-        std::sscanf(boxes.c_str() + at, "<word xMin=\"%lf\" yMin=\"%lf\" xMax=\"%lf\" yMax=\"%lf\"", &x0, &y0,
-                    &x1, &y1);
-        left = std::min(left, x0), top = std::min(top, y0), right = std::max(right, x1),
-        bottom = std::max(bottom, y1);
+    struct Sheet {
+        const char* name;
+        double width, height;  // points
+    };
+    for (const Sheet& sheet : {Sheet{"A4", 595.276, 841.890}, Sheet{"Letter", 612, 792}}) {
+        const platform::PaperSize paper{sheet.width, sheet.height, sheet.name};
+        const std::string pdf = platform::printout_pdf(platform::feed_paper(bytes), paper);
+        const fs::path file =
+            fs::temp_directory_path() / ("korvel-margins-" + std::to_string(getpid()) + ".pdf");
+        std::ofstream(file, std::ios::binary) << pdf;
+        const std::string boxes = shell("pdftotext -bbox " + file.string() + " -");
+        fs::remove(file);
+        SCOPED_TRACE(sheet.name);
+        expect_quarter_inch_margins(boxes, sheet.width, sheet.height);
     }
-    ASSERT_EQ(words, 66) << boxes.substr(0, 400);
-    EXPECT_GE(left, kQuarterInch);
-    EXPECT_GE(top, kQuarterInch);
-    EXPECT_LE(right, kWidth - kQuarterInch);
-    EXPECT_LE(bottom, kHeight - kQuarterInch);
+}
+
+TEST(PrintoutPage, TheSheetIsTheLocalesPaper) {
+    if (!have_poppler()) GTEST_SKIP() << "poppler-utils missing";
+    struct Case {
+        std::vector<std::pair<std::string, std::string>> env;
+        const char* page_size;  // as pdfinfo gives it
+    };
+    // The locales need not be installed: the territory tells the paper.
+    const Case cases[] = {
+        {{{"LC_PAPER", "en_US.UTF-8"}}, "612 x 792 pts (letter)"},
+        {{{"LC_PAPER", "cs_CZ.UTF-8"}, {"LANG", "en_US.UTF-8"}}, "595.276 x 841.89 pts (A4)"},
+        {{{"LC_ALL", "fr_CA.UTF-8"}, {"LC_PAPER", "cs_CZ.UTF-8"}}, "612 x 792 pts (letter)"},
+        {{{"LANG", "es_MX"}}, "612 x 792 pts (letter)"},
+        {{{"LANG", "en_GB.UTF-8"}}, "595.276 x 841.89 pts (A4)"},
+        {{}, "595.276 x 841.89 pts (A4)"},
+    };
+    for (const Case& c : cases) {
+        Sandbox box;
+        for (const char* name : {"LC_ALL", "LC_PAPER", "LANG"}) box.set_env(name, "");
+        std::string what;
+        for (const auto& [name, value] : c.env) {
+            box.set_env(name, value);
+            what += name + "=" + value + " ";
+        }
+        const auto r = box.run(KORVEL_BIN, kIntro + "key Down\n" + kPrint, {"/B", "--printer=pdf:out.pdf"});
+        ASSERT_EQ(r.exit_code, 0) << what << r.err;
+        const std::string info = shell("pdfinfo '" + (r.dir / "out.pdf").string() + "'");
+        EXPECT_NE(info.find(std::string(c.page_size)), std::string::npos) << what << info;
+    }
 }
 
 TEST(PrintoutPage, APdfPageGivesTheRouteBackInTwoFacesAndRunsOnToASecondSheet) {
@@ -194,6 +241,9 @@ TEST(PrintoutPage, LpGetsThePageOnItsInputAndAMissingOrFailingLpIsNotReady) {
         const int busy = r.find("\"tisknu pozici.\"");
         ASSERT_GE(busy, 0) << c.what;
         EXPECT_EQ(r.find(kNotReady, busy) > busy, !c.ready) << c.what;
+        // Where the dialog can say only that the printer is not ready, the terminal names what is missing.
+        EXPECT_EQ(r.err.find("no print queue: the command lp is not installed") != std::string::npos, !c.lp)
+            << c.what << r.err;
         if (!c.ready) continue;
         EXPECT_EQ(r.file("lp.args"), "-s\n-t\nKorvel\n");
         EXPECT_EQ(r.file("lp.input").rfind("%PDF-", 0), 0u);

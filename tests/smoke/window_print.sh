@@ -39,7 +39,7 @@ esac
 pdfinfo "$pdf" | grep -q '^Pages: *1$' || { echo "not a one-page PDF: $pdf"; exit 1; }
 title=$(xdotool getwindowname "$win")
 case "$title" in
-*"printout sent to $(basename "$pdf")"*) ;;
+*"printout sent to $pdf") ;;  # with its folder
 *) echo "window title: $title"; exit 1 ;;
 esac
 after t.txt 'Ano / Ne' xdotool key --window "$win" F10 || exit 1

@@ -27,7 +27,7 @@ ihdr=$(od -An -tx1 -j16 -N10 "$path" | tr -d ' \n')
 [ "$ihdr" = "00000280000001e00803" ] || { echo "not a 640x480 palette PNG: $ihdr"; fail=1; }
 grep -qx "shot $name" t.txt || { echo "no shot line in the transcript"; fail=1; }
 case "$title" in
-"Korvel - screenshot saved: $name") ;;
+"Korvel - screenshot saved: $path") ;;  # the folder too: the game's is often a hidden one
 *) echo "window title: $title"; fail=1 ;;
 esac
 # The title goes back after two seconds; by then F12 would long have reached the game, had it gone on.

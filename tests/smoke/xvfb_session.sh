@@ -1,6 +1,6 @@
 # Shared by the window tests and the benchmarks: a private Xvfb display and helpers that wait on what the
 # program shows. Sourced; sets DISPLAY, work_dir; cleans up on exit. XVFB_SCREEN sets the screen
-# (default 1280x1024x24).
+# (default 1280x1024x24), XVFB_FONT_PATH the server's font path (its X core fonts: message boxes).
 if ! command -v Xvfb >/dev/null 2>&1 || ! command -v xdotool >/dev/null 2>&1; then
     echo "Xvfb or xdotool is not installed: skipped"
     exit 77
@@ -9,7 +9,7 @@ work_dir=$(mktemp -d)
 # Xvfb picks a free display itself and names it on the pipe once it takes clients, so servers started
 # side by side (ctest -j) never race for a number.
 mkfifo "$work_dir/display"
-Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" -nolisten tcp 3>"$work_dir/display" >/dev/null 2>&1 &
+Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1280x1024x24}" ${XVFB_FONT_PATH:+-fp "$XVFB_FONT_PATH"} -nolisten tcp 3>"$work_dir/display" >/dev/null 2>&1 &
 xvfb_pid=$!
 game_pid=""
 cleanup() {

@@ -9,6 +9,7 @@
 #include <sstream>
 
 #include "platform/files.h"
+#include "platform/shown_path.h"
 
 namespace fs = std::filesystem;
 
@@ -91,3 +92,23 @@ TEST_F(Folder, ANameStandsForTheOneEntryThatMatchesItIgnoringCase) {
 }
 
 }  // namespace
+
+// A notice names a file with its folder, the home folder as ~ (only a whole folder of the path).
+TEST(ShownPath, TheFolderWithTheHomeAsTilde) {
+    struct Case {
+        const char* name;
+        const char* home;
+        const char* shown;
+    };
+    for (const Case& c :
+         {Case{"/home/ann/.local/share/korvel/a.png", "/home/ann", "~/.local/share/korvel/a.png"},
+          Case{"/home/ann/a.png", "/home/ann/", "~/a.png"},
+          Case{"/home/anna/a.png", "/home/ann", "/home/anna/a.png"},
+          Case{"/home/ann", "/home/ann", "/home/ann"},
+          Case{"/srv/game/./a.png", "/home/ann", "/srv/game/a.png"}, Case{"/a.png", "/", "/a.png"},
+          Case{"/a.png", "", "/a.png"}})
+        EXPECT_EQ(platform::shown_path(c.name, c.home), c.shown) << c.name << " " << c.home;
+    // A name of the current folder is shown with it.
+    EXPECT_EQ(platform::shown_path("trasa.pdf", "/nowhere"),
+              (std::filesystem::current_path() / "trasa.pdf").string());
+}

@@ -8,6 +8,7 @@
 
 #include "platform/kamenicky.h"
 #include "platform/printing/paper.h"
+#include "platform/printing/paper_size.h"
 #include "platform/printing/printer.h"
 #include "platform/printing/printout_pdf.h"
 
@@ -97,4 +98,19 @@ TEST(ParallelDevice, OpenedOnlyWhenItIsAWritableCharacterDevice) {
         EXPECT_EQ(printer->write("\r\n"), c.write_error) << c.device;
         EXPECT_EQ(printer->close(), 0) << c.device;
     }
+}
+
+// The paper of a locale by its territory, as the system's locale data has it (glibc's LC_PAPER: Letter
+// in the territories below, A4 in all others).
+TEST(LocalePaper, LetterInTheAmericasAndThePhilippinesElseA4) {
+    struct Case {
+        const char* locale;
+        const char* paper;
+    };
+    for (const Case& c :
+         {Case{"en_US.UTF-8", "Letter"}, Case{"en_US", "Letter"}, Case{"fr_CA.UTF-8", "Letter"},
+          Case{"es_MX.UTF-8@euro", "Letter"}, Case{"fil_PH", "Letter"}, Case{"es_CL.UTF-8", "Letter"},
+          Case{"en_GB.UTF-8", "A4"}, Case{"cs_CZ.UTF-8", "A4"}, Case{"es_ES", "A4"}, Case{"en_USA", "A4"},
+          Case{"C.UTF-8", "A4"}, Case{"POSIX", "A4"}, Case{"", "A4"}})
+        EXPECT_STREQ(platform::paper_of_locale_name(c.locale).name, c.paper) << c.locale;
 }

@@ -9,6 +9,7 @@
 
 #include "platform/machine/screen_image.h"
 #include "platform/paths.h"
+#include "platform/shown_path.h"
 
 namespace platform {
 
@@ -58,7 +59,7 @@ std::string save_screenshot(Machine& m, const WallClock& now) {
     std::fflush(stdout);
     m.transcript().shot(name);
     m.transcript().flush();  // taken while the program waits: a reader sees it now
-    m.backend().notice("screenshot saved: " + name, kNoticeMs);
+    m.backend().notice("screenshot saved: " + shown_path(name), kNoticeMs);
     return name;
 }
 

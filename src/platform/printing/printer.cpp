@@ -21,6 +21,7 @@
 
 #include "platform/printing/paper.h"
 #include "platform/printing/printout_pdf.h"
+#include "platform/shown_path.h"
 
 namespace platform {
 
@@ -150,7 +151,15 @@ int Printer::open() {
         break;
     case Kind::spooler:
         if (!pdf_renderer_available()) return ENOTSUP;
-        if (!on_path(kSpooler)) return ENOENT;
+        if (!on_path(kSpooler)) {
+            // The dialog says only that the printer is not ready: the terminal says why (only the
+            // game prints).
+            std::fprintf(
+                stderr,
+                "korvel: no print queue: the command %s is not installed (Debian package cups-client)\n",
+                kSpooler);
+            return ENOENT;
+        }
         break;
     }
     if (err) return err;
@@ -366,9 +375,7 @@ void Printer::announce(const std::string& where) {
     std::printf("Printout sent to %s\n", where.c_str());
     std::fflush(stdout);
     const bool device = where == device_;
-    if (hooks_.notice)
-        hooks_.notice("printout sent to " +
-                      (device ? where : std::filesystem::path(where).filename().string()));
+    if (hooks_.notice) hooks_.notice("printout sent to " + (device ? where : shown_path(where)));
 }
 
 }  // namespace platform

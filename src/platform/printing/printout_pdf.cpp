@@ -5,6 +5,7 @@
 #include <cairo.h>
 #include <fontconfig/fontconfig.h>
 
+#include <algorithm>
 #include <cstdio>
 #include <optional>
 
@@ -17,21 +18,22 @@ namespace platform {
 #ifndef KORVEL_PDF
 
 bool pdf_renderer_available() { return false; }
-std::string printout_pdf(const std::vector<PaperPage>&) { return {}; }
+std::string printout_pdf(const std::vector<PaperPage>&, const PaperSize&) { return {}; }
 
 #else
 
 namespace {
 
-// A4 in points; the 80 columns and 66 lines of the printer centred on it.
-constexpr double kPageWidth = 595.276, kPageHeight = 841.890;
+// The printer's 80 columns and 66 lines, in points, centred on the sheet.
 constexpr double kPitch = 72.0 / 10, kLinePitch = 72.0 / 6;
-constexpr double kLeft = (kPageWidth - kPaperColumns * kPitch) / 2;
-constexpr double kTop = (kPageHeight - kPaperLines * kLinePitch) / 2;
-// A4 is narrower than the printer's 8 inches of columns: the page is drawn a little smaller, about
-// its centre, so that a quarter inch stays clear at every edge, where printers cannot print.
+// A4 is narrower than the printer's 8 inches of columns, Letter as tall as its 11 inches of lines: the
+// page is drawn a little smaller, about its centre, so that a quarter inch stays clear at every edge,
+// where printers cannot print.
 constexpr double kMargin = 72.0 / 4;
-constexpr double kShrink = (kPageWidth - 2 * kMargin) / (kPaperColumns * kPitch);
+double shrink_for(const PaperSize& paper) {
+    return std::min((paper.width - 2 * kMargin) / (kPaperColumns * kPitch),
+                    (paper.height - 2 * kMargin) / (kPaperLines * kLinePitch));
+}
 // The head's 9 dots are a point apart: letters 7 points tall above the baseline, descenders below.
 constexpr double kBaseline = 9.0;
 constexpr double kLetterHeight = 9.6;  // the size at which the faces' capitals are 7 points tall
@@ -118,7 +120,7 @@ cairo_status_t append(void* closure, const unsigned char* data, unsigned int len
 
 // One run of cells in one face, drawn from its first column and squeezed into its columns if wider.
 void draw_run(const Cairo& c, cairo_t* cr, const PaperLine& row, std::size_t from, std::size_t to,
-              double baseline) {
+              double left, double baseline) {
     std::string text;
     for (std::size_t i = from; i < to; ++i) utf8_append(text, row[i].c);
     cairo_text_extents_t ext;
@@ -126,7 +128,7 @@ void draw_run(const Cairo& c, cairo_t* cr, const PaperLine& row, std::size_t fro
     const double room = static_cast<double>(to - from) * kPitch;
     const double squeeze = ext.x_advance > room ? room / ext.x_advance : 1.0;
     c.save(cr);
-    c.translate(cr, kLeft + static_cast<double>(from) * kPitch, baseline);
+    c.translate(cr, left + static_cast<double>(from) * kPitch, baseline);
     c.scale(cr, squeeze, 1.0);
     c.move_to(cr, 0, 0);
     c.show_text(cr, text.c_str());
@@ -137,12 +139,15 @@ void draw_run(const Cairo& c, cairo_t* cr, const PaperLine& row, std::size_t fro
 
 bool pdf_renderer_available() { return cairo() != nullptr; }
 
-std::string printout_pdf(const std::vector<PaperPage>& pages) {
+std::string printout_pdf(const std::vector<PaperPage>& pages, const PaperSize& paper) {
     const Cairo* loaded = cairo();
     if (pages.empty() || !loaded) return {};
     const Cairo& c = *loaded;
+    const double left = (paper.width - kPaperColumns * kPitch) / 2;
+    const double top = (paper.height - kPaperLines * kLinePitch) / 2;
+    const double shrink = shrink_for(paper);
     std::string pdf;
-    cairo_surface_t* surface = c.pdf_surface_create_for_stream(append, &pdf, kPageWidth, kPageHeight);
+    cairo_surface_t* surface = c.pdf_surface_create_for_stream(append, &pdf, paper.width, paper.height);
     c.pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_TITLE, "Korvel");
     c.pdf_surface_set_metadata(surface, CAIRO_PDF_METADATA_CREATOR, "korvel");
     cairo_t* cr = c.create(surface);
@@ -162,12 +167,12 @@ std::string printout_pdf(const std::vector<PaperPage>& pages) {
     c.set_source_rgb(cr, 0, 0, 0);
     for (const PaperPage& page : pages) {
         c.save(cr);
-        c.translate(cr, kPageWidth / 2, kPageHeight / 2);
-        c.scale(cr, kShrink, kShrink);
-        c.translate(cr, -kPageWidth / 2, -kPageHeight / 2);
+        c.translate(cr, paper.width / 2, paper.height / 2);
+        c.scale(cr, shrink, shrink);
+        c.translate(cr, -paper.width / 2, -paper.height / 2);
         for (int l = 0; l < kPaperLines; ++l) {
             const PaperLine& row = page.lines[l];
-            const double baseline = kTop + l * kLinePitch + kBaseline;
+            const double baseline = top + l * kLinePitch + kBaseline;
             std::size_t from = 0;
             while (from < row.size()) {
                 const bool lq = row[from].letter_quality;
@@ -175,7 +180,7 @@ std::string printout_pdf(const std::vector<PaperPage>& pages) {
                 while (to < row.size() && row[to].letter_quality == lq) ++to;
                 c.set_font_face(cr, lq ? letter_quality : draft);
                 c.set_font_matrix(cr, lq ? &letter_quality_matrix : &draft_matrix);
-                draw_run(c, cr, row, from, to, baseline);
+                draw_run(c, cr, row, from, to, left, baseline);
                 from = to;
             }
         }

@@ -40,10 +40,29 @@ std::string printer_target_from_here(const std::string& target) {
     return (pdf ? "pdf:" : "") + absolute_path(path);
 }
 
+// A start refused before the game runs, said on standard error and, in a window run, in a window held
+// as the fatal report is: started from a menu, nobody reads standard error.
+void refuse_start(const std::string& program, const RunOptions& o, [[maybe_unused]] const WindowTitle& title,
+                  const std::string& message) {
+    std::fprintf(stderr, "%s: %s\n", program.c_str(), message.c_str());
+#ifndef __EMSCRIPTEN__
+    if (o.script) return;
+    if (auto window = create_window_backend({title(), o.scale, o.fullscreen})) {
+        Machine shown(std::move(window), std::make_unique<Printer>(), Transcript{});
+        shown.set_text_mode();
+        shown.console().set_colour(7);
+        shown.console().write_line(message);
+        shown.backend().report(shown, message);
+    }
+#else
+    (void)o;
+#endif
+}
+
 }  // namespace
 
 int run_program(int argc, char** argv, const std::string& program, const ProgramBody& body,
-                [[maybe_unused]] const WindowTitle& window_title, bool holds_folder) {
+                const WindowTitle& window_title, bool holds_folder) {
     prepare_process();
     std::vector<std::string> args(argv + 1, argv + argc);
     const ParsedCommandLine parsed = parse_command_line(args, program);
@@ -95,7 +114,7 @@ int run_program(int argc, char** argv, const std::string& program, const Program
     if (o.dir) {
         if (o.printer) o.printer = printer_target_from_here(*o.printer);
         if (const std::string why = enter_game_folder(*o.dir); !why.empty()) {
-            std::fprintf(stderr, "%s: cannot use the game's folder %s\n", program.c_str(), why.c_str());
+            refuse_start(program, o, window_title, "cannot use the game's folder " + why);
             if (record) std::fclose(record);
             return 2;
         }
@@ -103,20 +122,8 @@ int run_program(int argc, char** argv, const std::string& program, const Program
     FolderLock lock;
     if (holds_folder) {
         if (!lock.take()) {
-            const std::string folder = current_folder();
-            const std::string message = "The game is already running in the folder " + folder + ".";
-            std::fprintf(stderr, "%s: %s\n", program.c_str(), message.c_str());
-#ifndef __EMSCRIPTEN__
-            // Started from a menu, nobody reads standard error: a window says it too.
-            if (!o.script)
-                if (auto window = create_window_backend({window_title(), o.scale, o.fullscreen})) {
-                    Machine shown(std::move(window), std::make_unique<Printer>(), Transcript{});
-                    shown.set_text_mode();
-                    shown.console().set_colour(7);
-                    shown.console().write_line(message);
-                    shown.backend().report(shown, message);
-                }
-#endif
+            refuse_start(program, o, window_title,
+                         "The game is already running in the folder " + current_folder() + ".");
             if (record) std::fclose(record);
             return kFolderBusyExitCode;
         }

@@ -20,6 +20,7 @@
 #include "platform/keys.h"
 #include "platform/machine/screen_image.h"
 #include "platform/program_name.h"
+#include "platform/window/message_box.h"
 #include "platform/window/window_picture.h"
 #include "platform/window/window_size.h"
 
@@ -285,9 +286,7 @@ void SdlBackend::report(Machine& m, std::string_view text) {
     present(m, true);  // the screen as it ends, behind the box
     {
         const Utf8CharacterType utf8;  // a path beyond ASCII
-        if (SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, (settings_.title + ": error").c_str(),
-                                     std::string(text).c_str(), window_) == 0)
-            return;
+        if (show_error_box(settings_.title + ": error", std::string(text), window_)) return;
     }
     // No message box on this display (an X server without its core fonts has none): the window holds
     // the report on its text screen until a key, a click or its close.
