@@ -2,9 +2,10 @@
 
 #include <unistd.h>
 
-// The build gives the way from the installed programs' folder to the sound folder.
+// The build gives the way from the installed programs' folder to the sound folder; a guess here would
+// hide an install layout the build no longer tells.
 #ifndef KORVEL_SOUNDS_FROM_PROGRAM
-#define KORVEL_SOUNDS_FROM_PROGRAM "../share/korvel/sounds"
+#error "KORVEL_SOUNDS_FROM_PROGRAM is set by CMakeLists.txt on this file"
 #endif
 
 namespace platform {
