@@ -1,11 +1,13 @@
 #!/bin/sh
 # The game talks to the machine only through src/platform: no SDL, stdio or C file functions, rand,
 # time or getenv in the game folders. And includes point down only, by these ranks (a folder may
-# include its own files and those of a lower rank, never a peer's):
-#   app 16 > shell 15 > items, citymap 14 > route 13 > world, screen 12 > game 11 > the platform's rooms:
+# include its own files and those of a lower rank, never a peer's), the ranks of docs/architecture.md:
+#   app 11 > shell 10 > items, citymap 9 > route 8 > world, screen 7 > game 6 > the platform's rooms:
 #   platform/startup 5 > the backends platform/window, browser, headless, terminal 4 > platform/script 3
 #   > platform/machine 2 > platform/drawing, speech, printing, sound 1 > platform 0 (its top folder)
-# A backend is chosen by the program's start-up alone: nothing else includes a backend's header.
+# A backend is chosen by the program's start-up alone: nothing else includes a backend's header. Every
+# quoted include names its file from src/ ("folder/file.h"): a relative one ("../x/y.h", "./y.h",
+# "y.h") would slip past the ranks.
 src=${1:?source directory}
 status=0
 bad=$(grep -n -E '#include *[<"](SDL|cstdio|stdio\.h|ctime|time\.h|cstdlib|stdlib\.h|fstream|unistd\.h|fcntl\.h)|\b(rand|srand|getenv|fopen|time)\s*\(' \
@@ -15,9 +17,15 @@ if [ -n "$bad" ]; then
   echo "$bad"
   status=1
 fi
+relative=$(grep -rn -E '#include *"' "$src" | grep -v -E '#include *"[a-z_]+/[a-z_/]*[a-z_0-9]+\.[a-z]+"')
+if [ -n "$relative" ]; then
+  echo "includes that do not name their file from src/:"
+  echo "$relative"
+  status=1
+fi
 upward=$(grep -rn -E '#include *"[a-z_]+/' "$src" | awk '
-  BEGIN { r["app"] = 16; r["shell"] = 15; r["items"] = 14; r["citymap"] = 14; r["route"] = 13
-          r["world"] = 12; r["screen"] = 12; r["game"] = 11
+  BEGIN { r["app"] = 11; r["shell"] = 10; r["items"] = 9; r["citymap"] = 9; r["route"] = 8
+          r["world"] = 7; r["screen"] = 7; r["game"] = 6
           r["platform/startup"] = 5
           r["platform/window"] = 4; r["platform/browser"] = 4; r["platform/headless"] = 4; r["platform/terminal"] = 4
           r["platform/script"] = 3; r["platform/machine"] = 2

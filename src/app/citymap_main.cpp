@@ -1,8 +1,8 @@
 // citymap: shows the game's city map until a key is pressed.
 #include "citymap/map_drawing.h"
 #include "platform/kamenicky.h"
-#include "platform/keys.h"
 #include "platform/language.h"
+#include "platform/machine/whole_key.h"
 #include "platform/speech/describer.h"
 #include "platform/startup/program.h"
 #include "screen/startup.h"

@@ -1,5 +1,5 @@
 #include "game/pointer.h"
-#include "platform/keys.h"
+#include "platform/machine/whole_key.h"
 
 namespace game {
 

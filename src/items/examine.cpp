@@ -8,7 +8,7 @@
 #include "items/item_selection.h"
 #include "items/item_table.h"
 #include "items/messages.h"
-#include "platform/keys.h"
+#include "platform/machine/whole_key.h"
 #include "screen/text_styles.h"
 #include "screen/widgets.h"
 #include "world/places.h"

@@ -3,6 +3,7 @@
 #include "items/inventory.h"
 #include "items/item_table.h"
 #include "platform/kamenicky.h"
+#include "platform/keys.h"
 #include "platform/language.h"
 #include "screen/main_screen.h"
 #include "screen/text_styles.h"

@@ -6,7 +6,7 @@
 
 #include "game/game.h"
 #include "items/item_table.h"
-#include "platform/keys.h"
+#include "platform/machine/whole_key.h"
 #include "screen/text_styles.h"
 
 namespace items {

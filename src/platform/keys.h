@@ -7,8 +7,6 @@
 
 namespace platform {
 
-class Machine;
-
 // Plain codes.
 inline constexpr std::uint8_t kBackspace = 8;
 inline constexpr std::uint8_t kTab = 9;
@@ -49,17 +47,5 @@ inline constexpr std::uint8_t kScanCtrl = 29;
 inline constexpr std::uint8_t kScanCtrlUp = 141;
 inline constexpr std::uint8_t kScanCtrlDown = 145;
 inline constexpr std::uint8_t kScanF12 = 134;
-
-// One key press, both codes of an extended key taken together.
-struct WholeKey {
-    std::uint8_t code;  // the plain code, or the scan code when extended
-    bool extended;
-    constexpr bool is(std::uint8_t plain) const { return !extended && code == plain; }
-    constexpr bool is_scan(std::uint8_t scan) const { return extended && code == scan; }
-};
-
-// Waits for a key and reads it whole, so that an extended key's scan code cannot reach the next reader
-// as a plain key.
-WholeKey read_whole_key(Machine& m);
 
 }  // namespace platform

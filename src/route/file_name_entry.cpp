@@ -3,6 +3,7 @@
 #include "platform/kamenicky.h"
 #include "platform/keys.h"
 #include "platform/language.h"
+#include "platform/machine/whole_key.h"
 #include "route/dialog_panel.h"
 #include "route/dialogs.h"
 #include "screen/text_styles.h"

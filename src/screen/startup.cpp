@@ -1,8 +1,8 @@
 #include "screen/startup.h"
 
 #include "platform/kamenicky.h"
-#include "platform/keys.h"
 #include "platform/language.h"
+#include "platform/machine/whole_key.h"
 
 namespace screen {
 

@@ -2,8 +2,8 @@
 #include "shell/opening_screens.h"
 
 #include "game/pointer.h"
-#include "platform/keys.h"
 #include "platform/language.h"
+#include "platform/machine/whole_key.h"
 #include "screen/text_styles.h"
 #include "screen/widgets.h"
 #include "shell/opening_texts.h"

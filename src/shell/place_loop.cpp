@@ -2,7 +2,7 @@
 
 #include "game/pointer.h"
 #include "items/inventory.h"
-#include "platform/keys.h"
+#include "platform/machine/whole_key.h"
 #include "shell/handlers.h"
 #include "shell/place_events.h"
 #include "shell/screen_saver.h"

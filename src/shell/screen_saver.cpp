@@ -6,7 +6,7 @@
 
 #include "game/pointer.h"
 #include "items/inventory.h"
-#include "platform/keys.h"
+#include "platform/machine/whole_key.h"
 #include "route/trail.h"
 #include "screen/main_screen.h"
 #include "screen/text_styles.h"

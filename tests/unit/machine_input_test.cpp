@@ -11,6 +11,7 @@
 
 #include "platform/keys.h"
 #include "platform/machine/backend.h"
+#include "platform/machine/whole_key.h"
 #include "platform/printing/printer.h"
 
 namespace {

@@ -2,10 +2,10 @@
 # the screen as the player sees it and its shots (PNG through libpng, which the browser build lacks).
 target_sources(korvel_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/input.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/keys.cpp
   ${CMAKE_CURRENT_LIST_DIR}/machine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screen_image.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/screenshot.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/screenshot.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/whole_key.cpp)
 if(NOT EMSCRIPTEN)
   # libpng stays inside the platform: the game cannot include its headers.
   target_link_libraries(korvel_platform PRIVATE PNG::PNG)

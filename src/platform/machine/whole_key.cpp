@@ -1,4 +1,4 @@
-#include "platform/keys.h"
+#include "platform/machine/whole_key.h"
 
 #include "platform/machine/machine.h"
 
