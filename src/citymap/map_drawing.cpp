@@ -15,18 +15,18 @@ namespace {
 
 struct LegendEntry {
     int dy;
-    int kind;
+    MapKind kind;
     std::string_view text;
 };
 
 // The three marked kinds, drawn with the outline still thick.
 constexpr LegendEntry kMarkedLegend[] = {
-    {300, deadly, "Smrtelené políčko (nezbývá nic jiného než ukončit hru)"_k},
-    {320, looping, "Zacyklující políčko (lze jít jenom jedním směrem donekonečna)"_k},
-    {340, possible_end, "Políčko s možným koncem hry (zde záleží jakou logickou chybu uděláš)"_k},
+    {300, MapKind::deadly, "Smrtelené políčko (nezbývá nic jiného než ukončit hru)"_k},
+    {320, MapKind::looping, "Zacyklující políčko (lze jít jenom jedním směrem donekonečna)"_k},
+    {340, MapKind::possible_end, "Políčko s možným koncem hry (zde záleží jakou logickou chybu uděláš)"_k},
 };
 
-constexpr LegendEntry kPatrolledLegend = {370, plain,
+constexpr LegendEntry kPatrolledLegend = {370, MapKind::plain,
                                           "Políčka s možným koncem hry (hlídaná policejní hlídkou)"_k};
 
 struct Point {
@@ -42,8 +42,8 @@ int cell_top(int oy, int y) { return oy + kSquareSize * (y - 1); }
 void draw_cells(platform::Graphics& g, int ox, int oy) {
     for (int y = 1; y <= kRows; ++y)
         for (int x = 1; x <= kColumns; ++x)
-            if (const int kind = cell_kind(x, y); kind != kNoSquare)
-                draw_map_square(g, cell_left(ox, x), cell_top(oy, y), kind);
+            if (const Cell kind = cell_kind(x, y))
+                draw_map_square(g, cell_left(ox, x), cell_top(oy, y), *kind);
 }
 
 // Every edge of a square towards a cell without one (or the grid's border), then the inner edges
@@ -78,12 +78,12 @@ void draw_numbers(platform::Graphics& g, int ox, int oy) {
 
 }  // namespace
 
-void draw_map_square(platform::Graphics& g, int x, int y, int kind) {
-    if (kind == plain) {
+void draw_map_square(platform::Graphics& g, int x, int y, MapKind kind) {
+    if (kind == MapKind::plain) {
         g.set_fill_solid(0);
     } else {
         g.set_bk_colour(0);
-        g.set_fill_pattern(kKindPatterns[kind & 3].pattern, 15);
+        g.set_fill_pattern(kind_pattern(kind).pattern, 15);
     }
     g.bar(x, y, x + kSquareSize, y + kSquareSize);
     g.line(x, y, x + kSquareSize, y);
@@ -106,8 +106,9 @@ std::string spoken_cells() {
                             : std::to_string(x) + std::string(platform::tr(" až "_k)) + std::to_string(end);
         }
         if (row.empty()) continue;
-        for (const auto& [kind, word] : {std::pair{deadly, "smrtelné"_k}, std::pair{looping, "zacyklující"_k},
-                                         std::pair{possible_end, "možný konec"_k}}) {
+        for (const auto& [kind, word] :
+             {std::pair{MapKind::deadly, "smrtelné"_k}, std::pair{MapKind::looping, "zacyklující"_k},
+              std::pair{MapKind::possible_end, "možný konec"_k}}) {
             std::string which;
             for (int x = 1; x <= kColumns; ++x)
                 if (cell_kind(x, y) == kind) which += (which.empty() ? "" : ", ") + std::to_string(x);

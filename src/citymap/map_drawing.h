@@ -6,10 +6,11 @@
 
 #include "platform/drawing/graphics.h"
 #include "platform/machine/machine.h"
+#include "world/place_table.h"
 
 namespace citymap {
 
-void draw_map_square(platform::Graphics& g, int x, int y, int kind);
+void draw_map_square(platform::Graphics& g, int x, int y, world::MapKind kind);
 // Leaves the colour 15, the dotted line style and the small font set.
 // With `speech`, the axes' numbers are kept quiet and the cells are told in a few words after the legend.
 void draw_city_map(platform::Graphics& g, int ox, int oy, platform::VJustify text_alignment,

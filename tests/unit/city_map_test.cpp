@@ -28,12 +28,13 @@ TEST(MapCells, SeventyCellsOfFourKindsExactlyWhereThePlacesAre) {
     Kinds k;
     for (int y = 1; y <= citymap::kRows; ++y) {
         for (int x = 1; x <= citymap::kColumns; ++x) {
-            switch (citymap::cell_kind(x, y)) {
-            case citymap::kNoSquare: continue;
-            case citymap::plain: ++k.plain; break;
-            case citymap::deadly: ++k.deadly; break;
-            case citymap::looping: ++k.looping; break;
-            case citymap::possible_end: ++k.possible_end; break;
+            const citymap::Cell cell = citymap::cell_kind(x, y);
+            if (!cell) continue;
+            switch (*cell) {
+            case world::MapKind::plain: ++k.plain; break;
+            case world::MapKind::deadly: ++k.deadly; break;
+            case world::MapKind::looping: ++k.looping; break;
+            case world::MapKind::possible_end: ++k.possible_end; break;
             }
             drawn.insert({x, y});
         }
@@ -48,8 +49,7 @@ TEST(MapCells, SeventyCellsOfFourKindsExactlyWhereThePlacesAre) {
     std::set<std::pair<int, int>> places;
     for (const world::Place& p : world::place_table()) {
         places.insert({p.x, p.y});
-        EXPECT_EQ(citymap::cell_kind(p.x, p.y), static_cast<int>(p.map_kind))
-            << int(p.x) << "," << int(p.y) << "," << int(p.z);
+        EXPECT_EQ(citymap::cell_kind(p.x, p.y), p.map_kind) << int(p.x) << "," << int(p.y) << "," << int(p.z);
     }
     EXPECT_EQ(drawn, places);
     EXPECT_EQ(citymap::cell_kind(0, 5), citymap::kNoSquare);
@@ -112,7 +112,7 @@ TEST(MapDrawing, SquareFillsItsCornersInclusiveThenItsEdgesInTheCurrentStyle) {
     g.set_bk_colour(4);
     g.clear_device();
     g.set_colour(2);
-    citymap::draw_map_square(g, 101, 203, citymap::deadly);
+    citymap::draw_map_square(g, 101, 203, world::MapKind::deadly);
     EXPECT_EQ(g.bk_colour(), 0);  // the pattern's 0-bits are black whatever the background was
     for (int i = 0; i <= 20; ++i) {
         EXPECT_EQ(fb.at(101 + i, 203), 2);
@@ -126,7 +126,7 @@ TEST(MapDrawing, SquareFillsItsCornersInclusiveThenItsEdgesInTheCurrentStyle) {
     EXPECT_EQ(fb.at(100, 210), 4);
     EXPECT_EQ(fb.at(122, 210), 4);
 
-    citymap::draw_map_square(g, 101, 203, citymap::plain);
+    citymap::draw_map_square(g, 101, 203, world::MapKind::plain);
     int lit = 0;
     for (int y = 204; y <= 222; ++y)
         for (int x = 102; x <= 120; ++x) lit += fb.at(x, y) != 0;
