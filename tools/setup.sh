@@ -27,7 +27,6 @@ play="
   libespeak-ng-dev
   libpng-dev
   libsdl2-dev
-  libspeechd-dev
   pkg-config
 "
 suite="

@@ -7,9 +7,15 @@
 #include <sys/stat.h>
 #include <unistd.h>
 
+#include <chrono>
 #include <filesystem>
+#include <fstream>
 #include <functional>
+#include <future>
+#include <iterator>
+#include <sstream>
 #include <string>
+#include <thread>
 #include <vector>
 
 #include "harness.h"
@@ -26,6 +32,13 @@ const std::string kSouth = "16 6 1\r\n";
 const std::string kNotReady = "\"Tiskárna není\"";
 const std::string kSoundFiles[] = {"uvod.voc", "silnice.wav", "wenby.wav",   "kasel.wav", "ptaci.wav",
                                    "ding.wav", "trh.snd",     "vystrel.snd", "vybuch.snd"};
+
+std::string read_file(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream bytes;
+    bytes << in.rdbuf();
+    return bytes.str();
+}
 
 std::string save(const std::string& name) { return "key F2\nkey a\ntype " + name + "\nkey Enter\n"; }
 std::string load(const std::string& name) { return "key F3\nkey a\ntype " + name + "\nkey Enter\n"; }
@@ -126,7 +139,7 @@ TEST(FolderLock, ASecondGameOnAHeldFolderTouchesNothingAndEndsWithItsOwnCode) {
     box.write(".korvel-0123456789.tmp", "what a killed save left");
     {
         // The running game holds the lock as every game does.
-        const int fd = ::open((box.dir() / ".korvel.lock").c_str(), O_RDWR | O_CREAT, 0644);
+        const int fd = ::open(box.dir().c_str(), O_RDONLY | O_DIRECTORY);
         ASSERT_GE(fd, 0);
         ASSERT_EQ(::flock(fd, LOCK_EX), 0);
         const auto r = box.run(KORVEL_BIN, kIntro + "key Down\n", {"/B"});
@@ -145,11 +158,52 @@ TEST(FolderLock, ASecondGameOnAHeldFolderTouchesNothingAndEndsWithItsOwnCode) {
     EXPECT_EQ(r.file("korvel.cfg"), kStartLog + kSouth);
     EXPECT_FALSE(r.exists(".korvel-0123456789.tmp"));
     // The viewer keeps no files in the folder and runs beside a game.
-    const int fd = ::open((box.dir() / ".korvel.lock").c_str(), O_RDWR);
+    const int fd = ::open(box.dir().c_str(), O_RDONLY | O_DIRECTORY);
     ASSERT_EQ(::flock(fd, LOCK_EX), 0);
     const auto map = box.run(CITYMAP_BIN, "key Enter\nkey x\n");
     EXPECT_EQ(map.exit_code, 0) << map.err;
     ::close(fd);
+}
+
+TEST(FolderLock, NothingDoneToTheFolderFilesLetsASecondGameIn) {
+    // A real game holds the folder while its print command takes its time; meanwhile what a player or
+    // a cleaner might do to the folder's files changes nothing: the second game is refused.
+    Sandbox holder, second;
+    const fs::path folder = holder.dir() / "game";
+    fs::create_directory(folder);
+    const std::string dir = "--dir=" + folder.string();
+    auto running = std::async(std::launch::async, [&] {
+        return holder.run(KORVEL_BIN, kIntro + kPrint + "key Down\n",
+                          {"/B", dir, "--printer=|sleep 4; cat >/dev/null"});
+    });
+    for (int i = 0; i < 100 && !fs::exists(folder / "korvel.cfg"); ++i)
+        std::this_thread::sleep_for(std::chrono::milliseconds(20));
+    std::this_thread::sleep_for(std::chrono::milliseconds(300));
+    const struct {
+        const char* what;
+        std::function<void()> make;
+    } cases[] = {
+        {"every hidden file removed",
+         [&] {
+             for (const auto& e : fs::directory_iterator(folder))
+                 if (e.path().filename().string().front() == '.') fs::remove(e.path());
+         }},
+        {"a dangling link named as a lock", [&] { fs::create_symlink("gone", folder / ".korvel.lock"); }},
+        {"an empty file named as a lock",
+         [&] {
+             fs::remove(folder / ".korvel.lock");
+             std::ofstream(folder / ".korvel.lock").put('\n');
+         }},
+    };
+    for (const auto& c : cases) {
+        c.make();
+        const auto r = second.run(KORVEL_BIN, kIntro + "key Down\n", {"/B", dir});
+        EXPECT_EQ(r.exit_code, 75) << c.what << ": " << r.err;
+    }
+    const auto r = running.get();
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(read_file(folder / "korvel.cfg"), kStartLog + kSouth);
+    EXPECT_EQ(second.run(KORVEL_BIN, kIntro, {"/B", dir}).exit_code, 0) << "the folder is free again";
 }
 
 TEST(LongRoutes, A100000MoveRouteSavesAndLoadsAgain) {

@@ -338,6 +338,7 @@ void Machine::fatal_io(std::string_view operation, std::string_view file, int er
     std::fprintf(stderr, "%s\n", message.c_str());
     // The player may have started the game from a menu, where nobody reads the output: the window
     // shows the report with the file's full name until it is dismissed.
+    if (before_report_) std::exchange(before_report_, nullptr)();
     backend_->report(*this, "The game has to end: it could not " + std::string(operation) + " the file\n" +
                                 absolute_path(std::string(file)) + "\n(" + std::strerror(error) + ", error " +
                                 std::to_string(error) + ").");

@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <deque>
+#include <functional>
 #include <memory>
 #include <string>
 #include <string_view>
@@ -146,6 +147,8 @@ public:
     // The fatal I/O error report: text mode, one line naming the operation, the file and the system's
     // message, the error number as exit code. The program is ended; the caller goes no further.
     void fatal_io(std::string_view operation, std::string_view file, int error);
+    // Called once the program cannot go on, before its report is shown (which may outlive it).
+    void on_fatal(std::function<void()> ending) { before_report_ = std::move(ending); }
 
     // An event of the backend's (or of a script line) acts on the key buffer and the mouse driver.
     void take(const InputEvent& e) override;
@@ -184,6 +187,7 @@ private:
     std::uint64_t random_state_ = 1;
     std::string sound_folder_;
     std::unique_ptr<Narrator> narrator_;
+    std::function<void()> before_report_;
     PressLatch latch_;
     std::unique_ptr<Pacer> recorder_;
     Pacer* pacer_ = nullptr;        // the recorder, or the headless driver's script

@@ -1,31 +1,22 @@
 #include "platform/speech/dispatcher.h"
 
-#include <fcntl.h>
-#include <poll.h>
-#include <sys/socket.h>
-#include <sys/un.h>
-#include <unistd.h>
-
-#include <cerrno>
-#include <cstdlib>
-#include <cstring>
-
-#ifdef KORVEL_DISPATCHER
-#include <libspeechd.h>
-
 #include <algorithm>
+#include <atomic>
+#include <chrono>
 #include <condition_variable>
-#include <memory>
+#include <cstdlib>
 #include <mutex>
 #include <optional>
 #include <thread>
 #include <utility>
 
+#include "platform/kamenicky.h"
 #include "platform/language.h"
-#include "platform/shared_library.h"
-#endif
+#include "platform/speech/ssip.h"
 
 namespace platform {
+
+using namespace literals;
 
 std::string dispatcher_socket() {
     constexpr std::string_view kUnix = "unix_socket:";
@@ -40,93 +31,165 @@ std::string dispatcher_socket() {
 
 namespace {
 
-// Waits for `events` on fd until the deadline; false on a timeout or an error.
-bool wait_for(int fd, short events, int timeout_ms) {
-    pollfd p{fd, events, 0};
-    int r = 0;
-    do r = ::poll(&p, 1, timeout_ms);
-    while (r < 0 && errno == EINTR);
-    return r == 1 && (p.revents & events) != 0 && (p.revents & (POLLERR | POLLNVAL)) == 0;
-}
+constexpr const char* kClientName = "SET SELF CLIENT_NAME \"korvel:korvel:main\"";
 
 }  // namespace
 
 bool dispatcher_answers(const std::string& path, int timeout_ms) {
-    sockaddr_un address{};
-    if (path.empty() || path.size() >= sizeof(address.sun_path)) return false;
-    address.sun_family = AF_UNIX;
-    std::memcpy(address.sun_path, path.c_str(), path.size() + 1);
-    const int fd = ::socket(AF_UNIX, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
-    if (fd < 0) return false;
-    bool answered = false;
-    const int c = ::connect(fd, reinterpret_cast<const sockaddr*>(&address), sizeof(address));
-    if (c == 0 || ((errno == EINPROGRESS || errno == EAGAIN) && wait_for(fd, POLLOUT, timeout_ms))) {
-        // A service that is alive answers a command with a numbered reply line.
-        constexpr std::string_view kHello = "SET SELF CLIENT_NAME \"korvel:probe:main\"\r\n";
-        char reply[64];
-        if (::send(fd, kHello.data(), kHello.size(), MSG_NOSIGNAL) == static_cast<ssize_t>(kHello.size()) &&
-            wait_for(fd, POLLIN, timeout_ms)) {
-            const ssize_t n = ::recv(fd, reply, sizeof(reply), 0);
-            answered = n >= 3 && reply[0] >= '1' && reply[0] <= '9';
-        }
-        constexpr std::string_view kQuit = "QUIT\r\n";
-        if (answered) (void)::send(fd, kQuit.data(), kQuit.size(), MSG_NOSIGNAL);
-    }
-    ::close(fd);
-    return answered;
+    std::string why;
+    const auto connection = SsipConnection::open(path, std::chrono::milliseconds(timeout_ms), why);
+    SsipReply reply;
+    if (!connection || !connection->command(kClientName, reply, why)) return false;
+    (void)connection->command("QUIT", reply, why);
+    return true;
 }
-
-#ifdef KORVEL_DISPATCHER
 
 namespace {
 
-constexpr const char* kServiceLibrary = "libspeechd.so.2";
 constexpr int kProbeMs = 300;
+// Long enough for a busy service, short enough that a stalled one is given up while the player waits.
+constexpr std::chrono::milliseconds kAnswerTime{2000};
+constexpr std::chrono::milliseconds kWatch{250};
 
-struct Service {
-    decltype(&::spd_open2) open;
-    decltype(&::spd_close) close;
-    decltype(&::spd_say) say;
-    decltype(&::spd_cancel) cancel;
-    decltype(&::spd_set_language) set_language;
-    decltype(&::spd_set_voice_rate) set_rate;
-    decltype(&::spd_set_voice_pitch) set_pitch;
-    decltype(&::spd_set_volume) set_volume;
-};
-
-const Service* service(std::string& error) {
-    static SharedLibrary library(kServiceLibrary);
-    static const std::optional<Service> loaded = []() -> std::optional<Service> {
-        Service s{};
-        if (library.bind(s.open, "spd_open2") && library.bind(s.close, "spd_close") &&
-            library.bind(s.say, "spd_say") && library.bind(s.cancel, "spd_cancel") &&
-            library.bind(s.set_language, "spd_set_language") &&
-            library.bind(s.set_rate, "spd_set_voice_rate") &&
-            library.bind(s.set_pitch, "spd_set_voice_pitch") && library.bind(s.set_volume, "spd_set_volume"))
-            return s;
-        return std::nullopt;
-    }();
-    error = library.error();
-    return loaded ? &*loaded : nullptr;
-}
-
-// Our scales onto the service's −100..100, the default in the middle.
+// Our scales onto the service's −100..100, the default in the middle, and back.
 int service_rate(int wpm) {
     const int d = VoiceSettings{}.rate;
     return wpm < d ? (wpm - d) * 100 / (d - VoiceSettings::kMinRate)
                    : (wpm - d) * 100 / (VoiceSettings::kMaxRate - d);
 }
+int words_a_minute(int service) {
+    const int d = VoiceSettings{}.rate;
+    const int s = std::clamp(service, -100, 100);
+    return s < 0 ? d + s * (d - VoiceSettings::kMinRate) / 100 : d + s * (VoiceSettings::kMaxRate - d) / 100;
+}
 int service_pitch(int pitch) { return std::clamp((pitch - 50) * 2, -100, 100); }
 int service_volume(int volume) { return volume * 2 - 100; }
 
-// Each request goes to the service from a thread of its own: a service slow to answer, or one that
-// never answers again, holds up neither the game nor its end (the thread is let go, not waited for).
-class DispatcherVoice final : public Voice {
+// What the game asks of the service, shared with the thread that tells it. The thread may outlive the
+// voice (a service that stalls is not waited for at the end), so the two share this.
+struct Link {
+    std::mutex mutex;
+    std::condition_variable wake;
+    std::string pending;
+    bool has_pending = false, cut = false, quit = false;
+    std::optional<int> rate;
+    std::string why;                    // why the service failed
+    std::atomic<bool> failed = false;   // the thread has given the service up
+    std::atomic<int> service_wpm = -1;  // the service's own rate, when it told it
+};
+
+// Tells the service, until it fails or the voice goes.
+class Teller {
 public:
-    DispatcherVoice(const Service& s, SPDConnection* connection) : link_(std::make_shared<Link>()) {
-        std::thread([link = link_, &s, connection] { run(*link, s, connection); }).detach();
+    Teller(Link& link, std::string socket, VoiceSettings settings)
+        : link_(link), socket_(std::move(socket)), settings_(settings) {}
+
+    void run() {
+        std::string why;
+        if (!open(why)) return fail(why);
+        for (;;) {
+            std::string text;
+            bool say = false, cut = false, quit = false;
+            std::optional<int> rate;
+            {
+                std::unique_lock lock(link_.mutex);
+                // While nothing is asked, a service that went away (or talks out of turn) is noticed.
+                while (!link_.wake.wait_for(lock, kWatch, [this] {
+                    return link_.quit || link_.has_pending || link_.cut || link_.rate;
+                }))
+                    if (!connection_->quiet(why)) {
+                        lock.unlock();
+                        return fail(why);
+                    }
+                quit = link_.quit;
+                say = std::exchange(link_.has_pending, false);
+                cut = std::exchange(link_.cut, false);
+                rate = std::exchange(link_.rate, std::nullopt);
+                text = std::move(link_.pending);
+            }
+            SsipReply reply;
+            if (quit) {
+                if (connection_->command("CANCEL SELF", reply, why))
+                    (void)connection_->command("QUIT", reply, why);
+                return;
+            }
+            if (cut && !connection_->command("CANCEL SELF", reply, why)) return fail(why);
+            if (rate &&
+                !connection_->command("SET SELF RATE " + std::to_string(service_rate(*rate)), reply, why))
+                return fail(why);
+            if (say && !tell(text, why)) return fail(why);
+        }
     }
-    ~DispatcherVoice() override {
+
+private:
+    bool open(std::string& why) {
+        connection_ = SsipConnection::open(socket_, kAnswerTime, why);
+        if (!connection_) return false;
+        SsipReply reply;
+        if (!connection_->command(kClientName, reply, why) ||
+            !connection_->command("SET SELF LANGUAGE " + std::string(language()), reply, why) ||
+            // Messages, not texts: of texts waiting, the service speaks only the newest, and a screen's
+            // sentences would be lost but its last.
+            !connection_->command("SET SELF PRIORITY MESSAGE", reply, why))
+            return false;
+        if (settings_.rate_given) {
+            if (!connection_->command("SET SELF RATE " + std::to_string(service_rate(settings_.rate)), reply,
+                                      why))
+                return false;
+        } else {
+            // The player's own rate, from which the speech's pace keys step.
+            if (!connection_->command("GET RATE", reply, why)) return false;
+            if (!reply.data.empty()) {
+                char* end = nullptr;
+                const long r = std::strtol(reply.data.front().c_str(), &end, 10);
+                if (end && *end == '\0' && end != reply.data.front().c_str())
+                    link_.service_wpm = words_a_minute(static_cast<int>(std::clamp(r, -100L, 100L)));
+            }
+        }
+        return (!settings_.pitch_given ||
+                connection_->command("SET SELF PITCH " + std::to_string(service_pitch(settings_.pitch)),
+                                     reply, why)) &&
+               (!settings_.volume_given ||
+                connection_->command("SET SELF VOLUME " + std::to_string(service_volume(settings_.volume)),
+                                     reply, why));
+    }
+
+    // Sentence by sentence, so that the first is heard while the rest are still on their way; a newer
+    // request stops the rest.
+    bool tell(const std::string& text, std::string& why) {
+        for (const std::string& piece : ssip_sentences(text)) {
+            {
+                std::lock_guard lock(link_.mutex);
+                if (link_.has_pending || link_.cut || link_.quit) return true;
+            }
+            if (!connection_->speak(piece, why)) return false;
+        }
+        return true;
+    }
+
+    void fail(const std::string& why) {
+        connection_.reset();
+        std::lock_guard lock(link_.mutex);
+        link_.why = why;
+        link_.failed = true;
+    }
+
+    Link& link_;
+    const std::string socket_;
+    const VoiceSettings settings_;
+    std::unique_ptr<SsipConnection> connection_;
+};
+
+// The service's voice while it answers, the fallback's once it has failed.
+class ServiceVoice final : public Voice {
+public:
+    ServiceVoice(std::shared_ptr<Link> link, ServiceFallback fallback, std::unique_ptr<Voice> fallen)
+        : link_(std::move(link)), fallback_(std::move(fallback)), fallen_(std::move(fallen)) {
+        mixed_ = fallen_.get();
+        if (fallen_) note_ = tr("Hlasová služba neběží, mluví vestavěný hlas. "_k);
+    }
+    ~ServiceVoice() override {
+        if (!link_) return;
         {
             std::lock_guard lock(link_->mutex);
             link_->quit = true;
@@ -135,6 +198,11 @@ public:
     }
 
     void speak(std::string_view utf8) override {
+        if (Voice* v = current()) {
+            v->speak(kamenicky_to_utf8(std::exchange(note_, {})) + std::string(utf8));
+            return;
+        }
+        last_ = utf8;
         {
             std::lock_guard lock(link_->mutex);
             link_->pending = synthesizer_text(utf8);
@@ -143,6 +211,7 @@ public:
         link_->wake.notify_one();
     }
     void cut() override {
+        if (Voice* v = current()) return v->cut();
         {
             std::lock_guard lock(link_->mutex);
             link_->has_pending = false;
@@ -151,89 +220,81 @@ public:
         link_->wake.notify_one();
     }
     void set_rate(int wpm) override {
+        rate_ = wpm;
+        if (Voice* v = current()) return v->set_rate(wpm);
         {
             std::lock_guard lock(link_->mutex);
             link_->rate = wpm;
         }
         link_->wake.notify_one();
     }
-    void mix(std::int16_t*, int, int) override {}  // the service plays the speech itself
-    bool heard_in_mix() const override { return false; }
+    std::optional<int> rate() const override {
+        if (rate_) return rate_;
+        const int service = link_ ? link_->service_wpm.load() : -1;
+        return service > 0 ? std::optional<int>(service) : std::nullopt;
+    }
+    void keep_up() override {
+        if (fallen_ || !link_->failed) return;
+        // Said again after the note: the service may have left it unsaid.
+        current()->speak(kamenicky_to_utf8(std::exchange(note_, {})) + last_);
+    }
+    void mix(std::int16_t* out, int n, int rate) override {
+        if (Voice* v = mixed_.load(std::memory_order_acquire)) v->mix(out, n, rate);
+    }
+    bool heard_in_mix() const override { return fallen_ != nullptr; }
 
 private:
-    // What the game asks for, shared with the thread that tells the service.
-    struct Link {
-        std::mutex mutex;
-        std::condition_variable wake;
-        std::string pending;
-        bool has_pending = false, cut = false, quit = false;
-        std::optional<int> rate;
-    };
-
-    static void run(Link& link, const Service& s, SPDConnection* connection) {
-        for (;;) {
-            std::string text;
-            bool say = false, cut = false, quit = false;
-            std::optional<int> rate;
-            {
-                std::unique_lock lock(link.mutex);
-                link.wake.wait(lock,
-                               [&link] { return link.quit || link.has_pending || link.cut || link.rate; });
-                quit = link.quit;
-                say = std::exchange(link.has_pending, false);
-                cut = std::exchange(link.cut, false);
-                rate = std::exchange(link.rate, std::nullopt);
-                text = std::move(link.pending);
-            }
-            if (quit) {
-                s.cancel(connection);
-                s.close(connection);
-                return;
-            }
-            if (cut) s.cancel(connection);
-            if (rate) s.set_rate(connection, service_rate(*rate));
-            if (say) s.say(connection, SPD_TEXT, text.c_str());
+    // The fallback once the service has failed (told once), else null.
+    Voice* current() {
+        if (fallen_ || !link_->failed) return fallen_.get();
+        std::string why;
+        {
+            std::lock_guard lock(link_->mutex);
+            why = link_->why;
         }
+        fallen_ = fallback_.open ? fallback_.open() : nullptr;
+        if (!fallen_) fallen_ = std::make_unique<SilentVoice>();
+        if (const std::optional<int> r = rate()) fallen_->set_rate(*r);
+        mixed_.store(fallen_.get(), std::memory_order_release);
+        note_ = tr("Hlasová služba přestala odpovídat, mluví vestavěný hlas. "_k);
+        if (fallback_.tell) fallback_.tell(why);
+        return fallen_.get();
     }
 
-    std::shared_ptr<Link> link_;
+    // Where not even the fallback can speak.
+    struct SilentVoice final : Voice {
+        void speak(std::string_view) override {}
+        void cut() override {}
+        void set_rate(int) override {}
+        void mix(std::int16_t*, int, int) override {}
+    };
+
+    std::shared_ptr<Link> link_;  // null: the service never answered
+    ServiceFallback fallback_;
+    std::unique_ptr<Voice> fallen_;
+    std::atomic<Voice*> mixed_ = nullptr;  // read by the audio callback
+    std::string note_;                     // said before the next utterance (Kamenický)
+    std::string last_;                     // the last utterance given to the service
+    std::optional<int> rate_;              // set by the player's pace keys
 };
 
 }  // namespace
 
-std::unique_ptr<Voice> open_dispatcher_voice(const VoiceSettings& settings, std::string& error) {
-    const std::string socket = dispatcher_socket();
+std::unique_ptr<Voice> open_dispatcher_voice(const std::string& socket, const VoiceSettings& settings,
+                                             ServiceFallback fallback, std::string& error) {
     if (!dispatcher_answers(socket, kProbeMs)) {
         error = "it is not running";
         return nullptr;
     }
-    const Service* s = service(error);
-    if (!s) {
-        error = "its library cannot be loaded: " + error + " (Debian package libspeechd2)";
-        return nullptr;
-    }
-    char* why = nullptr;
-    SPDConnection* connection = s->open("korvel", "main", nullptr, SPD_MODE_THREADED, nullptr, 0, &why);
-    if (!connection) {
-        error = std::string("it does not answer") + (why ? std::string(": ") + why : "");
-        std::free(why);
-        return nullptr;
-    }
-    std::free(why);
-    s->set_language(connection, std::string(language()).c_str());
-    if (settings.rate_given) s->set_rate(connection, service_rate(settings.rate));
-    if (settings.pitch_given) s->set_pitch(connection, service_pitch(settings.pitch));
-    if (settings.volume_given) s->set_volume(connection, service_volume(settings.volume));
-    return std::make_unique<DispatcherVoice>(*s, connection);
+    auto link = std::make_shared<Link>();
+    std::thread([link, socket, settings] { Teller(*link, socket, settings).run(); }).detach();
+    return std::make_unique<ServiceVoice>(std::move(link), std::move(fallback), nullptr);
 }
 
-#else
-
-std::unique_ptr<Voice> open_dispatcher_voice(const VoiceSettings&, std::string& error) {
-    error = "this build cannot speak through it";
-    return nullptr;
+std::unique_ptr<Voice> service_missing_voice(ServiceFallback fallback) {
+    std::unique_ptr<Voice> voice = fallback.open ? fallback.open() : nullptr;
+    if (!voice) return nullptr;
+    return std::make_unique<ServiceVoice>(nullptr, std::move(fallback), std::move(voice));
 }
-
-#endif
 
 }  // namespace platform

@@ -8,9 +8,12 @@ std::string dispatcher_socket() { return {}; }
 
 bool dispatcher_answers(const std::string&, int) { return false; }
 
-std::unique_ptr<Voice> open_dispatcher_voice(const VoiceSettings&, std::string& error) {
+std::unique_ptr<Voice> open_dispatcher_voice(const std::string&, const VoiceSettings&, ServiceFallback,
+                                             std::string& error) {
     error = "speech-dispatcher is Linux only";
     return nullptr;
 }
+
+std::unique_ptr<Voice> service_missing_voice(ServiceFallback) { return nullptr; }
 
 }  // namespace platform

@@ -29,12 +29,16 @@ void Narrator::control(std::uint8_t scan) {
     if (voice_) voice_->cut();
     if (scan == kScanCtrl) return;
     const int step = scan == kScanCtrlUp ? VoiceSettings::kRateStep : -VoiceSettings::kRateStep;
+    if (voice_) rate_ = voice_->rate().value_or(rate_);
     rate_ = std::clamp(rate_ + step, VoiceSettings::kMinRate, VoiceSettings::kMaxRate);
     if (voice_) voice_->set_rate(rate_);
     speak(std::string(tr("Rychlost "_k)) + std::to_string(rate_), false);
 }
 
-void Narrator::before_look() { speak(reader_.end_update()); }
+void Narrator::before_look() {
+    if (voice_) voice_->keep_up();
+    speak(reader_.end_update());
+}
 
 void Narrator::after_look(std::deque<std::uint8_t>& keys, std::size_t before) {
     if (keys.size() <= before) return;

@@ -6,6 +6,9 @@ target_sources(korvel_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/spoken_forms.cpp)
 if(NOT EMSCRIPTEN)
   target_sources(korvel_platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/dispatcher${KORVEL_OS_SUFFIX}.cpp)
+  if(NOT KORVEL_OS_SUFFIX)  # the service's client speaks over a unix socket
+    target_sources(korvel_platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/ssip.cpp)
+  endif()
   # Speech (--speech) needs the embedded synthesizer espeak-ng, loaded when the voice starts; without
   # it the utterances go to the transcript alone.
   pkg_check_modules(ESPEAK QUIET espeak-ng)
@@ -17,11 +20,5 @@ if(NOT EMSCRIPTEN)
     target_include_directories(korvel_platform PRIVATE ${ESPEAK_INCLUDE_DIRS})
     target_link_libraries(korvel_platform PRIVATE Threads::Threads)
     target_compile_definitions(korvel_platform PRIVATE KORVEL_SPEECH)
-    # The desktop's speech service, loaded at run time too when --speech finds it running.
-    pkg_check_modules(SPEECHD QUIET speech-dispatcher)
-    if(SPEECHD_FOUND)
-      target_include_directories(korvel_platform PRIVATE ${SPEECHD_INCLUDE_DIRS})
-      target_compile_definitions(korvel_platform PRIVATE KORVEL_DISPATCHER)
-    endif()
   endif()
 endif()

@@ -45,6 +45,12 @@ public:
     virtual void mix(std::int16_t* out, int n, int rate) = 0;
     // False for a voice that plays itself and needs no audio output of ours.
     virtual bool heard_in_mix() const { return true; }
+    // Called at each of the program's looks: a voice that depends on another process notices here that
+    // it went away.
+    virtual void keep_up() {}
+    // The pace it speaks at, where it has one of its own (the desktop's service): the pace keys step
+    // from there.
+    virtual std::optional<int> rate() const { return std::nullopt; }
 };
 
 // The text as the synthesizer is given it: a comma between digits (a position, 16,5,1) is read as a

@@ -18,8 +18,8 @@ bool FolderLock::take() {
 #ifdef __EMSCRIPTEN__
     return true;  // the page keeps a second tab away (web_backend.js)
 #else
-    fd_ = ::open(kFolderLockName, O_RDWR | O_CREAT | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC, 0644);
-    if (fd_ < 0) fd_ = ::open(kFolderLockName, O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC);
+    // Readable even where nothing can be written; kept out of programs started from the game.
+    fd_ = ::open(".", O_RDONLY | O_DIRECTORY | O_CLOEXEC);
     if (fd_ < 0) return true;
     for (;;) {
         if (::flock(fd_, LOCK_EX | LOCK_NB) == 0) return true;
@@ -30,6 +30,13 @@ bool FolderLock::take() {
     fd_ = -1;
     return !busy;
 #endif
+}
+
+void FolderLock::release() {
+    if (fd_ < 0) return;
+    (void)::flock(fd_, LOCK_UN);  // for every process that shares the descriptor
+    ::close(fd_);
+    fd_ = -1;
 }
 
 void remove_stale_temporaries() {

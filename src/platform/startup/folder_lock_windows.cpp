@@ -36,6 +36,11 @@ bool FolderLock::take() {
     return !busy;
 }
 
+void FolderLock::release() {
+    if (fd_ >= 0) ::_close(fd_);
+    fd_ = -1;
+}
+
 void remove_stale_temporaries() {
     constexpr std::wstring_view kPrefix = L".korvel-", kSuffix = L".tmp";
     WIN32_FIND_DATAW e{};

@@ -159,6 +159,9 @@ int run_program(int argc, char** argv, const std::string& program, const Program
     }
 
     Machine machine(std::move(backend), std::move(printer), std::move(transcript));
+    // A fatal report's message box may be a child of ours that outlives a killed game: it must not hold
+    // the folder.
+    machine.on_fatal([&lock] { lock.release(); });
     if (record) {
         auto recorder =
             std::make_unique<Recorder>(record, machine.backend().wall_clock(), o.parameters, machine);
@@ -186,12 +189,28 @@ int run_program(int argc, char** argv, const std::string& program, const Program
         // The desktop's speech service speaks only what a window is to hear: the WAV file and the
         // headless runs have the embedded synthesizer, whose speech is the same on every machine.
         if (live && o.speech_engine != SpeechEngine::espeak) {
+            // The embedded synthesizer stands in when the service fails, said once on standard error
+            // and, by the voice, in speech.
+            ServiceFallback fallback{
+                [&program, settings] { return Voice::open(true, nullptr, program, settings); },
+                [&machine, &program](const std::string& why) {
+                    std::fprintf(stderr,
+                                 "%s: speech-dispatcher stopped answering: %s; speaking "
+                                 "with espeak-ng\n",
+                                 program.c_str(), why.c_str());
+                    if (!machine.audio_available())
+                        std::fprintf(stderr, "%s: speech cannot be heard: no audio output\n",
+                                     program.c_str());
+                }};
             std::string why;
             if (o.speech_wav) why = "--speech-wav is written by espeak-ng";
-            else voice = open_dispatcher_voice(settings, why);
-            if (!voice && o.speech_engine == SpeechEngine::dispatcher)
+            else voice = open_dispatcher_voice(dispatcher_socket(), settings, fallback, why);
+            if (!voice && o.speech_engine == SpeechEngine::dispatcher) {
                 std::fprintf(stderr, "%s: speech-dispatcher is not used: %s; speaking with espeak-ng\n",
                              program.c_str(), why.c_str());
+                // A player who asked for the service hears why it is not the one speaking.
+                if (!o.speech_wav) voice = service_missing_voice(std::move(fallback));
+            }
         }
         if (!voice && (live || o.speech_wav))
             voice = Voice::open(live, speech_wav.release(), program, settings);
