@@ -8,6 +8,7 @@
 #include <string>
 
 #include "harness.h"
+#include "reference/places.h"
 
 using harness::Sandbox;
 
@@ -38,6 +39,20 @@ harness::Shot* ViewerMap::shot_ = nullptr;
 // The left/top corner of the square of cell (x, y).
 int cell_x(int x) { return 50 + 20 * (x - 1); }
 int cell_y(int y) { return 50 + 20 * (y - 1); }
+
+// The white pixels of each kind's pattern, which lines up with the screen, not with the square.
+bool plain_white(int, int) { return false; }
+bool deadly_white(int x, int y) { return x % 2 == 0 && y % 2 == 0; }
+bool looping_white(int x, int y) { return (x & 7) + (y & 7) == 7; }
+bool possible_end_white(int x, int y) { return (x & 7) == (y & 7); }
+
+// Pixels inside a square, clear of its edges (thick ones included), that differ from the pattern.
+int off_pattern(const harness::Shot& s, int left, int top, const std::function<bool(int, int)>& white) {
+    int wrong = 0;
+    for (int y = top + 2; y <= top + 18; ++y)
+        for (int x = left + 2; x <= left + 18; ++x) wrong += s.at(x, y) != (white(x, y) ? 15 : 0);
+    return wrong;
+}
 
 std::string small_white_top_left(int x, int y, const std::string& text) {
     return "text " + std::to_string(x) + " " + std::to_string(y) + " font=2 size=4 colour=15 justify=0,2 \"" +
@@ -89,10 +104,8 @@ TEST_F(ViewerMap, SquaresShowTheirKindInside) {
         int left, top;
         std::function<bool(int, int)> white;
     };
-    const auto none = [](int, int) { return false; };
-    const auto deadly = [](int x, int y) { return x % 2 == 0 && y % 2 == 0; };
-    const auto looping = [](int x, int y) { return (x & 7) + (y & 7) == 7; };
-    const auto possible_end = [](int x, int y) { return (x & 7) == (y & 7); };
+    const auto none = plain_white, deadly = deadly_white, looping = looping_white;
+    const auto possible_end = possible_end_white;
     const Case cases[] = {
         {"start (16, 5), plain", cell_x(16), cell_y(5), none},
         {"(5, 2), deadly", cell_x(5), cell_y(2), deadly},
@@ -104,13 +117,7 @@ TEST_F(ViewerMap, SquaresShowTheirKindInside) {
         {"legend, possible end", 50, 390, possible_end},
         {"legend, patrolled", 50, 420, none},
     };
-    for (const Case& c : cases) {
-        int wrong = 0;
-        // Clear of the edges, thick ones included.
-        for (int y = c.top + 2; y <= c.top + 18; ++y)
-            for (int x = c.left + 2; x <= c.left + 18; ++x) wrong += px(x, y) != (c.white(x, y) ? 15 : 0);
-        EXPECT_EQ(wrong, 0) << c.what;
-    }
+    for (const Case& c : cases) EXPECT_EQ(off_pattern(*shot_, c.left, c.top, c.white), 0) << c.what;
     // The level-0-only cell has its own square: a thick edge below it, a thin one towards (24, 11).
     EXPECT_EQ(px(500, 271), 7);
     EXPECT_EQ(px(510, 260), 7);
@@ -118,6 +125,23 @@ TEST_F(ViewerMap, SquaresShowTheirKindInside) {
     // The start cell's edges are grey: no panel behind the map.
     EXPECT_EQ(px(350, 140), 7);
     EXPECT_EQ(px(360, 130), 7);
+}
+
+// Every cell of the grid against the game's reference data: the kind of the place there (on either
+// level), and black where there is none.
+TEST_F(ViewerMap, EveryCellShowsTheKindOfItsReferencePlace) {
+    for (int y = 1; y <= 13; ++y) {
+        for (int x = 1; x <= 24; ++x) {
+            std::function<bool(int, int)> white = plain_white;
+            for (const reference::PlaceRow& p : reference::kPlaces) {
+                if (p.x != x || p.y != y) continue;
+                if (p.kind == "deadly") white = deadly_white;
+                else if (p.kind == "looping") white = looping_white;
+                else if (p.kind == "possible end") white = possible_end_white;
+            }
+            EXPECT_EQ(off_pattern(*shot_, cell_x(x), cell_y(y), white), 0) << "cell " << x << "," << y;
+        }
+    }
 }
 
 TEST_F(ViewerMap, CellsWithoutAPlaceStayBlack) {
