@@ -5,7 +5,8 @@
 #   tools/setup.sh --tests  that, and what the whole test suite needs: GoogleTest, Xvfb and xdotool,
 #                           the browser build (emscripten) and its browser test (Chromium, selenium),
 #                           the fuzzers (clang), the static analysis (clang-tidy), the package
-#                           checks (lintian, appstream, ...)
+#                           checks (lintian, appstream, ...), the Windows cross-build and its tests
+#                           under wine (mingw-w64, wine64, nsis, zip; tools/windows.sh)
 # One package a line.
 set -eu
 tests=0
@@ -41,6 +42,7 @@ suite="
   dpkg-dev
   emscripten
   fakeroot
+  g++-mingw-w64-x86-64-posix
   hershey-fonts-data
   libbenchmark-dev
   libclang-rt-14-dev
@@ -48,6 +50,7 @@ suite="
   libgtest-dev
   lintian
   man-db
+  nsis
   poppler-utils
   python3
   python3-selenium
@@ -55,10 +58,12 @@ suite="
   speech-dispatcher
   speech-dispatcher-espeak-ng
   time
+  wine64
   x11-apps
   x11-utils
   xdotool
   xvfb
+  zip
 "
 packages=$play
 [ "$tests" -eq 0 ] || packages="$play $suite"

@@ -107,6 +107,69 @@ build_programs() {
     cmake --build "$out/game" -j "$jobs" --target $targets
 }
 
+# --- The portable zip and the installer. ---
+version=$(sed -n 's/^project(korvel VERSION \([^ ]*\) .*/\1/p' "$root/CMakeLists.txt")
+package() {
+    say "the zip and the installer"
+    stage=$out/korvel-$version-win64
+    rm -rf "$stage"
+    mkdir -p "$stage/sounds"
+    for program in korvel citymap; do
+        $host-strip -o "$stage/$program.exe" "$out/game/$program.exe"
+    done
+    cp "$out/game/sounds/"* "$stage/sounds/"
+    cp "$root/LICENSE" "$stage/LICENSE.txt"
+    cp "$root/data/windows/README.txt" "$stage/README.txt"
+    rm -f "$out/korvel-$version-win64.zip"
+    (cd "$out" && zip -qr -X "korvel-$version-win64.zip" "korvel-$version-win64")
+    makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$out/korvel-$version-win64-setup.exe" \
+        "$root/data/windows/installer.nsi" >"$out/installer.log" || { cat "$out/installer.log"; exit 1; }
+    say "$out/korvel-$version-win64.zip, $out/korvel-$version-win64-setup.exe"
+}
+
+# --- Under wine: the unit tests, and the scenario scripts against the native build's outputs. ---
+run_tests() {
+    native=$(realpath -m "${KORVEL_BUILD:-build}")
+    if [ ! -x "$native/korvel" ] || [ ! -x "$native/citymap" ]; then
+        say "the native build to compare with ($native)"
+        cmake -S "$root" -B "$native" -DCMAKE_BUILD_TYPE=RelWithDebInfo >/dev/null
+    fi
+    cmake --build "$native" -j "$jobs" --target korvel citymap sounds >/dev/null
+    say "the unit tests under wine"
+    (cd "$out/game/tests" && "$wine" ./unit_tests.exe --gtest_brief=1 >"$out/unit_tests.log" 2>&1) ||
+        { cat "$out/unit_tests.log"; exit 1; }
+    grep '^\[  PASSED\|^\[  FAILED\|^\[==========\]' "$out/unit_tests.log"
+    say "the scenario scripts under wine against the native build"
+    "$root/tools/windows_compare.sh" "$native" "$out/game" "$out/compare"
+    installed_run
+}
+# The installer, silent, into a folder of the wine prefix; the installed game plays the winning walk
+# to the native build's shots, transcript and exit code; the uninstaller leaves nothing behind.
+installed_run() {
+    say "the installer under wine: the installed game's winning walk"
+    target=$WINEPREFIX/drive_c/korvel-installed
+    rm -rf "$target"
+    "$wine" "$out/korvel-$version-win64-setup.exe" /S '/D=C:\korvel-installed'
+    [ -x "$target/korvel.exe" ] && [ -f "$target/sounds/uvod.voc" ] && [ -x "$target/uninstall.exe" ] ||
+        { echo "the installer did not install the game" >&2; exit 1; }
+    run=$out/compare/installed
+    rm -rf "$run"
+    mkdir -p "$run"
+    cp "$out/compare/winning_walk/native/test.script" "$run/"
+    (cd "$run" && "$wine" "$target/korvel.exe" --script=test.script --transcript=transcript.txt /B \
+        >stdout.txt 2>stderr.txt; echo "$?" >exit-code.txt) || true
+    for f in exit-code.txt transcript.txt start.png flat.png kiosk.png well.png won.png; do
+        cmp "$out/compare/winning_walk/native/$f" "$run/$f" || { echo "installed game: $f differs" >&2; exit 1; }
+    done
+    "$wine" "$target/uninstall.exe" /S
+    # The uninstaller copies itself away and removes the folder from there, a moment later.
+    for _ in 1 2 3 4 5 6 7 8 9 10; do [ -e "$target" ] || break; sleep 1; done
+    [ ! -e "$target" ] || { echo "the uninstaller left $target behind" >&2; ls -R "$target" >&2; exit 1; }
+    say "installed, played the winning walk to the same shots, uninstalled"
+}
+
 build_deps
 start_wine
 build_programs
+package
+[ "$test" -eq 0 ] || run_tests
