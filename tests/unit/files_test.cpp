@@ -94,6 +94,7 @@ TEST_F(Folder, ANameStandsForTheOneEntryThatMatchesItIgnoringCase) {
 }  // namespace
 
 // A notice names a file with its folder, the home folder as ~ (only a whole folder of the path).
+#ifndef _WIN32  // POSIX paths: on Windows the names have drives and backslashes
 TEST(ShownPath, TheFolderWithTheHomeAsTilde) {
     struct Case {
         const char* name;
@@ -112,3 +113,4 @@ TEST(ShownPath, TheFolderWithTheHomeAsTilde) {
     EXPECT_EQ(platform::shown_path("trasa.pdf", "/nowhere"),
               (std::filesystem::current_path() / "trasa.pdf").string());
 }
+#endif

@@ -1,6 +1,8 @@
 #include "platform/printing/paper_size.h"
 
+#if __has_include(<langinfo.h>)  // not on Windows, where the paper is told by the name
 #include <langinfo.h>
+#endif
 #include <locale.h>
 
 #include <array>

@@ -19,6 +19,7 @@
 #include "platform/printing/paper.h"
 #include "platform/printing/printer.h"
 #include "platform/printing/printout_pdf.h"
+#include "platform/shown_path.h"
 #include "platform/windows_text.h"
 
 namespace platform {
@@ -63,11 +64,6 @@ std::string full_path(const std::string& name) {
     wchar_t buffer[MAX_PATH * 4];
     const DWORD n = wide.empty() ? 0 : GetFullPathNameW(wide.c_str(), MAX_PATH * 4, buffer, nullptr);
     return n == 0 || n >= MAX_PATH * 4 ? name : utf8_of(std::wstring_view(buffer, n));
-}
-
-std::string base_name(const std::string& path) {
-    const auto slash = path.find_last_of("/\\");
-    return slash == std::string::npos ? path : path.substr(slash + 1);
 }
 
 void close_handle(HANDLE& h) {
@@ -324,7 +320,7 @@ int Printer::save_pdf(const std::string& pdf) {
 void Printer::announce(const std::string& where) {
     std::printf("Printout sent to %s\n", where.c_str());
     std::fflush(stdout);
-    if (hooks_.notice) hooks_.notice("printout sent to " + base_name(where));
+    if (hooks_.notice) hooks_.notice("printout sent to " + shown_path(where));
 }
 
 }  // namespace platform

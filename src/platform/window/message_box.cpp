@@ -60,7 +60,7 @@ struct StopsEndTheProgram {};
 }  // namespace
 
 bool show_error_box(const std::string& title, const std::string& text, SDL_Window* window) {
-    const StopsEndTheProgram stops;
+    [[maybe_unused]] const StopsEndTheProgram stops;  // empty where a box is no forked child
     return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), window) == 0;
 }
 
