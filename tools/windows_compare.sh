@@ -5,7 +5,8 @@
 #   tools/windows_compare.sh NATIVE_BUILD WINDOWS_BUILD WORK_DIR
 # WINEPREFIX must name a prepared prefix. Each folder holds the sound set its own build made (so the
 # two sets are compared too). What differs by nature is made alike before the comparison: a full path
-# in a notice (Z:\work\...\name against /work/.../name) and the build line of --version.
+# in a notice (Z:\work\...\name against /work/.../name) and the build line of --version; and the
+# game's empty lock file .korvel.lock is there on Windows alone (elsewhere the folder itself is locked).
 set -eu
 native=$(realpath "$1") windows=$(realpath "$2") work=$(realpath -m "$3")
 wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
@@ -104,6 +105,7 @@ compare() {
         sed -i "s#$n/#FOLDER/#g" "$n/$f"
         sed -i 's#^Build: .*#Build: (the build)#' "$n/$f" "$w/$f"
     done
+    [ -e "$n/.korvel.lock" ] || [ -s "$w/.korvel.lock" ] || rm -f "$w/.korvel.lock"
     files=$( (cd "$n" && ls -A; cd "$w" && ls -A) | sort -u | tr '\n' ' ')
     bad=""
     for f in $files; do
