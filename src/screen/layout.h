@@ -40,15 +40,15 @@ inline constexpr Rect kPanelRule{285, 90, 630, 90};
 constexpr int trail_dot_x(int x) { return 10 * x + 20; }
 constexpr int trail_dot_y(int y) { return 10 * y + 20; }
 
-// The buttons, in the order the main screen draws them.
+// The buttons, in the order the main screen draws them; `count` only tells how many there are.
 // clang-format off
 enum class Button : std::uint8_t {
     hint, save, load, print, quit,
     west, south, east, north,
     up, down, drop, take, use, examine, attack,
+    count
 };
 // clang-format on
-inline constexpr std::size_t kButtonCount = 16;
 
 // A key button carries a key's name in one colour (the function keys, the arrows); a text button a
 // word whose first or second letter is coloured apart to mark its key.
@@ -129,7 +129,7 @@ constexpr ButtonLayout make_text_button(Button b, Rect r, std::string_view label
 }  // namespace detail
 
 // clang-format off
-inline constexpr std::array<ButtonLayout, kButtonCount> kButtons = {{
+inline constexpr auto kButtons = std::to_array<ButtonLayout>({
     detail::make_function_key(Button::hint, 300, "F1", platform::kScanF1, "Bližší"_k, "informace"_k),
     detail::make_function_key(Button::save, 350, "F2", platform::kScanF2, "Uložení"_k, "pozice"_k),
     detail::make_function_key(Button::load, 400, "F3", platform::kScanF3, "Načtení"_k, "pozice"_k),
@@ -146,7 +146,7 @@ inline constexpr std::array<ButtonLayout, kButtonCount> kButtons = {{
     detail::make_text_button(Button::use, {535, 100, 615, 125}, "Použij"_k, 'O', {15, 11}, {1, 11}, 1, 1),
     detail::make_text_button(Button::examine, {535, 135, 615, 160}, "Prozkoumej"_k, 'R', {15, 11}, {1, 11}, 0, 0),
     detail::make_text_button(Button::attack, {535, 170, 615, 195}, "Útok"_k, 'T', {15, 11}, {15, 11}, 1, 0),
-}};
+});
 // clang-format on
 
 constexpr const ButtonLayout& button(Button b) { return kButtons[static_cast<std::size_t>(b)]; }
@@ -157,5 +157,7 @@ constexpr bool buttons_in_enum_order() {
     return true;
 }
 static_assert(buttons_in_enum_order(), "kButtons is indexed by Button");
+static_assert(kButtons.size() == static_cast<std::size_t>(Button::count), "one row of kButtons per Button");
+inline constexpr std::size_t kButtonCount = kButtons.size();
 
 }  // namespace screen

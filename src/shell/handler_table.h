@@ -20,6 +20,7 @@
 namespace shell {
 
 using namespace platform::literals;
+using screen::Button;
 using world::Handler;
 
 // A move changes the position and ends the place; an action opens an item dialog and ends the place;
@@ -29,6 +30,9 @@ enum class HandlerKind : std::uint8_t { move, action, function_key };
 // What follows a function key's dialog: the small font is set again, and the player stays or stands
 // where the move log ends (the hint and a load); after quit's "no" the text style is left as it was.
 enum class AfterDialog : std::uint8_t { stay, at_log_end, style_kept };
+
+// Whether the speech tells the trail a function key's dialog leaves in the panel, or keeps quiet of it.
+enum class Trail : std::uint8_t { kept, told };
 
 inline constexpr int kSameLevel = -1;
 
@@ -44,49 +48,51 @@ using FunctionDialog = route::LoggedPosition (*)(game::Game&, int panel_colour);
 
 struct HandlerRow {
     Handler handler;
-    screen::Button button;  // a looping place's stay variants press the north and east buttons
+    Button button;  // a looping place's stay variants press the north and east buttons
     HandlerKind kind;
     Step step;                       // a move's
     ItemDialog item_dialog;          // an action's
     FunctionDialog function_dialog;  // a function key's
     AfterDialog after;               // a function key's
     std::string_view phrase;         // what F6 says of it: a way for a move, else an action; empty: untold
+    bool says_trail;                 // a function key's: the speech tells the trail its dialog leaves
 };
 
-namespace detail {
-constexpr HandlerRow move(Handler h, screen::Button b, Step step, std::string_view phrase) {
-    return {h, b, HandlerKind::move, step, nullptr, nullptr, AfterDialog::stay, phrase};
+namespace row {
+constexpr HandlerRow move(Handler h, Button b, Step step, std::string_view phrase) {
+    return {h, b, HandlerKind::move, step, nullptr, nullptr, AfterDialog::stay, phrase, false};
 }
-constexpr HandlerRow action(Handler h, screen::Button b, ItemDialog dialog, std::string_view phrase) {
-    return {h, b, HandlerKind::action, {}, dialog, nullptr, AfterDialog::stay, phrase};
+constexpr HandlerRow action(Handler h, Button b, ItemDialog dialog, std::string_view phrase) {
+    return {h, b, HandlerKind::action, {}, dialog, nullptr, AfterDialog::stay, phrase, false};
 }
-constexpr HandlerRow function_key(Handler h, screen::Button b, FunctionDialog dialog, AfterDialog after) {
-    return {h, b, HandlerKind::function_key, {}, nullptr, dialog, after, {}};
+constexpr HandlerRow function_key(Handler h, Button b, FunctionDialog dialog, AfterDialog after,
+                                  Trail trail) {
+    return {h, b, HandlerKind::function_key, {}, nullptr, dialog, after, {}, trail == Trail::told};
 }
-}  // namespace detail
+}  // namespace row
 
 // In the order of Handler.
 // clang-format off
-inline constexpr std::array<HandlerRow, world::kHandlerCount> kHandlers = {{
-    detail::move(Handler::north, screen::Button::north, {0, -1}, "na sever"_k),
-    detail::move(Handler::north_stay, screen::Button::north, {}, "na sever"_k),
-    detail::move(Handler::south, screen::Button::south, {0, 1}, "na jih"_k),
-    detail::move(Handler::west, screen::Button::west, {-1, 0}, "na západ"_k),
-    detail::move(Handler::east, screen::Button::east, {1, 0}, "na východ"_k),
-    detail::move(Handler::east_stay, screen::Button::east, {}, "na východ"_k),
-    detail::move(Handler::up, screen::Button::up, {0, 0, 1}, "nahoru"_k),
-    detail::move(Handler::down, screen::Button::down, {0, 0, 0}, "dolů"_k),
-    detail::action(Handler::drop, screen::Button::drop, items::drop_dialog, "položit"_k),
-    detail::action(Handler::take, screen::Button::take, items::take_dialog, "vzít"_k),
-    detail::action(Handler::examine, screen::Button::examine, items::examine_dialog, "prozkoumat"_k),
-    detail::action(Handler::use, screen::Button::use, items::use_dialog, "použít"_k),
-    detail::action(Handler::attack, screen::Button::attack, items::attack_dialog, "zaútočit"_k),
-    detail::function_key(Handler::hint, screen::Button::hint, route::hint_screen, AfterDialog::at_log_end),
-    detail::function_key(Handler::save, screen::Button::save, route::save_dialog, AfterDialog::stay),
-    detail::function_key(Handler::load, screen::Button::load, route::load_dialog, AfterDialog::at_log_end),
-    detail::function_key(Handler::print, screen::Button::print, route::print_dialog, AfterDialog::stay),
-    detail::function_key(Handler::quit, screen::Button::quit, route::quit_dialog, AfterDialog::style_kept),
-}};
+inline constexpr auto kHandlers = std::to_array<HandlerRow>({
+    row::move(Handler::north, Button::north, {0, -1}, "na sever"_k),
+    row::move(Handler::north_stay, Button::north, {}, "na sever"_k),
+    row::move(Handler::south, Button::south, {0, 1}, "na jih"_k),
+    row::move(Handler::west, Button::west, {-1, 0}, "na západ"_k),
+    row::move(Handler::east, Button::east, {1, 0}, "na východ"_k),
+    row::move(Handler::east_stay, Button::east, {}, "na východ"_k),
+    row::move(Handler::up, Button::up, {0, 0, 1}, "nahoru"_k),
+    row::move(Handler::down, Button::down, {0, 0, 0}, "dolů"_k),
+    row::action(Handler::drop, Button::drop, items::drop_dialog, "položit"_k),
+    row::action(Handler::take, Button::take, items::take_dialog, "vzít"_k),
+    row::action(Handler::examine, Button::examine, items::examine_dialog, "prozkoumat"_k),
+    row::action(Handler::use, Button::use, items::use_dialog, "použít"_k),
+    row::action(Handler::attack, Button::attack, items::attack_dialog, "zaútočit"_k),
+    row::function_key(Handler::hint, Button::hint, route::hint_screen, AfterDialog::at_log_end, Trail::told),
+    row::function_key(Handler::save, Button::save, route::save_dialog, AfterDialog::stay, Trail::told),
+    row::function_key(Handler::load, Button::load, route::load_dialog, AfterDialog::at_log_end, Trail::told),
+    row::function_key(Handler::print, Button::print, route::print_dialog, AfterDialog::stay, Trail::kept),
+    row::function_key(Handler::quit, Button::quit, route::quit_dialog, AfterDialog::style_kept, Trail::kept),
+});
 // clang-format on
 
 namespace detail {
@@ -108,6 +114,8 @@ constexpr bool every_button_pressed_and_every_way_told() {
 }
 }  // namespace detail
 static_assert(detail::rows_in_handler_order(), "kHandlers is indexed by Handler");
+static_assert(kHandlers.size() == static_cast<std::size_t>(Handler::count),
+              "one row of kHandlers per Handler");
 static_assert(detail::every_button_pressed_and_every_way_told());
 
 constexpr const HandlerRow& handler_row(Handler h) { return kHandlers[static_cast<std::size_t>(h)]; }

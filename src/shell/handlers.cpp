@@ -91,8 +91,7 @@ void function_key(game::Game& game, Handler h, const screen::ButtonLayout& b) {
     const route::LoggedPosition last = row.function_dialog(game, colour);
     if (game.machine.ended()) return;
     // The trail the dialog leaves in the panel, after a hint, a save or a load.
-    if (game.machine.speaking() && (h == Handler::hint || h == Handler::save || h == Handler::load))
-        game.machine.speech_note(route::trail_summary(game));
+    if (game.machine.speaking() && row.says_trail) game.machine.speech_note(route::trail_summary(game));
     if (row.after == AfterDialog::at_log_end) {
         // The player stands on the last logged position; loads are checked, so it is a place.
         game.state.position =

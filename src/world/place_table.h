@@ -14,14 +14,16 @@
 
 namespace world {
 
+// The handlers the places' lists run, each one row of the shell's handler table; `count` only tells how
+// many there are.
 // clang-format off
 enum class Handler : std::uint8_t {
     north, north_stay, south, west, east, east_stay, up, down,
     drop, take, examine, use, attack,
     hint, save, load, print, quit,
+    count
 };
 // clang-format on
-inline constexpr std::size_t kHandlerCount = 18;
 
 // The condition under which a place's marked handlers run.
 enum class Gate : std::uint8_t {

@@ -1,15 +1,22 @@
-// The buttons as a player meets them: each handler's button is drawn where the layout puts it, a click
-// one pixel inside acts and a click on its border does not.
+// The buttons as a player meets them: each handler's button (every row of the handler table) is drawn
+// where the layout puts it, a click one pixel inside acts and a click on its border does not.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cctype>
+#include <iterator>
 #include <optional>
 #include <ostream>
 #include <string>
+#include <vector>
 
 #include "harness.h"
+#include "items/inventory.h"
 #include "route/move_log.h"
 #include "screen/layout.h"
+#include "shell/handler_table.h"
 #include "shell/handlers.h"
+#include "world/place_table.h"
 
 using harness::Sandbox;
 using world::Handler;
@@ -21,34 +28,72 @@ struct Cell {
 };
 
 struct ButtonCase {
-    const char* name;
+    std::string name;
     Handler handler;
     Cell place;                 // a place where the handler runs
     std::optional<Cell> moved;  // where a move takes the player; none for actions and function keys
 };
 
-// clang-format off
-constexpr ButtonCase kCases[] = {
-    {"north", Handler::north, {16, 5, 1}, Cell{16, 4, 1}},
-    {"north_stay", Handler::north_stay, {10, 4, 1}, Cell{10, 4, 1}},
-    {"south", Handler::south, {16, 5, 1}, Cell{16, 6, 1}},
-    {"west", Handler::west, {17, 6, 1}, Cell{16, 6, 1}},
-    {"east", Handler::east, {17, 6, 1}, Cell{18, 6, 1}},
-    {"east_stay", Handler::east_stay, {23, 6, 1}, Cell{23, 6, 1}},
-    {"up", Handler::up, {22, 10, 0}, Cell{22, 10, 1}},
-    {"down", Handler::down, {22, 10, 1}, Cell{22, 10, 0}},
-    {"drop", Handler::drop, {16, 5, 1}, std::nullopt},
-    {"take", Handler::take, {16, 5, 1}, std::nullopt},
-    {"examine", Handler::examine, {16, 5, 1}, std::nullopt},
-    {"use", Handler::use, {16, 5, 1}, std::nullopt},
-    {"attack", Handler::attack, {16, 5, 1}, std::nullopt},
-    {"hint", Handler::hint, {16, 5, 1}, std::nullopt},
-    {"save", Handler::save, {16, 5, 1}, std::nullopt},
-    {"load", Handler::load, {16, 5, 1}, std::nullopt},
-    {"print", Handler::print, {16, 5, 1}, std::nullopt},
-    {"quit", Handler::quit, {16, 5, 1}, std::nullopt},
+// What each move does to the position, by the game's rules: a step on the grid, the level it leads to
+// (-1: the same), or no step at all for the stay variants of a looping place.
+struct MoveRule {
+    Handler handler;
+    int dx, dy, z;
 };
-// clang-format on
+constexpr MoveRule kMoveRules[] = {
+    {Handler::north, 0, -1, -1}, {Handler::north_stay, 0, 0, -1}, {Handler::south, 0, 1, -1},
+    {Handler::west, -1, 0, -1},  {Handler::east, 1, 0, -1},       {Handler::east_stay, 0, 0, -1},
+    {Handler::up, 0, 0, 1},      {Handler::down, 0, 0, 0},
+};
+
+// The handler's run at the first place whose lists run it at the start of a game, where no other live
+// handler presses its button.
+std::optional<Cell> place_running(Handler h) {
+    game::ItemState items;
+    items::place_starting_items(items);
+    const game::WorldState world;
+    const screen::ButtonLayout& button = shell::button_of(h);
+    for (const world::Place& p : world::place_table()) {
+        bool runs = false, shared = false;
+        for (const auto* list : {&p.arrow_list, &p.letter_list})
+            for (const world::ListEntry& e : *list) {
+                if (!world::entry_active(p, e, world, items)) continue;
+                if (e.handler == h) runs = true;
+                else if (&shell::button_of(e.handler) == &button) shared = true;
+            }
+        if (runs && !shared) return Cell{p.x, p.y, p.z};
+    }
+    return std::nullopt;
+}
+
+// Every row of the handler table, so that a button added to it is walked too.
+std::vector<ButtonCase> every_handler() {
+    std::vector<ButtonCase> cases;
+    for (const shell::HandlerRow& row : shell::kHandlers) {
+        // Named by its index and its button's label, or an arrow's caption, in ASCII.
+        ButtonCase c{"handler" + std::to_string(static_cast<int>(row.handler)) + "_", row.handler, {}, {}};
+        const screen::ButtonLayout& b = shell::button_of(row.handler);
+        for (const char ch : b.kind == screen::ButtonKind::arrow_key ? b.caption1.text : b.label)
+            if (std::isalnum(static_cast<unsigned char>(ch))) c.name += ch;
+        const std::optional<Cell> at = place_running(row.handler);
+        if (!at) {
+            ADD_FAILURE() << c.name << ": no place runs it";
+            continue;
+        }
+        c.place = *at;
+        if (row.kind == shell::HandlerKind::move) {
+            const auto* rule = std::find_if(std::begin(kMoveRules), std::end(kMoveRules),
+                                            [&](const MoveRule& m) { return m.handler == row.handler; });
+            if (rule == std::end(kMoveRules)) {
+                ADD_FAILURE() << c.name << ": a move without its rule in kMoveRules";
+                continue;
+            }
+            c.moved = Cell{at->x + rule->dx, at->y + rule->dy, rule->z < 0 ? at->z : rule->z};
+        }
+        cases.push_back(c);
+    }
+    return cases;
+}
 
 void PrintTo(const ButtonCase& c, std::ostream* os) { *os << c.name; }
 
@@ -101,9 +146,7 @@ TEST_P(ButtonLayout, DrawnWhereItIsClickedAndActsOnlyStrictlyInside) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(EveryHandler, ButtonLayout, ::testing::ValuesIn(kCases),
-                         [](const ::testing::TestParamInfo<ButtonCase>& info) {
-                             return std::string(info.param.name);
-                         });
+INSTANTIATE_TEST_SUITE_P(EveryHandler, ButtonLayout, ::testing::ValuesIn(every_handler()),
+                         [](const ::testing::TestParamInfo<ButtonCase>& info) { return info.param.name; });
 
 }  // namespace
