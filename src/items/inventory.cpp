@@ -32,6 +32,21 @@ void draw_row(game::Game& game, const ItemInfo& i) {
                                 row_text(platform::tr(i.label), kListFrames).view());
 }
 
+// The money line in English: the same indent, the sign before the dollar, thousands grouped
+// ("         $1,000,000").
+std::string english_money(std::int32_t money) {
+    const std::int64_t amount = money;
+    const std::string digits = std::to_string(amount < 0 ? -amount : amount);
+    std::string out(kMoneyPrefix.substr(0, kMoneyPrefix.size() - 2));
+    if (amount < 0) out += '-';
+    out += '$';
+    for (std::size_t i = 0; i < digits.size(); ++i) {
+        if (i > 0 && (digits.size() - i) % 3 == 0) out += ',';
+        out += digits[i];
+    }
+    return out;
+}
+
 // The money line, written into a fixed buffer: the prefix and the amount in decimal, no padding.
 void draw_money_line(game::Game& game) {
     char text[kMoneyPrefix.size() + 12];
@@ -49,6 +64,10 @@ void draw_money_line(game::Game& game) {
         amount /= 10;
     } while (amount != 0);
     while (d > 0) text[n++] = digits[--d];
+    if (platform::language() != platform::kCzech) {
+        game.graphics().out_text_xy(screen::kInventoryTextX, 324, english_money(game.state.world.money));
+        return;
+    }
     game.graphics().out_text_xy(screen::kInventoryTextX, 324, {text, n});
 }
 

@@ -5,6 +5,7 @@
 
 #include <algorithm>
 #include <cstdio>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -68,7 +69,10 @@ struct Holder {
 std::vector<Holder> holders() {
     std::vector<Holder> out;
     auto inner = [](const screen::Rect& r) { return Box{r.x1 + 4, r.y1 + 4, r.x2 - 4, r.y2 - 4}; };
-    out.push_back({inner(screen::kDatePanel), 590});  // the weekday and the date are centred at 590
+    // The weekday and the date are centred at 590 on a panel so narrow that its rounded rim's flat
+    // sides, 10 pixels beyond the rectangle's, hold them: its white runs 6 pixels past each side.
+    const screen::Rect& d = screen::kDatePanel;
+    out.push_back({{d.x1 - 6, d.y1 + 4, d.x2 + 6, d.y2 - 4}, screen::kDateTextX});
     out.push_back({inner(screen::kPositionBox), screen::kPositionBox.centre_x()});
     out.push_back({inner(screen::kInventoryPanel), screen::kInventoryTextX});
     out.push_back({inner(screen::kDialogPanel), screen::kDialogTextX});
@@ -407,4 +411,33 @@ TEST(Language, TheSpeechKeysSpeakTheLanguage) {
               "attack, key T; use, key O. Function keys: F1 More info; F2 Save position; F3 Load position; "
               "F4 Print position; F10 Quit the program.\""));
     EXPECT_TRUE(r.has("say \"You carry: Brute force and Money. You have 1000000 dollars.\""));
+}
+
+// The text screens (the intro, a stop with Q, an adapter refused, no driver) fit the console's 79
+// columns in every language, so no line wraps.
+TEST(Language, EveryLineOfTheTextScreensFitsSeventyNineColumns) {
+    struct Run {
+        std::string script, adapter;
+    };
+    for (const char* lang : {"cs", "en"})
+        for (const char* program : {KORVEL_BIN, CITYMAP_BIN})
+            for (const Run& run : {Run{"key q\n", "vga"}, Run{"key Enter\n", "cga"},
+                                   Run{"key Enter\n", "mcga"}, Run{"key Enter\n", "none"}}) {
+                Sandbox box;
+                const harness::Run r =
+                    box.run(program, run.script, {std::string("--lang=") + lang, "--adapter=" + run.adapter});
+                ASSERT_EQ(r.exit_code, 1) << lang << " " << run.adapter;
+                std::istringstream out(r.out);
+                for (std::string line; std::getline(out, line);) {
+                    std::size_t columns = 0;
+                    for (std::size_t i = 0; i < line.size(); ++columns) platform::utf8_next(line, i);
+                    EXPECT_LE(columns, 79u) << lang << " " << run.adapter << ": " << line;
+                }
+                if (lang == std::string("en") && run.adapter == "vga") {
+                    EXPECT_NE(r.out.find("\nThis program runs only on computers with a VGA card and a colour "
+                                         "VGA monitor!\n"),
+                              std::string::npos)
+                        << r.out;
+                }
+            }
 }

@@ -80,6 +80,29 @@ TEST_F(InventoryPanel, MoneyLineFollowsTheCashRowOnlyWhileCashIsCarried) {
     }
 }
 
+// In English the money reads as English writes it: the dollar first, thousands grouped.
+TEST_F(InventoryPanel, TheEnglishMoneyLineGroupsThousandsAfterTheDollar) {
+    struct Case {
+        std::int32_t money;
+        const char* line;
+    } cases[] = {{0, "         $0"},
+                 {101, "         $101"},
+                 {1000, "         $1,000"},
+                 {999999, "         $999,999"},
+                 {1000101, "         $1,000,101"},
+                 {-5, "         -$5"},
+                 {-2147483647 - 1, "         -$2,147,483,648"}};
+    platform::set_language("en");
+    for (const Case& c : cases) {
+        start("");
+        it().set_carried(Item::cash, true);
+        world().money = c.money;
+        run([](game::Game& g) { items::draw_inventory_panel(g); });
+        EXPECT_TRUE(has(text_line(567, 324, 2, 4, 15, c.line))) << c.money;
+    }
+    platform::set_language("cs");
+}
+
 TEST_F(InventoryPanel, ItemsHerePanelHasNoMoneyLineAndNeverRow259) {
     start("", {16, 5, 1});
     it().set_carried(Item::cash, true);
@@ -164,7 +187,7 @@ TEST_F(ItemsHereListing, ATranslationFlowsWithoutOverlapAndEndsWithAFullStop) {
             if (boxes.size() == (everything ? 10u : 1u)) last = word;  // the heading comes after the words
         }
         EXPECT_EQ(boxes.size(), everything ? 11u : 2u);
-        EXPECT_EQ(last, everything ? "matches." : "tin can.");
+        EXPECT_EQ(last, everything ? "the matches." : "the tin can.");
     }
     platform::set_language("cs");
 }

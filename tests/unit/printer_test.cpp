@@ -7,6 +7,7 @@
 #include <fstream>
 
 #include "platform/kamenicky.h"
+#include "platform/language.h"
 #include "platform/printing/paper.h"
 #include "platform/printing/paper_size.h"
 #include "platform/printing/printer.h"
@@ -113,4 +114,28 @@ TEST(LocalePaper, LetterInTheAmericasAndThePhilippinesElseA4) {
           Case{"en_GB.UTF-8", "A4"}, Case{"cs_CZ.UTF-8", "A4"}, Case{"es_ES", "A4"}, Case{"en_USA", "A4"},
           Case{"C.UTF-8", "A4"}, Case{"POSIX", "A4"}, Case{"", "A4"}})
         EXPECT_STREQ(platform::paper_of_locale_name(c.locale).name, c.paper) << c.locale;
+}
+
+// A window run without a printer device saves each printout in the current folder, named in the
+// game's language: trasa-YYYYMMDD-HHMMSS.pdf, or route-... in English.
+TEST(ParallelDevice, APrintoutWithoutADeviceIsNamedInTheGamesLanguage) {
+    if (!platform::pdf_renderer_available()) GTEST_SKIP() << "no PDF renderer";
+    const fs::path dir = fs::temp_directory_path() / ("korvel-name-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const fs::path before = fs::current_path();
+    fs::current_path(dir);
+    for (const char* lang : {"cs", "en"}) {
+        ASSERT_TRUE(platform::set_language(lang));
+        auto printer = platform::Printer::window_default((dir / "lp0").string());
+        ASSERT_EQ(printer->open(), 0);
+        EXPECT_EQ(printer->write("Korvel\r\n"), 0);
+        EXPECT_EQ(printer->close(), 0);
+        const std::string name = fs::path(printer->target()).filename().string();
+        const std::string stem = lang == std::string("cs") ? "trasa-" : "route-";
+        EXPECT_EQ(name.rfind(stem, 0), 0u) << name;
+        EXPECT_EQ(name.size(), stem.size() + 15 + 4) << name;  // YYYYMMDD-HHMMSS.pdf
+    }
+    platform::set_language("cs");
+    fs::current_path(before);
+    fs::remove_all(dir);
 }

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "platform/language.h"
 #include "platform/printing/paper.h"
 #include "platform/printing/printout_pdf.h"
 #include "platform/shown_path.h"
@@ -59,13 +60,15 @@ bool on_path(const std::string& program) {
     return false;
 }
 
-// trasa-YYYYMMDD-HHMMSS.pdf, local time.
+// trasa-YYYYMMDD-HHMMSS.pdf, local time; route-... when the game speaks a translation, so the name
+// is a word its player reads.
 std::string route_file_name(int attempt) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
     char name[64];
-    std::strftime(name, sizeof name, "trasa-%Y%m%d-%H%M%S", &local);
+    std::strftime(name, sizeof name, language() == kCzech ? "trasa-%Y%m%d-%H%M%S" : "route-%Y%m%d-%H%M%S",
+                  &local);
     if (attempt > 0) {
         const std::size_t n = std::strlen(name);
         std::snprintf(name + n, sizeof name - n, "-%d", attempt + 1);

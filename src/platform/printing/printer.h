@@ -29,7 +29,7 @@ public:
     // "PATH", "|COMMAND", "pdf:FILE" or "lp"; empty means no printer.
     explicit Printer(std::string target);
     // A window run's printer: the parallel device when it is there and writable, otherwise a PDF
-    // trasa-YYYYMMDD-HHMMSS.pdf in the current folder for each printout.
+    // trasa-YYYYMMDD-HHMMSS.pdf (route-... in a translation) in the current folder for each printout.
     static std::unique_ptr<Printer> window_default(std::string device = kDevice) {
         auto p = std::unique_ptr<Printer>(new Printer("", Kind::automatic));
         p->device_ = std::move(device);
