@@ -32,6 +32,7 @@ struct ButtonCase {
     Handler handler;
     Cell place;                 // a place where the handler runs
     std::optional<Cell> moved;  // where a move takes the player; none for actions and function keys
+    std::string missing;        // what the test lacks to walk this handler
 };
 
 // What each move does to the position, by the game's rules: a step on the grid, the level it leads to
@@ -71,24 +72,20 @@ std::vector<ButtonCase> every_handler() {
     std::vector<ButtonCase> cases;
     for (const shell::HandlerRow& row : shell::kHandlers) {
         // Named by its index and its button's label, or an arrow's caption, in ASCII.
-        ButtonCase c{"handler" + std::to_string(static_cast<int>(row.handler)) + "_", row.handler, {}, {}};
+        ButtonCase c{
+            "handler" + std::to_string(static_cast<int>(row.handler)) + "_", row.handler, {}, {}, {}};
         const screen::ButtonLayout& b = shell::button_of(row.handler);
         for (const char ch : b.kind == screen::ButtonKind::arrow_key ? b.caption1.text : b.label)
             if (std::isalnum(static_cast<unsigned char>(ch))) c.name += ch;
         const std::optional<Cell> at = place_running(row.handler);
-        if (!at) {
-            ADD_FAILURE() << c.name << ": no place runs it";
-            continue;
-        }
-        c.place = *at;
+        if (!at) c.missing = "no place runs it";
+        else c.place = *at;
         if (row.kind == shell::HandlerKind::move) {
             const auto* rule = std::find_if(std::begin(kMoveRules), std::end(kMoveRules),
                                             [&](const MoveRule& m) { return m.handler == row.handler; });
-            if (rule == std::end(kMoveRules)) {
-                ADD_FAILURE() << c.name << ": a move without its rule in kMoveRules";
-                continue;
-            }
-            c.moved = Cell{at->x + rule->dx, at->y + rule->dy, rule->z < 0 ? at->z : rule->z};
+            if (rule == std::end(kMoveRules)) c.missing = "a move without its rule in kMoveRules";
+            else
+                c.moved = Cell{c.place.x + rule->dx, c.place.y + rule->dy, rule->z < 0 ? c.place.z : rule->z};
         }
         cases.push_back(c);
     }
@@ -114,6 +111,7 @@ class ButtonLayout : public ::testing::TestWithParam<ButtonCase> {};
 // and then one pixel inside. Each click is shot while a pressed button would still show pressed.
 TEST_P(ButtonLayout, DrawnWhereItIsClickedAndActsOnlyStrictlyInside) {
     const ButtonCase& c = GetParam();
+    ASSERT_EQ(c.missing, "");
     const screen::Rect r = shell::button_of(c.handler).rect;
     const struct {
         int x, y;
