@@ -260,7 +260,7 @@ TEST(PrinterTargets, ATargetThatTakesNothingIsNotReadyAndIsLeftBehindStopped) {
         bool ready;
     };
     const Case cases[] = {
-        {"a command that reads the printout", "|cat >>piped.prn", true},
+        {"a command that reads the printout", "|echo run >>runs; cat >>piped.prn", true},
         {"a named pipe without a reader", "fifo", false},
         {"a command that never ends", "|echo $$ >command.pid; exec sleep 1000", false},
         {"a PDF in a missing folder", "pdf:nodir/out.pdf", false},
@@ -280,6 +280,8 @@ TEST(PrinterTargets, ATargetThatTakesNothingIsNotReadyAndIsLeftBehindStopped) {
                       "\r\n\r\n\x1bx0Pozice ze hry \x1bx1Korvel\x1bx0 - vypis stisknutych "
                       "pohybovych klaves\r\n" +
                           std::string(63, '-') + "\r\n jih, konec.\r\n");
+            // Run once, for the printout: the printer test before it sends nothing to a command.
+            EXPECT_EQ(r.file("runs"), "run\n");
         } else {
             EXPECT_EQ(r.find("\"připravena.\"", refusal), refusal + 1) << c.what;
         }

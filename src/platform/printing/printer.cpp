@@ -138,11 +138,7 @@ int Printer::open() {
         err = open_descriptor(device_.c_str(), 0, true);
         break;
     case Kind::file: err = open_descriptor(path_.c_str(), O_APPEND | O_CREAT, false); break;
-    case Kind::command: {
-        const char* argv[] = {"sh", "-c", target_.c_str(), nullptr};
-        err = spawn("/bin/sh", argv);
-        break;
-    }
+    case Kind::command: break;  // started by the first byte that puts something on paper
     case Kind::pdf:
         if (!pdf_renderer_available()) return ENOTSUP;
         if (kind_ == Kind::automatic) {
@@ -253,6 +249,15 @@ int Printer::write(std::string_view bytes) {
     if (active_ == Kind::pdf || active_ == Kind::spooler) {
         job_ += bytes;
         return 0;
+    }
+    if (active_ == Kind::command && fd_ < 0) {
+        // The printer test's empty line alone starts no job (a blank sheet from a print queue): it
+        // waits, as paper fed, for the first printout, which it opens.
+        job_ += bytes;
+        if (!printed_) return 0;
+        const char* argv[] = {"sh", "-c", target_.c_str(), nullptr};
+        if (const int err = spawn("/bin/sh", argv)) return err;
+        return write_all(fd_, std::exchange(job_, {}));
     }
     return write_all(fd_, bytes);
 }
