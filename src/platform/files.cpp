@@ -225,6 +225,16 @@ int rename_file(const std::string& from, const std::string& to) {
     return std::rename(from.c_str(), to.c_str()) == 0 ? 0 : last_error();
 }
 
+int rename_to_new_name(const std::string& from, const std::string& to) {
+    errno = 0;
+    if (::link(from.c_str(), to.c_str()) == 0) return ::unlink(from.c_str()) == 0 ? 0 : last_error();
+    const int err = last_error();
+    if (err == EEXIST) return err;
+    // A file system without hard links: the name is looked at first.
+    if (::access(to.c_str(), F_OK) == 0) return EEXIST;
+    return rename_file(from, to);
+}
+
 int sync_directory_of(const std::string& name) {
 #ifdef __EMSCRIPTEN__
     (void)name;
@@ -255,6 +265,25 @@ std::string only_match_ignoring_case(const std::string& name) {
     }
     ::closedir(d);
     return matches == 1 ? found : std::string();
+}
+
+int put_in_place(const std::string& temp, const std::string& name, bool replace) {
+    int err = 0;
+    errno = 0;
+    if (const int fd = ::open(temp.c_str(), O_RDONLY | O_CLOEXEC); fd >= 0) {
+#ifndef __EMSCRIPTEN__
+        if (::fsync(fd) != 0) err = last_error();
+#endif
+        ::close(fd);
+    } else {
+        err = last_error();
+    }
+    if (!err) err = replace ? rename_file(temp, name) : rename_to_new_name(temp, name);
+    if (err) {
+        if (err != EEXIST) (void)remove_file(temp);
+        return err;
+    }
+    return sync_directory_of(name);
 }
 
 }  // namespace platform

@@ -71,6 +71,14 @@ private:
 
 int remove_file(const std::string& name);
 int rename_file(const std::string& from, const std::string& to);
+// Gives the file `from` the name `to` only when no file has it (EEXIST otherwise): a finished file put
+// where it is looked for in one step, never over another.
+int rename_to_new_name(const std::string& from, const std::string& to);
+// A finished file written at a temporary name beside `name` put in its place: on the disk, then
+// renamed over `name` (replace) or to it only when no file has it, and the folder's entry on the disk.
+// The temporary is removed when that fails, but for a name already taken (EEXIST), where the caller
+// may try another.
+int put_in_place(const std::string& temp, const std::string& name, bool replace);
 // Puts the entries of the directory that holds `name` on the disk (after a rename into it).
 int sync_directory_of(const std::string& name);
 // The one entry of the directory of `name` whose name equals it when letter case is ignored (ASCII and

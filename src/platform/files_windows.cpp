@@ -212,6 +212,21 @@ int rename_file(const std::string& from, const std::string& to) {
     return errno_of_windows_error(GetLastError());
 }
 
+int rename_to_new_name(const std::string& from, const std::string& to) {
+    const std::wstring wide_from = wide_of(from), wide_to = wide_of(to);
+    if (wide_from.empty() || wide_to.empty()) return EINVAL;
+    if (MoveFileExW(wide_from.c_str(), wide_to.c_str(), MOVEFILE_WRITE_THROUGH)) return 0;
+    return GetLastError() == ERROR_ALREADY_EXISTS || GetLastError() == ERROR_FILE_EXISTS
+               ? EEXIST
+               : errno_of_windows_error(GetLastError());
+}
+
+int put_in_place(const std::string& temp, const std::string& name, bool replace) {
+    const int err = replace ? rename_file(temp, name) : rename_to_new_name(temp, name);
+    if (err && err != EEXIST) (void)remove_file(temp);
+    return err;
+}
+
 int sync_directory_of(const std::string&) {
     return 0;  // a folder's entries have no flush of their own: the rename above writes through
 }

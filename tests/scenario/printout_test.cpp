@@ -216,6 +216,20 @@ TEST(PrintoutPage, APdfPageGivesTheRouteBackInTwoFacesAndRunsOnToASecondSheet) {
     }
 }
 
+TEST(PrintoutPage, APdfIsPutInPlaceWholeNeverRewrittenWhereItLies) {
+    // A second name for the earlier file shows whether its bytes were ever touched: a printout killed
+    // while it wrote in place left an empty or torn file.
+    Sandbox box;
+    box.write("out.pdf", "the earlier printout");
+    ASSERT_EQ(::link((box.dir() / "out.pdf").c_str(), (box.dir() / "kept.pdf").c_str()), 0);
+    const auto r = box.run(KORVEL_BIN, kIntro + "key Down\n" + kPrint, {"/B", "--printer=pdf:out.pdf"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    EXPECT_EQ(r.file("out.pdf").rfind("%PDF-", 0), 0U);
+    EXPECT_EQ(r.file("kept.pdf"), "the earlier printout");
+    for (const auto& e : fs::directory_iterator(box.dir()))
+        EXPECT_NE(e.path().extension(), ".tmp") << "left behind: " << e.path().filename();
+}
+
 TEST(PrintoutPage, LpGetsThePageOnItsInputAndAMissingOrFailingLpIsNotReady) {
     if (!have_poppler()) GTEST_SKIP() << "poppler-utils missing";
     struct Case {

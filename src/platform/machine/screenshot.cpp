@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/files.h"
 #include "platform/machine/screen_image.h"
 #include "platform/paths.h"
 #include "platform/shown_path.h"
@@ -32,26 +33,24 @@ std::string screenshot_name(const WallClock& now, bool (*taken)(const std::strin
 }
 
 std::string save_screenshot(Machine& m, const WallClock& now) {
-    // The name is claimed with an exclusive create, so two shots in one second never share a file.
-    std::string name;
-    int error = 0;
-    for (int tries = 0; tries < 1000; ++tries) {
-        name = screenshot_name(now, exists);
-        const int fd = open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL, 0644);
-        if (fd >= 0) {
-            close(fd);
-            error = 0;
-            break;
-        }
-        error = errno;
-        if (error != EEXIST) break;
-    }
+    // Made at a temporary name and then given its own, never another file's: no shot is ever seen half
+    // written (a crash leaves a temporary that the next game's start removes), and two shots in one
+    // second never share a file.
     ScreenImage image;
     compose_screen(m, image);
-    if (error != 0 || !write_png(name, image)) {
-        std::fprintf(stderr, "cannot save the screenshot %s: %s\n", name.c_str(),
-                     std::strerror(error ? error : errno));
-        if (error == 0) unlink(name.c_str());
+    std::string name = screenshot_name(now, exists), temp;
+    OutputFile claim;
+    int error = claim.create_temporary_beside(name, temp);
+    claim.close();
+    if (!error && !write_png(temp, image)) error = errno ? errno : EIO;
+    if (error && !temp.empty()) (void)remove_file(temp);
+    for (int tries = 0; !error && tries < 1000; ++tries) {
+        name = screenshot_name(now, exists);
+        if ((error = put_in_place(temp, name, false)) != EEXIST) break;
+    }
+    if (error) {
+        if (error == EEXIST) (void)remove_file(temp);
+        std::fprintf(stderr, "cannot save the screenshot %s: %s\n", name.c_str(), std::strerror(error));
         return {};
     }
     const std::string where = absolute_path(name);

@@ -19,6 +19,7 @@
 #include <filesystem>
 #include <utility>
 
+#include "platform/files.h"
 #include "platform/language.h"
 #include "platform/printing/paper.h"
 #include "platform/printing/printout_pdf.h"
@@ -143,9 +144,13 @@ int Printer::open() {
         if (!pdf_renderer_available()) return ENOTSUP;
         if (kind_ == Kind::automatic) {
             if (::access(".", W_OK) != 0) return errno;
-        } else {
-            if ((err = open_descriptor(path_.c_str(), O_CREAT, false))) return err;
+        } else if (::access(path_.c_str(), F_OK) == 0) {
+            if ((err = open_descriptor(path_.c_str(), 0, false))) return err;
             err = close_descriptor();
+        } else {
+            // Nothing is made before the page: a game killed in between leaves no empty file.
+            const std::string folder = std::filesystem::path(path_).parent_path().string();
+            if (::access(folder.empty() ? "." : folder.c_str(), W_OK | X_OK) != 0) return errno;
         }
         break;
     case Kind::spooler:
@@ -353,30 +358,42 @@ int Printer::deliver_page() {
 }
 
 int Printer::save_pdf(const std::string& pdf) {
-    int err = 0;
-    if (kind_ == Kind::automatic) {
-        // A fresh name for every printout; one already there is never overwritten.
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            path_ = route_file_name(attempt);
-            if ((err = open_descriptor(path_.c_str(), O_CREAT | O_EXCL, false)) != EEXIST) break;
-        }
-        target_ = path_;
-    } else {
-        err = open_descriptor(path_.c_str(), O_CREAT | O_TRUNC, false);
-    }
-    if (err) return err;
+    const bool automatic = kind_ == Kind::automatic;
     struct stat st {};
-    const bool regular = ::fstat(fd_, &st) == 0 && S_ISREG(st.st_mode);
-    err = write_all(fd_, pdf);
-    const int closed = close_descriptor();
-    if (!err) err = closed;
-    if (err && regular) ::unlink(path_.c_str());  // a torn page is no printout: none of it stays
-    if (!err && kind_ == Kind::automatic) {
-        std::error_code ec;
-        const std::filesystem::path full = std::filesystem::absolute(path_, ec);
-        announce(ec ? path_ : full.string());
+    if (!automatic && ::lstat(path_.c_str(), &st) == 0 && !S_ISREG(st.st_mode)) {
+        // A device (or a link) named as the target takes the page where it is.
+        int err = open_descriptor(path_.c_str(), O_CREAT | O_TRUNC, false);
+        if (err) return err;
+        err = write_all(fd_, pdf);
+        const int closed = close_descriptor();
+        return err ? err : closed;
     }
-    return err;
+    // Written whole at a temporary name beside its own and then renamed there, as a save is: a
+    // printout killed or failing part way leaves an earlier file as it was, never a torn or empty one
+    // (only a temporary, which the next game's start removes).
+    OutputFile out;
+    std::string temp;
+    int err = out.create_temporary_beside(automatic ? route_file_name(0) : path_, temp);
+    if (!err) err = out.write(pdf);
+    const int closed = out.close();
+    if (!err) err = closed;
+    if (err) {
+        if (!temp.empty()) (void)remove_file(temp);
+        return err;
+    }
+    if (!automatic) return put_in_place(temp, path_, true);
+    // A fresh name for every printout; one already there is never overwritten.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path_ = route_file_name(attempt);
+        if ((err = put_in_place(temp, path_, false)) != EEXIST) break;
+    }
+    if (err == EEXIST) (void)remove_file(temp);
+    target_ = path_;
+    if (err) return err;
+    std::error_code ec;
+    const std::filesystem::path full = std::filesystem::absolute(path_, ec);
+    announce(ec ? path_ : full.string());
+    return 0;
 }
 
 void Printer::announce(const std::string& where) {
