@@ -12,8 +12,11 @@ cd "$root" || exit 1
 if [ ! -f "$build/CMakeCache.txt" ]; then
     cmake -S . -B "$build" -DCMAKE_BUILD_TYPE=RelWithDebInfo -DKORVEL_WEB=OFF >/dev/null || exit 1
 fi
-log=$(mktemp)
-trap 'rm -f "$log"' EXIT
+log=$(mktemp) list=$(mktemp)
+planted=""
+# A fault never outlives the run, even one stopped halfway.
+trap '[ -n "$planted" ] && git checkout -q -- "$planted"; rm -f "$log" "$list"' EXIT
+trap 'exit 130' INT TERM
 
 # name | room | file | sed expression | the tests (a ctest -R regex) that must catch it
 faults() {
@@ -35,18 +38,20 @@ map-square-without-top|citymap|src/citymap/map_drawing.cpp|s/if (cell_kind(x, y 
 LIST
 }
 
+faults >"$list"
 printf '%-26s %-17s %s\n' fault room result
-faults | while IFS='|' read -r name room file expr regex; do
+while IFS='|' read -r name room file expr regex; do
     if [ $# -gt 0 ]; then
         case " $* " in *" $name "*) ;; *) continue ;; esac
     fi
     git diff --quiet -- "$file" || { echo "$file has changes of its own: not touched"; exit 1; }
+    planted=$file
     sed -i -e "$expr" "$file"
     if git diff --quiet -- "$file"; then
         result="not planted (the text is gone from $file)"
-    elif ! cmake --build "$build" -j4 >"$log" 2>&1; then
+    elif ! cmake --build "$build" -j4 >"$log" 2>&1 </dev/null; then
         result="does not build"
-    elif (cd "$build" && ctest -R "$regex" -j4 --timeout 180 --no-tests=error >"$log" 2>&1); then
+    elif (cd "$build" && ctest -R "$regex" -j4 --timeout 180 --no-tests=error >"$log" 2>&1 </dev/null); then
         result="MISSED ($(sed -n 's/.*tests passed, //p' "$log"))"
     elif grep -q "No tests were found" "$log"; then
         result="no test matches $regex"
@@ -56,7 +61,8 @@ faults | while IFS='|' read -r name room file expr regex; do
         result="caught: $failed failed, $first"
     fi
     git checkout -q -- "$file"
+    planted=""
     printf '%-26s %-17s %s\n' "$name" "$room" "$result"
-done
+done <"$list"
 # The tree as it was, built again.
 cmake --build "$build" -j4 >/dev/null 2>&1

@@ -55,14 +55,13 @@ std::string where(int x, int y, int z) {
     return std::to_string(x) + "," + std::to_string(y) + "," + std::to_string(z);
 }
 
+// A list as the reference's names. A handler the reference does not know is one the game adds beside
+// its own, and is left out.
 std::vector<reference::Entry> names_of(std::span<const world::ListEntry> list) {
     std::vector<reference::Entry> out;
-    for (const world::ListEntry& e : list) {
-        std::string name = "?";
+    for (const world::ListEntry& e : list)
         for (const auto& [n, h] : kHandlerNames)
-            if (h == e.handler) name = n;
-        out.push_back({name, e.gated});
-    }
+            if (h == e.handler) out.push_back({n, e.gated});
     return out;
 }
 
@@ -185,12 +184,12 @@ TEST(ReferenceLayout, PanelsBoxesAndCaptionsStandWhereTheReferenceDrawsThem) {
 }
 
 TEST(ReferenceLayout, EveryButtonHasItsRectangleLabelKeysColoursAndCaptions) {
-    ASSERT_EQ(screen::kButtons.size(), reference::kButtons.size());
-    for (std::size_t i = 0; i < reference::kButtons.size(); ++i) {
-        const reference::ButtonRow& ref = reference::kButtons[i];
+    std::ptrdiff_t drawn_before = -1;
+    for (const reference::ButtonRow& ref : reference::kButtons) {
         SCOPED_TRACE(std::string(ref.name));
         const screen::ButtonLayout& b = screen::button(button_of(ref.name));
-        EXPECT_EQ(&b, &screen::kButtons[i]) << "drawn out of its order";
+        EXPECT_GT(&b - screen::kButtons.data(), drawn_before) << "drawn out of its order";
+        drawn_before = &b - screen::kButtons.data();
         EXPECT_TRUE(same(b.rect, ref.rect))
             << b.rect.x1 << "," << b.rect.y1 << "," << b.rect.x2 << "," << b.rect.y2;
         EXPECT_EQ(platform::kamenicky_to_utf8(b.label), ref.label);
@@ -207,6 +206,36 @@ TEST(ReferenceLayout, EveryButtonHasItsRectangleLabelKeysColoursAndCaptions) {
         expect_caption(b.caption2, ref.caption2, "second caption");
     }
     for (const auto& [stay, walk] : reference::kSharedButtons) EXPECT_EQ(button_of(stay), button_of(walk));
+}
+
+// A button the game adds beside these keeps off every one of them and off the panels, rings included.
+TEST(ReferenceLayout, AnAddedButtonCoversNoneOfTheReferences) {
+    const auto outer = [](const reference::Box& r) {
+        return reference::Box{r.x1 - 13, r.y1 - 3, r.x2 + 13, r.y2 + 3};
+    };
+    const auto overlap = [](const reference::Box& a, const reference::Box& b) {
+        return a.x1 <= b.x2 && b.x1 <= a.x2 && a.y1 <= b.y2 && b.y1 <= a.y2;
+    };
+    std::vector<std::pair<std::string, reference::Box>> taken = {
+        {"dialog panel", outer(reference::kDialogPanel)},
+        {"description area", outer(reference::kDescriptionArea)},
+        {"inventory panel", outer(reference::kInventoryPanel)},
+        {"date panel", outer(reference::kDatePanel)},
+        {"position box",
+         {reference::kPositionBox.x1 - 2, reference::kPositionBox.y1 - 2, reference::kPositionBox.x2 + 2,
+          reference::kPositionBox.y2 + 2}},
+    };
+    for (const reference::ButtonRow& ref : reference::kButtons)
+        taken.push_back({std::string(ref.name), outer(ref.rect)});
+    for (const screen::ButtonLayout& b : screen::kButtons) {
+        const std::string label = platform::kamenicky_to_utf8(b.label);
+        bool known = false;
+        for (const reference::ButtonRow& ref : reference::kButtons) known = known || ref.label == label;
+        if (known) continue;
+        for (const auto& [name, box] : taken)
+            EXPECT_FALSE(overlap(outer({b.rect.x1, b.rect.y1, b.rect.x2, b.rect.y2}), box))
+                << label << " over " << name;
+    }
 }
 
 // The codes the keyboard hands the game, as the machine's key buffer has always held them.
