@@ -340,6 +340,19 @@ TEST(Speech, ASpeechFileThatCannotBeWrittenStopsTheStart) {
     EXPECT_TRUE(r.transcript.empty());
 }
 
+TEST(Speech, ASpeechFileThatFillsTheDiskIsToldOnceAndThePlayGoesOn) {
+#ifndef KORVEL_SPEECH
+    GTEST_SKIP() << "no synthesizer in this build";
+#endif
+    // A full disk under the run: the speech file stops at the first refused write, which is told once.
+    const auto r = harness::korvel(kStart + keys("Down") + keys("Up"), {"--speech-wav=/dev/full", "/B"});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    const std::string line = "cannot write the speech file /dev/full: No space left on device\n";
+    EXPECT_NE(r.err.find(line), std::string::npos) << r.err;
+    EXPECT_EQ(r.err.find(line), r.err.rfind(line)) << "told more than once: " << r.err;
+    EXPECT_TRUE(r.has("say \"16,6,1"));
+}
+
 TEST(Speech, CtrlSilencesAndChangesThePaceAndNeverReachesTheGame) {
     // At the yes/no prompt any key but N means yes: Ctrl must not answer it, with speech or without.
     for (const bool speech : {true, false}) {

@@ -1,6 +1,8 @@
 #include "platform/speech/speech.h"
 
+#include <cerrno>
 #include <cstdio>
+#include <cstring>
 
 #include "platform/files.h"
 #include "platform/language.h"
@@ -100,10 +102,16 @@ void put_wav_header(std::FILE* f, std::uint32_t samples, int rate) {
 
 class SynthVoice final : public Voice {
 public:
-    SynthVoice(bool live, std::FILE* wav, std::string program, const VoiceSettings& settings)
-        : live_(live), wav_(wav), program_(std::move(program)), settings_(settings) {
+    SynthVoice(bool live, std::FILE* wav, std::string program, const VoiceSettings& settings,
+               std::string wav_name)
+        : live_(live),
+          wav_(wav),
+          program_(std::move(program)),
+          wav_name_(std::move(wav_name)),
+          settings_(settings) {
         // Open-ended sizes, as a stream has them; a file gets its own when it is complete.
         if (wav_) put_wav_header(wav_, kOpenEndedSamples, rate_);
+        if (wav_) wav_written();
     }
     ~SynthVoice() override;
 
@@ -126,6 +134,10 @@ private:
     const bool live_;
     std::FILE* const wav_;
     const std::string program_;
+    const std::string wav_name_;
+    bool wav_failed_ = false;  // a write failed: told, and nothing more is written
+    // After a write: false, once told, when the file took it not.
+    bool wav_written();
     const Synthesizer* synth_ = nullptr;
     VoiceSettings settings_;  // pitch and volume set at the start
     int synth_rate_wpm_ = 0;  // the rate the synthesizer has (its thread's)
@@ -205,10 +217,23 @@ SynthVoice::~SynthVoice() {
     }
     if (wav_) {
         // A file gets its sizes; a pipe keeps the open-ended ones it was sent.
-        if (std::fseek(wav_, 0, SEEK_SET) == 0) put_wav_header(wav_, recorded_, rate_);
-        if (std::fclose(wav_) != 0 && ready_)
-            std::fprintf(stderr, "%s: cannot write the speech file\n", program_.c_str());
+        if (!wav_failed_ && std::fflush(wav_) == 0 && std::fseek(wav_, 0, SEEK_SET) == 0)
+            put_wav_header(wav_, recorded_, rate_);
+        if (!wav_failed_) wav_written();
+        const int why = errno;
+        if (std::fclose(wav_) != 0 && !wav_failed_)
+            std::fprintf(stderr, "%s: cannot write the speech file %s: %s\n", program_.c_str(),
+                         wav_name_.c_str(), std::strerror(why ? why : errno));
     }
+}
+
+bool SynthVoice::wav_written() {
+    if (wav_failed_) return false;
+    if (!std::ferror(wav_) && std::fflush(wav_) == 0) return true;
+    wav_failed_ = true;
+    std::fprintf(stderr, "%s: cannot write the speech file %s: %s\n", program_.c_str(), wav_name_.c_str(),
+                 std::strerror(errno));
+    return false;
 }
 
 int SynthVoice::synth_callback(short* wav, int n, espeak_EVENT* events) {
@@ -218,9 +243,10 @@ int SynthVoice::synth_callback(short* wav, int n, espeak_EVENT* events) {
     std::lock_guard lock(v.mutex_);
     if (job->generation != v.generation_) return 1;  // cut: stop synthesizing this text
     if (v.live_) v.playing_.insert(v.playing_.end(), wav, wav + n);
-    if (v.wav_) {
+    if (v.wav_ && !v.wav_failed_) {
         for (int i = 0; i < n; ++i) put_le(v.wav_, static_cast<std::uint16_t>(wav[i]), 2);
         v.recorded_ += static_cast<std::uint32_t>(n);
+        v.wav_written();
     }
     return 0;
 }
@@ -322,15 +348,16 @@ void SynthVoice::mix(std::int16_t* out, int n, int rate) {
 }  // namespace
 
 std::unique_ptr<Voice> Voice::open(bool live, std::FILE* wav, const std::string& program,
-                                   const VoiceSettings& settings) {
-    auto voice = std::make_unique<SynthVoice>(live, wav, program, settings);
+                                   const VoiceSettings& settings, const std::string& wav_name) {
+    auto voice = std::make_unique<SynthVoice>(live, wav, program, settings, wav_name);
     if (!voice->start()) return nullptr;
     return voice;
 }
 
 #else
 
-std::unique_ptr<Voice> Voice::open(bool, std::FILE* wav, const std::string& program, const VoiceSettings&) {
+std::unique_ptr<Voice> Voice::open(bool, std::FILE* wav, const std::string& program, const VoiceSettings&,
+                                   const std::string&) {
     if (wav) std::fclose(wav);
     std::fprintf(stderr, "%s: speech cannot start: this build has no synthesizer; going on silent\n",
                  program.c_str());

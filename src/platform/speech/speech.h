@@ -31,8 +31,10 @@ public:
     // live: synthesis off the caller's thread, heard through mix(); otherwise synchronous, only for the
     // WAV file, opened for writing by the caller and closed by the voice (may be null). Returns null,
     // after one line on standard error, when speech cannot start.
+    // A write to the WAV file that fails (a full disk, a file size limit) is told once on standard error,
+    // naming `wav_name`, and nothing more is written to it.
     static std::unique_ptr<Voice> open(bool live, std::FILE* wav, const std::string& program,
-                                       const VoiceSettings& settings = {});
+                                       const VoiceSettings& settings = {}, const std::string& wav_name = {});
     virtual ~Voice() = default;
 
     // Says a text (UTF-8), cutting off what is being said.

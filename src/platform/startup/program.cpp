@@ -213,7 +213,7 @@ int run_program(int argc, char** argv, const std::string& program, const Program
             }
         }
         if (!voice && (live || o.speech_wav))
-            voice = Voice::open(live, speech_wav.release(), program, settings);
+            voice = Voice::open(live, speech_wav.release(), program, settings, o.speech_wav.value_or(""));
         auto narrator = std::make_unique<Narrator>(machine.transcript(), std::move(voice), o.speech_rate);
         // The audio output opens at the first utterance, not at start: nothing is said before the
         // intro key. Without one, the window's line says the game runs without sound and one more that
