@@ -292,7 +292,11 @@ void Machine::play_sound_file(std::string_view file_name) {
         sound_folder_.empty() ? std::string(file_name) : sound_folder_ + "/" + std::string(file_name);
     if (auto clip = load_sound_file(path)) {
         backend_->play(*clip);
-        while (backend_->sounding() && !ended()) wait_events(10);  // it plays to its end
+        // It plays to its end, or until a key, which stays for the program: a small file can ask for a
+        // minute of silence, and the player is not held for it.
+        const std::size_t keys_before = keys_.size();
+        while (backend_->sounding() && !ended() && keys_.size() <= keys_before) wait_events(10);
+        if (backend_->sounding()) backend_->play(SoundClip{});
     }
 }
 

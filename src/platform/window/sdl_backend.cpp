@@ -261,7 +261,7 @@ void SdlBackend::speaker(int frequency) {
 }
 
 void SdlBackend::play(const SoundClip& clip) {
-    if (!open_audio() || clip.samples.empty() || clip.rate <= 0) return;
+    if (!open_audio() || clip.rate <= 0) return;  // an empty clip stops the one playing
     std::vector<std::int16_t> resampled;
     const double step = static_cast<double>(clip.rate) / audio_rate_;
     // The clip is bounded in time, and so is its form at the device's rate.
