@@ -17,14 +17,25 @@ TEST(BrowserKeys, NamedKeysGoByTheirPhysicalCode) {
         std::string dos;
     };
     for (const Case& c : {
-             Case{{"ArrowUp", "ArrowUp"}, extended(72)}, Case{{"ArrowDown", "ArrowDown"}, extended(80)},
-             Case{{"ArrowLeft", "ArrowLeft"}, extended(75)}, Case{{"ArrowRight", "ArrowRight"}, extended(77)},
-             Case{{"F1", "F1"}, extended(59)}, Case{{"F10", "F10"}, extended(68)},
-             Case{{"F11", "F11"}, extended(133)}, Case{{"F12", "F12"}, extended(134)},
-             Case{{"Delete", "Delete"}, extended(83)}, Case{{"Enter", "Enter"}, "\r"},
-             Case{{"NumpadEnter", "Enter"}, "\r"}, Case{{"Backspace", "Backspace"}, "\b"},
-             Case{{"Escape", "Escape"}, "\x1b"}, Case{{"Tab", "Tab", false, false, false}, "\t"},
+             Case{{"ArrowUp", "ArrowUp"}, extended(72)},
+             Case{{"ArrowDown", "ArrowDown"}, extended(80)},
+             Case{{"ArrowLeft", "ArrowLeft"}, extended(75)},
+             Case{{"ArrowRight", "ArrowRight"}, extended(77)},
+             Case{{"F1", "F1"}, extended(59)},
+             Case{{"F10", "F10"}, extended(68)},
+             Case{{"F11", "F11"}, extended(133)},
+             Case{{"F12", "F12"}, extended(134)},
+             Case{{"Delete", "Delete"}, extended(83)},
+             Case{{"Enter", "Enter"}, "\r"},
+             Case{{"NumpadEnter", "Enter"}, "\r"},
+             Case{{"Backspace", "Backspace"}, "\b"},
+             Case{{"Escape", "Escape"}, "\x1b"},
+             Case{{"Tab", "Tab", false, false, false}, "\t"},
              Case{{"Enter", "Enter", true, false, false}, "\r"},  // a modifier does not hide a named key
+             // What Ctrl and Shift make of a key is the machine's: the key itself comes through.
+             Case{{"ArrowUp", "ArrowUp", true, false, false}, extended(72)},
+             Case{{"F5", "F5", false, false, false, true}, extended(63)},
+             Case{{"ControlLeft", "Control"}, extended(29)},
          }) {
         EXPECT_EQ(dos_keys_for(c.key), c.dos) << c.key.code;
     }

@@ -141,6 +141,46 @@ TEST(MachineInput, KeysBecomeDosCodesAndF12IsTheMachinesWhereItTakesShots) {
     std::filesystem::remove_all(dir);
 }
 
+TEST(MachineInput, OneKeyMapMakesTheCombinationsAndDropsTheRepeatsOfTheOncePerPressKeys) {
+    // What every backend hands the machine (a key with what is held and whether it repeats), and what
+    // the key buffer gets without speech: the DOS scan codes, by number.
+    struct Case {
+        const char* what;
+        InputEvent key;
+        std::vector<int> buffer;
+    };
+    const auto ext = [](int scan, platform::KeyModifiers mods = {}) {
+        return InputEvent::key_of(0, static_cast<std::uint8_t>(scan), mods);
+    };
+    const platform::KeyModifiers shift{true, false, false}, ctrl{false, true, false},
+        repeat{false, false, true};
+    const platform::KeyModifiers shift_ctrl{true, true, false};
+    for (const Case& c : {
+             Case{"Shift+F5 is a key of its own", ext(63, shift), {0, 88}},
+             Case{"F5 alone", ext(63), {0, 63}},
+             Case{"Ctrl+F5 is F5", ext(63, ctrl), {0, 63}},
+             Case{"Shift+Ctrl+F5 is Shift+F5", ext(63, shift_ctrl), {0, 88}},
+             Case{"Ctrl+Up without speech is Up", ext(72, ctrl), {0, 72}},
+             Case{"Ctrl+Down without speech is Down", ext(80, ctrl), {0, 80}},
+             Case{"Shift+Up is Up", ext(72, shift), {0, 72}},
+             Case{"an arrow's repeat walks on", ext(75, repeat), {0, 75}},
+             Case{"Ctrl alone without speech is nothing", ext(29), {}},
+             Case{"Enter with Ctrl is Enter", InputEvent::key_of(13, 0, ctrl), {13}},
+             Case{"a letter's repeat types on", InputEvent::key_of('a', 0, repeat), {'a'}},
+             Case{"F12 where no shot is taken is the program's", ext(134), {0, 134}},
+             Case{"F12's repeat is dropped", ext(134, repeat), {}},
+         }) {
+        Rig r({{c.key}}, false);
+        r.m.key_pressed();
+        EXPECT_EQ(std::vector<int>(r.m.key_buffer().begin(), r.m.key_buffer().end()), c.buffer) << c.what;
+    }
+    // The same map for the backends that do not pass through the machine's own sink (the recorder).
+    EXPECT_FALSE(platform::dos_key(ext(29, repeat)));
+    EXPECT_EQ(platform::dos_key(ext(29))->scan, 29);
+    EXPECT_EQ(platform::dos_key(ext(80, ctrl))->scan, 145);
+    EXPECT_EQ(platform::dos_key(ext(72, ctrl))->scan, 141);
+}
+
 TEST(MachineInput, ClosingTheWindowEndsTheProgramAndTheMachineStandsStillAfter) {
     // Closed at a key test, and in the middle of a pause with a key and a press queued before the close.
     const InputEvent quit = InputEvent::of(InputEvent::Kind::quit);

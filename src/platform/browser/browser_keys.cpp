@@ -32,14 +32,11 @@ constexpr std::array<NamedKey, 27> kNamedKeys = {{
 }  // namespace
 
 std::string dos_keys_for(const BrowserKey& k) {
-    // The speech's keys, as at the desktop.
     auto extended = [](std::uint8_t scan) {
         return std::string{static_cast<char>(kExtendedKey), static_cast<char>(scan)};
     };
+    // Ctrl alone is one of the speech's keys; what Ctrl and Shift make of the others is the machine's.
     if (k.code == "ControlLeft" || k.code == "ControlRight") return extended(kScanCtrl);
-    if (k.ctrl && k.code == "ArrowUp") return extended(kScanCtrlUp);
-    if (k.ctrl && k.code == "ArrowDown") return extended(kScanCtrlDown);
-    if (k.shift && k.code == "F5") return extended(kScanShiftF5);
     for (const NamedKey& n : kNamedKeys) {
         if (n.code != k.code) continue;
         if (n.plain != 0) return std::string(1, static_cast<char>(n.plain));

@@ -14,7 +14,8 @@ struct BrowserKey {
     bool ctrl = false, alt = false, meta = false, shift = false;
 };
 
-// The bytes the key buffer gets: nothing, one plain code, or 0 and a scan code.
+// The bytes of the key itself: nothing, one plain code, or 0 and a scan code. What is held with it
+// goes to the machine beside them (KeyModifiers), which makes Shift+F5 and Ctrl+Up of F5 and Up.
 std::string dos_keys_for(const BrowserKey& k);
 
 }  // namespace platform

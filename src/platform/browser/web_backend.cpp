@@ -19,7 +19,8 @@ namespace platform {
 namespace {
 
 // clang-format off
-// What the page queued: 0 nothing, 1 a key (event.code and event.key, modifiers in ints[0]),
+// What the page queued: 0 nothing, 1 a key (event.code and event.key; in ints[0] Ctrl 1, Alt 2, Meta 4,
+// Shift 8 and a repeat 16),
 // 2 a pointer move, 3 a button down, 4 a button up (x, y, button in ints).
 EM_JS(int, web_take_event, (int* ints, char* code, int code_size, char* key, int key_size), {
     return Module.korvelWeb.takeEvent(ints, code, code_size, key, key_size);
@@ -188,10 +189,11 @@ bool WebBackend::take_one(InputSink& sink) {
         k.alt = ints[0] & 2;
         k.meta = ints[0] & 4;
         k.shift = ints[0] & 8;
+        const KeyModifiers mods{k.shift, k.ctrl, (ints[0] & 16) != 0};
         const std::string codes = dos_keys_for(k);
-        if (codes.size() == 1) sink.take(InputEvent::key_of(static_cast<std::uint8_t>(codes[0])));
+        if (codes.size() == 1) sink.take(InputEvent::key_of(static_cast<std::uint8_t>(codes[0]), 0, mods));
         else if (codes.size() == 2)
-            sink.take(InputEvent::key_of(kExtendedKey, static_cast<std::uint8_t>(codes[1])));
+            sink.take(InputEvent::key_of(kExtendedKey, static_cast<std::uint8_t>(codes[1]), mods));
         return true;
     }
     sink.take(InputEvent::pointer_at(ints[0], ints[1]));

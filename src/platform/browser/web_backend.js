@@ -75,7 +75,8 @@ Module.korvelWeb = (() => {
                        ['Shift', 'Control', 'Alt', 'AltGraph', 'Meta', 'CapsLock'].includes(e.key);
         if (!passes) e.preventDefault();  // F1, F3, F5, Backspace belong to the game
         push({type: 1, code: e.code, key: e.key,
-              mods: (e.ctrlKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.metaKey ? 4 : 0) | (e.shiftKey ? 8 : 0)});
+              mods: (e.ctrlKey ? 1 : 0) | (e.altKey ? 2 : 0) | (e.metaKey ? 4 : 0) | (e.shiftKey ? 8 : 0) |
+                    (e.repeat ? 16 : 0)});
         if (web.onKey) web.onKey(e);
     }
     // A key of the page's own (an on-screen key, a letter of the name field): the event a real one gives.

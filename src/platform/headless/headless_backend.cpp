@@ -69,7 +69,7 @@ void HeadlessBackend::look(Machine& m, Look kind, bool released) {
     bool delivered = released;
     if (wait_until_) {
         if (kind == Look::key_read && m.key_buffer().empty()) now_ms_ = *wait_until_;
-        else now_ms_ = std::min(now_ms_ + 10, *wait_until_);
+        else now_ms_ = std::min(now_ms_ + LinePacing::kLookMs, *wait_until_);
         if (now_ms_ >= *wait_until_) wait_until_.reset();
     }
     // The look that releases a click is the key test of the pass that polled it down, before that

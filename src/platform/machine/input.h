@@ -5,10 +5,17 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 
 namespace platform {
 
 struct MouseDriver;
+
+// What is held with a key, and whether the press is the keyboard's repeat of it. Every backend fills
+// these as its keyboard tells them; what they make of a key is the machine's (dos_key below).
+struct KeyModifiers {
+    bool shift = false, ctrl = false, repeat = false;
+};
 
 struct InputEvent {
     enum class Kind : std::uint8_t { key, pointer, button_down, button_up, quit, focus, resize };
@@ -18,16 +25,27 @@ struct InputEvent {
     int x = 0, y = 0;       // pointer: the screen pixel under it (not yet clamped to the driver's range)
     int button = 0;         // button_down, button_up: 0 left, 1 right, 2 middle
     bool gained = false;    // focus
+    KeyModifiers mods;      // key
 
-    static InputEvent key_of(std::uint8_t code, std::uint8_t scan = 0) {
-        return {Kind::key, code, scan, 0, 0, 0, false};
+    static InputEvent key_of(std::uint8_t code, std::uint8_t scan = 0, KeyModifiers mods = {}) {
+        return {Kind::key, code, scan, 0, 0, 0, false, mods};
     }
-    static InputEvent pointer_at(int x, int y) { return {Kind::pointer, 0, 0, x, y, 0, false}; }
+    static InputEvent pointer_at(int x, int y) { return {Kind::pointer, 0, 0, x, y, 0, false, {}}; }
     static InputEvent button_of(int button, bool down) {
-        return {down ? Kind::button_down : Kind::button_up, 0, 0, 0, 0, button, false};
+        return {down ? Kind::button_down : Kind::button_up, 0, 0, 0, 0, button, false, {}};
     }
-    static InputEvent of(Kind kind) { return {kind, 0, 0, 0, 0, 0, false}; }
+    static InputEvent of(Kind kind) { return {kind, 0, 0, 0, 0, 0, false, {}}; }
 };
+
+// A key as the key buffer takes it: a plain code, or kExtendedKey and a scan code.
+struct DosKey {
+    std::uint8_t code, scan;
+};
+
+// The machine's one key map, for every backend and the recorder alike: Shift+F5, Ctrl+Up and Ctrl+Down
+// are keys of their own, and the keyboard's repeat of the screenshot key or of Ctrl alone gives nothing
+// (one screenshot, one speech command a press). Nothing when the event gives no key.
+std::optional<DosKey> dos_key(const InputEvent& e);
 
 class InputSink {
 public:

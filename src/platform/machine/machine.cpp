@@ -93,22 +93,25 @@ void Machine::take(const InputEvent& e) {
     using K = InputEvent::Kind;
     if (ended()) return;  // whatever arrives after the end reaches nobody
     switch (e.kind) {
-    case K::key:
-        if (e.code == 0 && e.scan == kScanF12 && backend_->takes_screenshots()) {
+    case K::key: {
+        const std::optional<DosKey> k = dos_key(e);
+        if (!k) break;
+        if (k->code == kExtendedKey && k->scan == kScanF12 && backend_->takes_screenshots()) {
             save_screenshot(*this, wall_clock());  // the screenshot key is the machine's, never the program's
             break;
         }
-        if (e.code == kExtendedKey &&
-            (e.scan == kScanCtrl || e.scan == kScanCtrlUp || e.scan == kScanCtrlDown)) {
+        if (k->code == kExtendedKey &&
+            (k->scan == kScanCtrl || k->scan == kScanCtrlUp || k->scan == kScanCtrlDown)) {
             // The speech's keys never reach the program; without speech Ctrl+Up and Ctrl+Down are arrows.
-            if (narrator_) narrator_->control(e.scan);
-            else if (e.scan != kScanCtrl)
-                keys_.insert(keys_.end(), {kExtendedKey, e.scan == kScanCtrlUp ? kScanUp : kScanDown});
+            if (narrator_) narrator_->control(k->scan);
+            else if (k->scan != kScanCtrl)
+                keys_.insert(keys_.end(), {kExtendedKey, k->scan == kScanCtrlUp ? kScanUp : kScanDown});
             break;
         }
-        keys_.push_back(e.code);
-        if (e.code == kExtendedKey) keys_.push_back(e.scan);
+        keys_.push_back(k->code);
+        if (k->code == kExtendedKey) keys_.push_back(k->scan);
         break;
+    }
     case K::pointer:
         if (mouse_.started) mouse_.move_to(e.x, e.y);
         break;

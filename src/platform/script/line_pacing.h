@@ -11,6 +11,11 @@ namespace platform {
 
 class LinePacing {
 public:
+    // The script's clock while a wait runs: each look moves it this far, so a program that looks
+    // again and again sees time pass; a key read with no key jumps to the wait's end instead (the
+    // headless driver), or to when the next line came (the recorder).
+    static constexpr int kLookMs = 10;
+
     // A look begins; `released` tells that it gave a click's release.
     void begin(bool released) { released_ = released; }
     bool released() const { return released_; }

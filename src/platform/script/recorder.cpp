@@ -89,8 +89,9 @@ void Recorder::take(const InputEvent& e) {
     const MouseDriver& mouse = machine_.mouse();
     switch (e.kind) {
     case K::key:
-        queue_keys(e.code == 0 ? std::string{'\0', static_cast<char>(e.scan)}
-                               : std::string(1, static_cast<char>(e.code)));
+        if (const std::optional<DosKey> k = dos_key(e))
+            queue_keys(k->code == 0 ? std::string{'\0', static_cast<char>(k->scan)}
+                                    : std::string(1, static_cast<char>(k->code)));
         break;
     case K::pointer: {
         if (!mouse.started) break;
@@ -137,9 +138,9 @@ void Recorder::look(Machine& m, Look kind, bool released) {
                 if (runnable(kind) || m.ended()) break;
                 m.wait_events(250);
             }
-            now_ms_ = std::max(now_ms_ + 10, real_ms());
-        } else {  // each look moves the clock by 10 ms; real time keeps pace
-            now_ms_ += 10;
+            now_ms_ = std::max(now_ms_ + LinePacing::kLookMs, real_ms());
+        } else {  // each look moves the clock (LinePacing::kLookMs); real time keeps pace
+            now_ms_ += LinePacing::kLookMs;
             for (std::int64_t real = real_ms(); !runnable(kind) && !m.ended() && real < now_ms_;
                  real = real_ms()) {
                 m.wait_events(static_cast<int>(now_ms_ - real));

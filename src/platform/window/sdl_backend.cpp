@@ -338,16 +338,15 @@ void SdlBackend::handle(InputSink& sink, const SDL_Event& e) {
             }
             break;
         }
-        if (key == SDLK_F12 && e.key.repeat) break;  // one screenshot a press
+        // The key with what is held and whether it repeats: the machine makes the combinations of them.
+        const KeyModifiers mods{(e.key.keysym.mod & KMOD_SHIFT) != 0, (e.key.keysym.mod & KMOD_CTRL) != 0,
+                                e.key.repeat != 0};
         if (const int code = plain_control_code(key); code >= 0) {
-            sink.take(InputEvent::key_of(static_cast<std::uint8_t>(code)));
+            sink.take(InputEvent::key_of(static_cast<std::uint8_t>(code), 0, mods));
         } else if (key == SDLK_LCTRL || key == SDLK_RCTRL) {
-            if (!e.key.repeat) sink.take(InputEvent::key_of(kExtendedKey, kScanCtrl));
-        } else if (int scan = extended_scan_code(key); scan > 0) {
-            if (scan == kScanF5 && (e.key.keysym.mod & KMOD_SHIFT)) scan = kScanShiftF5;
-            if (scan == kScanUp && (e.key.keysym.mod & KMOD_CTRL)) scan = kScanCtrlUp;
-            if (scan == kScanDown && (e.key.keysym.mod & KMOD_CTRL)) scan = kScanCtrlDown;
-            sink.take(InputEvent::key_of(kExtendedKey, static_cast<std::uint8_t>(scan)));
+            sink.take(InputEvent::key_of(kExtendedKey, kScanCtrl, mods));
+        } else if (const int scan = extended_scan_code(key); scan > 0) {
+            sink.take(InputEvent::key_of(kExtendedKey, static_cast<std::uint8_t>(scan), mods));
         }
         break;
     }
