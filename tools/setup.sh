@@ -43,6 +43,7 @@ suite="
   emscripten
   fakeroot
   g++-mingw-w64-x86-64-posix
+  gettext
   hershey-fonts-data
   libbenchmark-dev
   libclang-rt-14-dev

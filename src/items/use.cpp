@@ -7,6 +7,7 @@
 #include "items/item_selection.h"
 #include "items/item_table.h"
 #include "items/messages.h"
+#include "platform/language.h"
 #include "world/places.h"
 
 namespace items {
@@ -81,7 +82,7 @@ void keys(game::Game& game) {
                            {50, "do el. zámku auta."_k},
                            {70, "Právě sedíš za volantem"_k},
                            {90, "a startuješ směrem"_k},
-                           {110, "na Tallowick."_k}});
+                           {110, platform::tr_in("the car sets off", "na Tallowick."_k)}});
         break;
     case '4':
         car_outcome(game, {{30, "Málem jsi zlomil"_k},

@@ -45,11 +45,24 @@ std::string language_from_environment() {
     return std::string(kCzech);
 }
 
-std::string_view tr(std::string_view kamenicky) {
+std::string_view tr_in(std::string_view context, std::string_view kamenicky) {
     if (!g_catalogue) return kamenicky;
     const auto& e = g_catalogue->entries;
-    const auto it = std::lower_bound(e.begin(), e.end(), CatalogueEntry{kamenicky, {}});
-    return it != e.end() && it->czech == kamenicky ? it->translation : kamenicky;
+    const auto it = std::lower_bound(e.begin(), e.end(), CatalogueEntry{context, kamenicky, {}});
+    return it != e.end() && it->context == context && it->czech == kamenicky ? it->translation : kamenicky;
+}
+
+std::string_view tr(std::string_view kamenicky) { return tr_in({}, kamenicky); }
+
+std::string_view counted(long n, std::string_view one, std::string_view few, std::string_view many) {
+    const unsigned long count = n < 0 ? 0UL - static_cast<unsigned long>(n) : static_cast<unsigned long>(n);
+    const std::string_view czech = count == 1 ? one : count >= 2 && count <= 4 ? few : many;
+    if (!g_catalogue) return czech;
+    const auto& c = g_catalogue->counted;
+    const auto it = std::lower_bound(c.begin(), c.end(), CountedEntry{one, {}});
+    if (it == c.end() || it->czech != one) return czech;
+    const auto form = static_cast<std::size_t>(g_catalogue->plural(count));
+    return form < g_catalogue->plural_forms ? it->forms[form] : czech;
 }
 
 }  // namespace platform

@@ -66,10 +66,10 @@ std::string trail_summary(game::Game& game) {
         return std::to_string(q.x) + "," + std::to_string(q.y) + "," + std::to_string(q.z);
     };
     const int steps = count - 1;
-    const std::string_view word = steps == 1 ? "krok"_k : steps >= 2 && steps <= 4 ? "kroky"_k : "kroků"_k;
-    return std::string(platform::tr("Trasa, "_k)) + std::to_string(steps) + " " +
-           std::string(platform::tr(word)) + std::string(platform::tr(", od "_k)) + at(first) +
-           std::string(platform::tr(" do "_k)) + at(last) + ".";
+    const std::string_view word = platform::counted(steps, "krok"_k, "kroky"_k, "kroků"_k);
+    return std::string(platform::tr("Trasa, "_k)) + std::to_string(steps) + " " + std::string(word) +
+           std::string(platform::tr(", od "_k)) + at(first) + std::string(platform::tr(" do "_k)) + at(last) +
+           ".";
 }
 
 LoggedPosition hint_screen(game::Game& game, int panel_colour) {

@@ -45,7 +45,9 @@ TEST_F(Language, AnUnknownCodeChangesNothing) {
 TEST_F(Language, EveryCatalogueIsSortedWithEachTextOnce) {
     for (const platform::Catalogue& c : platform::catalogues()) {
         EXPECT_TRUE(std::is_sorted(c.entries.begin(), c.entries.end())) << c.code;
-        const auto same = [](const auto& a, const auto& b) { return a.czech == b.czech; };
+        const auto same = [](const auto& a, const auto& b) {
+            return a.context == b.context && a.czech == b.czech;
+        };
         EXPECT_EQ(std::adjacent_find(c.entries.begin(), c.entries.end(), same), c.entries.end()) << c.code;
         for (const platform::CatalogueEntry& e : c.entries)
             EXPECT_FALSE(e.translation.empty()) << platform::kamenicky_to_utf8(e.czech);
@@ -57,10 +59,43 @@ TEST_F(Language, NoTranslationIsAnotherCzechText) {
     for (const platform::Catalogue& c : platform::catalogues())
         for (const platform::CatalogueEntry& e : c.entries) {
             const auto it = std::lower_bound(c.entries.begin(), c.entries.end(),
-                                             platform::CatalogueEntry{e.translation, {}});
-            const bool another = it != c.entries.end() && it->czech == e.translation && it->czech != e.czech;
+                                             platform::CatalogueEntry{{}, e.translation, {}});
+            const bool another = it != c.entries.end() && it->context.empty() && it->czech == e.translation &&
+                                 it->czech != e.czech;
             EXPECT_FALSE(another) << platform::kamenicky_to_utf8(e.translation);
         }
+}
+
+// A counted word takes the form the language's plural rule gives the number: Czech tells 1, 2 to 4
+// and the rest apart, English one from the rest; a word a catalogue lacks keeps its Czech forms.
+TEST_F(Language, ACountedWordTakesTheFormOfItsNumber) {
+    struct Case {
+        long n;
+        const char* czech;
+        const char* english;
+    };
+    const std::string_view one = "krok"_k, few = "kroky"_k, many = "kroků"_k;
+    for (const Case& c : {Case{0, "kroků", "steps"}, Case{1, "krok", "step"}, Case{2, "kroky", "steps"},
+                          Case{4, "kroky", "steps"}, Case{5, "kroků", "steps"}, Case{21, "kroků", "steps"},
+                          Case{-1, "krok", "step"}, Case{-3, "kroky", "steps"}}) {
+        ASSERT_TRUE(platform::set_language("cs"));
+        EXPECT_EQ(platform::kamenicky_to_utf8(platform::counted(c.n, one, few, many)), c.czech) << c.n;
+        ASSERT_TRUE(platform::set_language("en"));
+        EXPECT_EQ(platform::counted(c.n, one, few, many), c.english) << c.n;
+    }
+    EXPECT_EQ(platform::counted(3, "a"_k, "b"_k, "c"_k), "b");
+}
+
+// One Czech text that reads apart in two places has a translation for each: the context's, and the
+// plain one elsewhere; a context the catalogue lacks shows the Czech.
+TEST_F(Language, AContextGivesATextItsOwnTranslation) {
+    const std::string_view text = "na Tallowick."_k;
+    ASSERT_TRUE(platform::set_language("en"));
+    EXPECT_EQ(platform::tr(text), "to Tallowick.");
+    EXPECT_EQ(platform::tr_in("the car sets off", text), "for Tallowick.");
+    EXPECT_EQ(platform::tr_in("nowhere", text), text);
+    ASSERT_TRUE(platform::set_language("cs"));
+    EXPECT_EQ(platform::tr_in("the car sets off", text), text);
 }
 
 TEST(LanguageOption, TakesTheCodesOfCzechAndTheCatalogues) {
