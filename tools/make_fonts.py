@@ -327,7 +327,7 @@ PIXEL_GLYPHS = {
     'c': '4,-4 2,-4 1,-3 1,-1 2,0 4,0',
     'd': '4,-6 4,0 2,0 1,-1 1,-3 2,-4 4,-4',
     'e': '1,-2 4,-2 4,-3 3,-4 2,-4 1,-3 1,-1 2,0 4,0',
-    'f': '3,-6 2,-6 1,-5 1,0; 1,-4 2,-4',
+    'f': '2,-6 1,-5 1,0; 1,-4 2,-4',
     'g': '4,-4 2,-4 1,-3 1,-2 2,-1 4,-1; 4,-4 4,0 3,1 1,1',
     'h': '1,-6 1,0; 1,-3 2,-4 3,-4 4,-3 4,0',
     'i': '1,-6; 1,-4 1,0',
@@ -416,10 +416,10 @@ PIXEL_GLYPHS_5 = {
     'g': (6, '5,-5 2,-5 1,-4 1,-2 2,-1 5,-1; 5,-5 5,0 4,1 1,1'),
     'h': (6, '1,-8 1,0; 1,-4 2,-5 4,-5 5,-4 5,0'),
     'i': (4, '2,-7; 2,-5 2,0'),
-    'j': (4, '3,-7; 3,-5 3,0 2,1 1,1'),
+    'j': (4, '2,-7; 2,-5 2,1 0,1'),
     'k': (6, '1,-8 1,0; 5,-5 2,-3 5,0'),
-    'l': (4, '1,-8 1,-1 2,0'),
-    'm': (9, '1,-5 1,0; 1,-4 2,-5 3,-5 4,-4 4,0; 4,-4 5,-5 6,-5 7,-4 7,0'),
+    'l': (3, '1,-8 1,-1 2,0'),
+    'm': (8, '1,-5 1,0; 1,-4 2,-5 3,-5 4,-4 4,0; 4,-4 5,-5 6,-5 7,-4 7,0'),
     'n': (6, '1,-5 1,0; 1,-4 2,-5 4,-5 5,-4 5,0'),
     'o': (6, '2,-5 4,-5 5,-4 5,-1 4,0 2,0 1,-1 1,-4 2,-5'),
     'p': (6, '1,-5 1,1; 1,-5 4,-5 5,-4 5,-2 4,-1 1,-1'),
@@ -584,7 +584,7 @@ GRIDS = {
 # Marks drawn by hand, and advances in pixels, where the rule does not fit: at size 4 the čárka of í
 # stands clear of the column of the dot of i, so the two differ in more than a pixel.
 PIXEL_MARKS = {4: {0xA1: '2,-6 3,-7'}}
-PIXEL_COMPOSED_ADVANCE = {4: {0xA1: 4}, 5: {0xA1: 4}, 6: {0xA1: 5}}
+PIXEL_COMPOSED_ADVANCE = {4: {0xA1: 3}, 5: {0xA1: 4}, 6: {0xA1: 5}}
 
 
 def grid_strokes(text):
@@ -611,6 +611,10 @@ def pixel_accent(kind, left, right, upper, size):
     wide = size > 4 and right - left >= 4  # room for a mark five pixels wide
     if kind == 'acute':  # a čárka that slants up to the right, heavier at its top
         if size == 4:
+            return [[(c - 1, b), (c, b - 1), (c + 1, b - 1)]]
+        if size == 5 and upper:
+            # two rows, as at size 4: the capitals' three rows reached the ring of the button above
+            # "Útok", a row higher than any other text of the size
             return [[(c - 1, b), (c, b - 1), (c + 1, b - 1)]]
         if size == 5:
             return [[(c - 1, b), (c + 1, b - 2)]]

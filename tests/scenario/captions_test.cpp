@@ -90,3 +90,30 @@ TEST(Captions, EveryButtonPressLeavesEveryCaptionAsItWas) {
             for (const Box& c : boxes) EXPECT_EQ(differing(before, after, c), 0) << c.text;
         }
 }
+
+// A text button's label keeps a blank row below the button's top ring: the čárka of "Útok" stood on
+// the ring. The rectangles are the play screen's text buttons.
+TEST(Captions, TextButtonLabelsKeepClearOfTheirTopRing) {
+    struct Button {
+        const char* label;
+        int x1, y1, x2;
+    };
+    const Button buttons[] = {{"Nahoru", 365, 100, 420}, {"Dolu", 365, 135, 420},
+                              {"Polož", 450, 100, 505},  {"Vezmi", 450, 135, 505},
+                              {"Použij", 535, 100, 615}, {"Prozkoumej", 535, 135, 615},
+                              {"Útok", 535, 170, 615}};
+    for (const char* lang : {"--lang=cs", "--lang=en"}) {
+        harness::Sandbox box;
+        const harness::Run r = box.run(KORVEL_BIN, "key Enter\nshot released.png\n", {"/B", lang});
+        ASSERT_EQ(r.exit_code, 0) << r.err;
+        const harness::Shot shot = box.shot("released.png");
+        for (const Button& b : buttons) {
+            const int fill = shot.at(b.x1 + 1, b.y1 + 1);
+            int inked = 0;
+            for (int x = b.x1 + 1; x < b.x2; ++x) inked += shot.at(x, b.y1 + 1) != fill;
+            EXPECT_EQ(inked, 0) << lang << " " << b.label;
+            // the ring itself, white, is the row looked under
+            EXPECT_EQ(shot.at(b.x1 + 1, b.y1), 15) << b.label << ": the ring is not where it is looked for";
+        }
+    }
+}

@@ -156,7 +156,7 @@ TEST(RasteriserPixels, EveryGroupLandsOnItsPinnedPixels) {
         {"arcs, thin", arcs, 0, 0x3fde67d106aed823ull},
         {"arcs, thick dotted", arcs, 3, 0x52053d2a2239c50ull},
         {"bars", bars, 0, 0xf2f7a06e8b02871ull},
-        {"texts", texts, 2, 0x2481d898f38bfd8eull},
+        {"texts", texts, 2, 0x54bff56fc8f3797dull},
     };
     for (const Group& group : groups) {
         Framebuffer fb;
