@@ -19,6 +19,7 @@ public:
     }
     std::string carried() override { return {}; }
     std::string screen() override { return {}; }
+    std::string key_taken(std::uint8_t) override { return {}; }
 };
 
 }  // namespace

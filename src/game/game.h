@@ -20,6 +20,8 @@ struct SpokenList {
     bool open = false;
     const std::string* entry = nullptr;  // the file name being typed, while it is
     std::string_view choices;            // what F6 says while a prompt waits, instead of the ways
+    bool in_panel = false;               // a dialog waits for its key: F8 reads the dialog's panel
+    bool yes_no = false;                 // a yes/no prompt waits: its keys are told with it
 };
 
 struct GameState {

@@ -45,6 +45,20 @@ void mouse_startup(Game& game) {
 
 std::uint8_t wait_for_key(Game& game) { return platform::read_whole_key(game.machine).code; }
 
+platform::WholeKey read_answer(Game& game, std::string_view keys) {
+    SpokenList& spoken = game.state.spoken_list;
+    spoken.choices = keys;
+    spoken.in_panel = true;
+    const platform::WholeKey key = platform::read_whole_key(game.machine);
+    spoken.choices = {};
+    spoken.in_panel = false;
+    return key;
+}
+
+std::uint8_t wait_for_answer(Game& game, std::string_view keys) { return read_answer(game, keys).code; }
+
+std::uint8_t wait_for_answer(Game& game) { return wait_for_answer(game, kAnyKeyGoesOn); }
+
 void play_cue(Game& game, const char* file_name) {
     if (game.state.sound_off) return;
     game.machine.play_sound_file(file_name);

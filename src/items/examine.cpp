@@ -93,7 +93,7 @@ void bin_detail(game::Game& game, std::initializer_list<Line> lines, std::string
         {{140, "Stiskni A pro Ano nebo N pro Ne."_k}, {150, "Stiskem jaké-koli klávesy ukončíte volbu."_k}});
     // One character answers; the scan code of an extended key is taken with it, so that it cannot
     // reach the place loop afterwards as a letter.
-    const platform::WholeKey key = platform::read_whole_key(game.machine);
+    const platform::WholeKey key = game::read_answer(game, "A vezme, jiná klávesa nevezme."_k);
     if (key.is('A') || key.is('a')) {
         const game::Position& p = game.state.position;
         game.state.items.set_carried(item, true);
@@ -130,21 +130,25 @@ void waste_bin(game::Game& game) {
         close_message(game, 130);
         return;
     }
+    std::string_view keys;  // what F6 tells of the choice
     if (rubbish_in && documents_in) {
         say_lines(game, Style::medium, 14, {{90, "Obsahuje"_k}, {110, " dpadky a  okumenty."_k}});
         say_lines(game, Style::medium, 10, {{110, "o         d         "_k}});
         bin_choice_prompt(game, "Čekám na stisk klávesy o nebo d"_k);
+        keys = "O vybere odpadky, D dokumenty, jiná klávesa nevybere nic."_k;
     } else if (rubbish_in) {
         say_lines(game, Style::medium, 14, {{90, "Obsahuje  dpadky."_k}});
         say_lines(game, Style::medium, 10, {{90, "         o       "_k}});
         bin_choice_prompt(game, "Čekám na stisk klávesy o"_k);
+        keys = "O vybere odpadky, jiná klávesa nevybere nic."_k;
     } else {
         say_lines(game, Style::medium, 14, {{90, "Obsahuje  okumenty."_k}});
         say_lines(game, Style::medium, 10, {{90, "         d         "_k}});
         bin_choice_prompt(game, "Čekám na stisk klávesy d"_k);
+        keys = "D vybere dokumenty, jiná klávesa nevybere nic."_k;
     }
     // Answered through wait for key on purpose: End (scan code 79, O) and F10 (68, D) choose too.
-    const std::uint8_t key = game::wait_for_key(game);
+    const std::uint8_t key = game::wait_for_answer(game, keys);
     if (rubbish_in && (key == 'o' || key == 'O')) rubbish_detail(game);
     else if (documents_in && (key == 'd' || key == 'D')) documents_detail(game);
 }

@@ -51,7 +51,7 @@ void closing_line(game::Game& game, int y) {
 
 void close_message(game::Game& game, int y) {
     closing_line(game, y);
-    game::wait_for_key(game);
+    game::wait_for_answer(game);
 }
 
 void outcome(game::Game& game, Style style, std::initializer_list<Line> lines, int closing_y) {

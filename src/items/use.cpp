@@ -48,7 +48,7 @@ void brute_force(game::Game& game) {
 void car_outcome(game::Game& game, std::initializer_list<Line> lines) {
     message(game, Style::medium, lines);
     say_lines(game, Style::small, 15, {{150, "Čekám na stisk libovolné klávesy..."_k}});
-    game::wait_for_key(game);
+    game::wait_for_answer(game);
 }
 
 void keys(game::Game& game) {
@@ -61,7 +61,7 @@ void keys(game::Game& game) {
              {110, "3. Bílý Cadilac"_k},
              {130, "4. Červený Ford"_k}});
     say_lines(game, Style::small, 15, {{150, "Čekám na stisk příslušné číslice..."_k}});
-    switch (game::wait_for_key(game)) {
+    switch (game::wait_for_answer(game, "Číslice 1 až 4 vybere auto, jiná klávesa nevybere nic."_k)) {
     case '1':
         car_outcome(game, {{30, "Myslím, že toto auto"_k},
                            {50, "není zrovna to pravé."_k},
@@ -117,7 +117,7 @@ void rat(game::Game& game) {
     cue(game, "wenby.wav");
     closing_line(game);
     game.state.items.set_carried(Item::rat, false);
-    game::wait_for_key(game);
+    game::wait_for_answer(game);
 }
 
 // One key chooses, judged on the money before any purchase; false when the key chose nothing.
@@ -129,7 +129,8 @@ bool kiosk(game::Game& game) {
              {110, "2. Zápalky "_k},
              {130, "3. Cigarety"_k}});
     say_lines(game, Style::small, 15, {{150, "Čekám na stisk příslušné číslice..."_k}});
-    const std::uint8_t key = game::wait_for_key(game);
+    const std::uint8_t key =
+        game::wait_for_answer(game, "Číslice 1 až 3 vybere, jiná klávesa nevybere nic."_k);
     game::WorldState& w = game.state.world;
     const std::int32_t money = w.money;
     if (key == '1') {
@@ -274,7 +275,7 @@ void matches(game::Game& game) {
     closing_line(game);
     strike_match(game);
     game.state.world.ranch_burned = true;
-    game::wait_for_key(game);
+    game::wait_for_answer(game);
 }
 
 }  // namespace

@@ -1,6 +1,7 @@
 // The small interaction pieces the save, load, print and quit dialogs share.
 #include <string>
 
+#include "game/pointer.h"
 #include "platform/kamenicky.h"
 #include "platform/language.h"
 #include "route/dialogs.h"
@@ -10,6 +11,12 @@
 namespace route {
 
 using namespace platform::literals;
+
+namespace {
+
+constexpr std::string_view kYesNoKeys = "N je ne, kterákoli jiná klávesa ano."_k;
+
+}  // namespace
 
 void key_click(game::Game& game, int frequency) {
     game.machine.sound(frequency);
@@ -27,7 +34,10 @@ bool yes_no_prompt(game::Game& game, int y) {
     screen::write_at(g, screen::kDialogTextX, y, 15, screen::unmarked(marked));
     const std::string kN = screen::mark_overlay(marked, 'N');
     const std::string kA = screen::mark_overlay(marked, 'A');
-    game.state.spoken_list.choices = "N je ne, kterákoli jiná klávesa ano."_k;
+    game::SpokenList& spoken = game.state.spoken_list;
+    spoken.choices = kYesNoKeys;
+    spoken.in_panel = spoken.yes_no = true;
+    game.machine.speech_note(platform::tr(kYesNoKeys));  // the marks alone do not tell the keys
     bool said = false;
     do {
         screen::write_at(g, screen::kDialogTextX, y, 10, kN);
@@ -41,7 +51,8 @@ bool yes_no_prompt(game::Game& game, int y) {
         game.machine.delay(500);
         key_click(game, 5000);
     } while (!game.machine.key_pressed() && !game.machine.ended());  // once per full cycle: the answer waits
-    game.state.spoken_list.choices = {};
+    spoken.choices = {};
+    spoken.in_panel = spoken.yes_no = false;
     if (game.machine.ended()) return false;  // nothing is done on the program's way out
     // One code only: an extended key answers yes with its 0 and leaves its scan code for the next reader.
     const std::uint8_t code = game.machine.read_key();
@@ -49,9 +60,12 @@ bool yes_no_prompt(game::Game& game, int y) {
 }
 
 std::uint8_t any_key_wait(game::Game& game) {
-    game.state.spoken_list.choices = "Kterákoli klávesa pokračuje."_k;
+    game::SpokenList& spoken = game.state.spoken_list;
+    spoken.choices = game::kAnyKeyGoesOn;
+    spoken.in_panel = true;
     while (!game.machine.key_pressed() && !game.machine.ended()) {}
-    game.state.spoken_list.choices = {};
+    spoken.choices = {};
+    spoken.in_panel = false;
     return game.machine.read_key();
 }
 

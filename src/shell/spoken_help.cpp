@@ -1,7 +1,6 @@
 #include "shell/spoken_help.h"
 
 #include <array>
-#include <cstdlib>
 #include <string_view>
 #include <vector>
 
@@ -65,13 +64,9 @@ std::string function_keys() {
     return out + ".";
 }
 
-// In Czech "1000000 $", said in words with the currency ("milion dolarů") by the speech's spoken forms.
-std::string dollars(std::int32_t amount) {
-    if (platform::language() == platform::kCzech) return std::to_string(amount) + " $";
-    const long n = std::labs(static_cast<long>(amount));
-    const std::string_view word = n == 1 ? "dolar"_k : n >= 2 && n <= 4 ? "dolary"_k : "dolarů"_k;
-    return std::to_string(amount) + " " + std::string(platform::tr(word));
-}
+// The amount as "1000000 $", said in words with the currency ("milion dolarů", "a million dollars") by
+// the speech's spoken forms, whatever the screen shows.
+std::string dollars(std::int32_t amount) { return std::to_string(amount) + " $"; }
 
 std::string position_text(const game::Position& p) {
     return std::to_string(p.x) + "," + std::to_string(p.y) + "," + std::to_string(p.z);
@@ -82,6 +77,12 @@ std::string position_text(const game::Position& p) {
 SpokenHelp::SpokenHelp(game::Game& game) : game_(game) { game_.machine.set_describer(this); }
 
 SpokenHelp::~SpokenHelp() { game_.machine.set_describer(nullptr); }
+
+std::string SpokenHelp::key_taken(std::uint8_t code) {
+    // The marks the prompt blinks: N for no, any other key yes.
+    if (!game_.state.spoken_list.yes_no) return {};
+    return code == 'N' || code == 'n' ? "N" : "A";
+}
 
 std::string SpokenHelp::ways_and_actions() {
     if (!game_.state.spoken_list.choices.empty())
@@ -128,8 +129,17 @@ std::string SpokenHelp::screen() {
     const game::SpokenList& list = game_.state.spoken_list;
     std::string out;
     if (list.entry) {
-        if (list.entry->empty()) return std::string(platform::tr("Jméno souboru je zatím prázdné."_k));
-        return std::string(platform::tr("Jméno souboru: "_k)) + *list.entry;
+        for (std::string_view line : list.question) platform::append_line(out, platform::tr(line));
+        out += " ";
+        if (list.entry->empty()) return out + std::string(platform::tr("Jméno souboru je zatím prázdné."_k));
+        return out + std::string(platform::tr("Jméno souboru: "_k)) + *list.entry;
+    }
+    if (list.in_panel && !list.open) {
+        // A dialog says what its panel shows; a yes/no prompt's keys are only its blinking marks.
+        const screen::Rect& r = screen::kDialogPanel;
+        out = game_.machine.speech_shown(r.x1, r.y1, r.x2, r.y2);
+        if (list.yes_no) out += " " + std::string(platform::tr(list.choices));
+        return out;
     }
     if (list.open) {
         for (std::string_view line : list.question) platform::append_line(out, platform::tr(line));

@@ -20,6 +20,7 @@ public:
     std::string ways_and_actions() override;
     std::string carried() override;
     std::string screen() override;
+    std::string key_taken(std::uint8_t code) override;
 
 private:
     game::Game& game_;

@@ -45,7 +45,7 @@ TEST(Speech, EachScreenUpdateIsSaidOnce) {
     const Case cases[] = {
         {"back at the start place: its position and description",
          kStart + south() + north(),
-         {"16,6,1. Nacházíš se v Korvelu. Stojíš před budovou Brannok oil. Sídlo T K., pyšně připomíná "
+         {"16,6,1. Nacházíš se v Korvelu. Stojíš před budovou Brannok oil. Sídlo té ká, pyšně připomíná "
           "obyčejným smrtelníkům, kdo je tady pánem a je trnem všem počestným občanům. Vchod do tohoto domu "
           "hrůzy je na východě.",
           "16,5,1. " + kStartPlace}},
@@ -68,7 +68,7 @@ TEST(Speech, EachScreenUpdateIsSaidOnce) {
          {"Hrubá síla", "Nelze ! Čekám na stisk libovolné klávesy."}},
         {"the yes/no prompt, once however long it blinks",
          kStart + keys("F10") + "wait 3000\n",
-         {"Chceš ukončit hru? (Ano / Ne)"},
+         {"Chceš ukončit hru? (Ano, Ne). N je ne, kterákoli jiná klávesa ano."},
          3},
     };
     for (const Case& c : cases) {
@@ -154,7 +154,8 @@ TEST(Speech, F8ReadsTheScreenAgain) {
          "17,9,1. Nacházíš se v Korvelu. Na jihu stojí pozemkový úřad Orwina Tasse. Je to velká skleněná "
          "budova se státní vlajkou. Vidíš tyto věci: plechovku,"},
         {"the postwoman's street", kStart + to_postwoman() + keys("F8"),
-         "18,8,1. Nacházíš se v Korvelu. Obchody jsou otevřené 24h denně, reklama útočí na ubohé zákazníky "
+         "18,8,1. Nacházíš se v Korvelu. Obchody jsou otevřené 24 hodin denně, reklama útočí na ubohé "
+         "zákazníky "
          "s nebývalou tvrdostí. Nějaký chytrák ti nalil na hlavu vzorek nejnovějšího šampónu, ale bez vody "
          "to jaksi není ono... Vidíš pošťačku."},
         {"a dialog: its question and the row", kStart + keys("T") + south(2) + keys("F8"),
@@ -205,7 +206,7 @@ TEST(Speech, MarkedLettersAreSaidInTheirWords) {
         {"the sofa's brute force", flat + pick("T", brute_force),
          "Zaútočit hrubou sílou na koš nebo pohovku ?"},
         {"the bin with both things", flat + keys("R") + keys("Enter"), "Obsahuje odpadky a dokumenty."},
-        {"the yes/no prompt", kStart + keys("F10"), "Chceš ukončit hru? (Ano / Ne)"},
+        {"the yes/no prompt", kStart + keys("F10"), "Chceš ukončit hru? (Ano, Ne)"},
     };
     for (const Case& c : cases) {
         const auto s = said(harness::korvel(c.script, {"--speech", "/B"}));
@@ -230,8 +231,9 @@ TEST(Speech, TheSpeechKeysNeverReachTheGame) {
     const auto spoken = harness::korvel(script, {"--speech", "/B"});
     EXPECT_EQ(spoken.exit_code, 0) << spoken.err;
     const auto s = said(spoken);
-    ASSERT_GE(s.size(), 2u);
-    EXPECT_EQ(s[s.size() - 2], "N je ne, kterákoli jiná klávesa ano.");  // F6 tells the prompt's choices
+    ASSERT_GE(s.size(), 3u);
+    EXPECT_EQ(s[s.size() - 3], "N je ne, kterákoli jiná klávesa ano.");  // F6 tells the prompt's choices
+    EXPECT_EQ(s[s.size() - 2], "N");                                     // the answer as it comes
     EXPECT_EQ(s.back(), "Zpět na 16,5,1.");
     const auto silent = harness::korvel(script, {"/B"});
     EXPECT_EQ(silent.exit_code, 1);  // the quit confirmed: play without speech is unchanged
@@ -243,7 +245,7 @@ TEST(Speech, TheWinningWalkIsSaidToItsLastScreen) {
     EXPECT_EQ(r.exit_code, 1) << r.err;
     const auto s = said(r);
     std::size_t at = 0;
-    for (const char* text : {"Získal jsi celý milion dolarů.", "Bravo, T K. je mrtev !", "Podpálil jsi vrt.",
+    for (const char* text : {"Získal jsi celý milion dolarů.", "Bravo, té ká je mrtev !", "Podpálil jsi vrt.",
                              "Bravo ! Podařilo se ti zvítězit !", "Quillmoth."}) {
         while (at < s.size() && s[at].find(text) == std::string::npos) ++at;
         EXPECT_LT(at, s.size()) << text;
@@ -412,7 +414,7 @@ TEST(Speech, TheRouteDialogsSayWhatTheyShow) {
     const Case cases[] = {
         {"the file-name entry: each key, then the whole name on F8",
          kStart + keys("F2") + keys("a") + "type ab\n" + keys("Backspace") + keys("Space") + keys("F8"),
-         {"a. b", "smazáno", "mezera", "Jméno souboru: a "}},
+         {"a. b", "smazáno b", "mezera", "Zadej jméno souboru : ( maximálně 8 znaků ) Jméno souboru: a"}},
         {"the trail after a save",
          kStart + south(2) + keys("F2") + keys("a") + "type ab\n" + keys("Enter"),
          {"Trasa, 2 kroky, od 16,5,1 do 16,7,1."}},
@@ -430,5 +432,77 @@ TEST(Speech, TheRouteDialogsSayWhatTheyShow) {
         EXPECT_EQ(std::vector<std::string>(s.end() - static_cast<std::ptrdiff_t>(c.last.size()), s.end()),
                   c.last)
             << c.name;
+    }
+}
+
+TEST(Speech, F8AndF6InADialogSayTheDialogNotThePlace) {
+    // Each dialog's panel as the player would read it, then the keys it takes; the place is never said.
+    struct Case {
+        const char* name;
+        std::string to;  // the dialog open, waiting for its key
+        std::string f8, f6;
+    };
+    const std::string flat = kStart + to_postwoman() + rob_postwoman() + postwoman_to_flat();
+    const std::string to_kiosk = flat + tear_sofa() + flat_to_newspaper() + sell_folder() +
+                                 newspaper_to_gun_shop() + buy_revolver() + gun_shop_to_kiosk();
+    const std::string to_parking =
+        to_kiosk + buy("2") + kiosk_to_office() + shoot_tk() + take_keys() + office_to_parking();
+    const std::string yes_no_keys = "N je ne, kterákoli jiná klávesa ano.";
+    const std::string none = ", jiná klávesa nevybere nic.";
+    const Case cases[] = {
+        {"the quit prompt", kStart + keys("F10"), "Chceš ukončit hru? (Ano, Ne) " + yes_no_keys, yes_no_keys},
+        {"the save prompt", kStart + keys("F2"), "Chceš uložit tvoji pozici ? (Ano, Ne) " + yes_no_keys,
+         yes_no_keys},
+        {"the file-name entry", kStart + keys("F3") + keys("a") + "type ab\n",
+         "Zadej jméno souboru : ( maximálně 8 znaků ) Jméno souboru: ab",
+         "Napiš jméno, nejvýš 8 znaků. Backspace smaže poslední znak, Enter jméno potvrdí."},
+        {"the bin's question", flat + keys("R") + keys("Enter"),
+         "Je to klasický koš na odpadky s težkou železnou konstrukcí. Obsahuje odpadky a dokumenty. Čekám na "
+         "stisk klávesy o nebo d pro podrobnější popis věcí v koši. Stiskem jaké-koli klávesy ukončíte "
+         "volbu.",
+         "O vybere odpadky, D dokumenty" + none},
+        {"the bin's take question", flat + keys("R") + keys("Enter") + keys("o"),
+         "Banánová slupka, mastný papír, konzerva od sardinek, jakési dokumenty ... Chceš vzít odpadky ? (A, "
+         "N) Stiskni A pro Ano nebo N pro Ne. Stiskem jaké-koli klávesy ukončíte volbu.",
+         "A vezme, jiná klávesa nevezme."},
+        {"the bin or the sofa", flat + pick("T", brute_force),
+         "Zaútočit hrubou sílou na koš nebo pohovku ? Čekám na stisk klávesy k nebo p. Stiskem jaké-koli "
+         "klávesy ukončíte volbu.",
+         "K vybere koš, P pohovku" + none},
+        {"the kiosk", to_kiosk + pick("O", cash),
+         "Co si koupíš ? ptá se trafikantka. 1. Playboye 2. Zápalky 3. Cigarety Čekám na stisk příslušné "
+         "číslice...",
+         "Číslice 1 až 3 vybere" + none},
+        {"the car", to_parking + pick("O", keys_row),
+         "Vyber si auto, kterým chceš odjet: 1. Modrá Toyota 2. Bílý Trabant 3. Bílý Cadilac 4. Červený Ford "
+         "Čekám na stisk příslušné číslice...",
+         "Číslice 1 až 4 vybere auto" + none},
+        {"an item's message", kStart + to_postwoman() + keys("O") + south(2) + keys("Enter"),
+         "Nelze ! Čekám na stisk libovolné klávesy.", "Kterákoli klávesa pokračuje."},
+    };
+    for (const Case& c : cases) {
+        const auto s = said(harness::korvel(c.to + keys("F8") + keys("F6"), {"--speech", "/B"}));
+        ASSERT_GE(s.size(), 2u) << c.name;
+        EXPECT_EQ(s[s.size() - 2], c.f8) << c.name;
+        EXPECT_EQ(s.back(), c.f6) << c.name;
+    }
+}
+
+TEST(Speech, TheYesNoKeyIsNamedAsItComesAndAQuitIsSaid) {
+    struct Case {
+        const char* key;
+        const char* named;
+        int exit_code;
+    };
+    for (const Case& c : {Case{"n", "N", 0}, Case{"N", "N", 0}, Case{"a", "A", 1}, Case{"Space", "A", 1},
+                          Case{"Down", "A", 1}}) {
+        const auto r = harness::korvel(kStart + keys("F10") + keys(c.key), {"--speech", "/B"});
+        EXPECT_EQ(r.exit_code, c.exit_code) << c.key;
+        const auto s = said(r);
+        const auto named = std::find(s.begin(), s.end(), c.named);
+        ASSERT_NE(named, s.end()) << c.key;
+        // Named before anything the answer brings, once.
+        EXPECT_EQ(std::count(s.begin(), s.end(), c.named), 1) << c.key;
+        EXPECT_EQ(named - s.begin(), 3) << c.key;  // the intro, the place, the prompt, then the key
     }
 }

@@ -9,8 +9,8 @@
 
 namespace {
 
-std::string spoken(const char* utf8) {
-    return platform::kamenicky_to_utf8(platform::spoken_forms(platform::utf8_to_kamenicky(utf8)));
+std::string spoken(const char* utf8, bool czech = true) {
+    return platform::kamenicky_to_utf8(platform::spoken_forms(platform::utf8_to_kamenicky(utf8), czech));
 }
 
 }  // namespace
@@ -29,12 +29,54 @@ TEST(SpokenForms, SayTextsAsAListenerExpects) {
         {"$ 1234567", "milion dvě stě třicet čtyři tisíc pět set šedesát sedm dolarů"},
         {"Získal jsi celý milion $.", "Získal jsi celý milion dolarů."},
         {"Uterý 21.12.1993", "Uterý 21. prosince 1993"},
-        {"sekretářky B.Oil je", "sekretářky B Oil je"},
+        {"sekretářky B.Oil je", "sekretářky bé Oil je"},
+        // initials by their letters' names: "K" alone would be read as the preposition
+        {"Sídlo T.K., pyšně", "Sídlo té ká, pyšně"},
+        {"Bravo, T.K. je mrtev !", "Bravo, té ká je mrtev !"},
+        {"T.K.:", "té ká:"},
+        {"Zabil jsi T.K.", "Zabil jsi té ká."},
+        {"v rodinném sídle B.", "v rodinném sídle B."},  // a letter at a sentence's end stays
+        {"do el. zámku", "do el. zámku"},
         {"~~~ Quillmoth ~~~", " Quillmoth "},
         {"16,5,1", "16,5,1"},
-        {"24h denně...", "24h denně..."},
+        {"24h denně...", "24 hodin denně..."},
+        {"1h", "1 hodina"},
+        {"3h,", "3 hodiny,"},
+        {"24hodin", "24hodin"},
+        {"(nebezpečí infarktu je u něj až 99%).", "(nebezpečí infarktu je u něj až 99 procent)."},
+        {"2%", "2 procenta"},
+        {"Playboye za 200$", "Playboye za dvě stě dolarů"},
+        {"(Ano / Ne)", "(Ano, Ne)"},
+        {"Chceš vzít odpadky ? (A/N)", "Chceš vzít odpadky ? (A, N)"},
+        {"1/2", "1/2"},
     };
     for (const Case& c : cases) EXPECT_EQ(spoken(c.shown), c.said) << c.shown;
+}
+
+TEST(SpokenForms, EnglishSaysMoneyInWordsAndInitialsByName) {
+    struct Case {
+        const char* shown;
+        const char* said;
+    };
+    const Case cases[] = {
+        {"for 101 $.", "for one hundred and one dollars."},
+        {"You have 1000000 $.", "You have a million dollars."},
+        {"$ 1", "one dollar"},
+        {"$1,000,000", "a million dollars"},
+        {"$2,500", "two thousand five hundred dollars"},
+        {"1000101 $", "one million one hundred and one dollars"},
+        {"1005 $", "one thousand and five dollars"},
+        {"Matches for   1$", "Matches for   one dollar"},
+        {"42 $", "forty-two dollars"},
+        {"You got a whole million $.", "You got a whole million dollars."},
+        {"Seat of T.K., proudly", "Seat of tee kay, proudly"},
+        {"open 24h a day", "open 24 hours a day"},
+        {"up to 99%", "up to 99 percent"},
+        {"(A = yes / N = no)", "(A = yes, N = no)"},
+        {"16,5,1", "16,5,1"},
+        {"21.12.1993", "21.12.1993"},
+    };
+    for (const Case& c : cases) EXPECT_EQ(spoken(c.shown, false), c.said) << c.shown;
 }
 
 TEST(SpokenForms, LinesJoinAndAHyphenatedWordIsWhole) {

@@ -58,12 +58,20 @@ void Machine::speech_note(std::string_view kamenicky) {
     if (narrator_) narrator_->reader().note(kamenicky);
 }
 
+void Machine::speech_echo(std::string_view kamenicky) {
+    if (narrator_) narrator_->reader().echo(kamenicky);
+}
+
 void Machine::speech_heading(std::string_view kamenicky) {
     if (narrator_) narrator_->reader().heading(kamenicky);
 }
 
 void Machine::speech_fallback(std::string_view kamenicky) {
     if (narrator_) narrator_->reader().fallback(kamenicky);
+}
+
+std::string Machine::speech_shown(int x1, int y1, int x2, int y2) const {
+    return narrator_ ? narrator_->reader().shown(x1, y1, x2, y2) : std::string();
 }
 
 void Machine::text_drawn(int x, int y, const TextStyle& style, int colour, HJustify h, VJustify v,

@@ -124,8 +124,11 @@ public:
     // looks).
     void speech_now();
     void speech_note(std::string_view kamenicky);
+    void speech_echo(std::string_view kamenicky);  // a note that echoes the key typed: not cut by the next
     void speech_heading(std::string_view kamenicky);
     void speech_fallback(std::string_view kamenicky);
+    // What the screen shows in an area, as the speech reads it (empty without speech).
+    std::string speech_shown(int x1, int y1, int x2, int y2) const;
 
     // The clock the program reads: the backend's, or in a recorded window run the recorder's.
     std::int64_t ticks_ms();

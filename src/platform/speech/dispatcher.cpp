@@ -210,6 +210,17 @@ public:
         }
         link_->wake.notify_one();
     }
+    void speak_after(std::string_view utf8) override {
+        {
+            std::lock_guard lock(link_->mutex);
+            // The service queues what it is given; texts not yet handed to it go as one.
+            if (link_->has_pending) link_->pending += ' ';
+            else link_->pending.clear();
+            link_->pending += synthesizer_text(utf8);
+            link_->has_pending = true;
+        }
+        link_->wake.notify_one();
+    }
     void cut() override {
         if (Voice* v = current()) return v->cut();
         {

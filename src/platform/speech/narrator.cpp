@@ -13,7 +13,8 @@ namespace platform {
 using namespace literals;
 
 void Narrator::speak(const std::string& shown, bool remember) {
-    const std::string kamenicky = remember ? spoken_forms(shown, language() == kCzech) : shown;
+    const std::string kamenicky =
+        remember ? ScreenReader::spoken_form(spoken_forms(shown, language() == kCzech)) : shown;
     if (kamenicky.empty()) return;
     if (remember) {
         if (history_.empty() || history_.back() != kamenicky) history_.push_back(kamenicky);
@@ -22,7 +23,9 @@ void Narrator::speak(const std::string& shown, bool remember) {
     }
     transcript_.utterance(kamenicky);
     if (voice_ && open_output_ && !std::exchange(open_output_, nullptr)()) voice_.reset();
-    if (voice_) voice_->speak(kamenicky_to_utf8(kamenicky));
+    // A key has cut what was being said already: what the game says while nothing is pressed waits for
+    // what is being said to end.
+    if (voice_) voice_->speak_after(kamenicky_to_utf8(kamenicky));
 }
 
 void Narrator::control(std::uint8_t scan) {
@@ -37,12 +40,18 @@ void Narrator::control(std::uint8_t scan) {
 
 void Narrator::before_look() {
     if (voice_) voice_->keep_up();
-    speak(reader_.end_update());
+    const std::string utterance = reader_.end_update();
+    const bool echo = reader_.took_echo();
+    if (utterance.empty()) return;
+    speak(utterance);
+    echoing_ = echo;
 }
 
 void Narrator::after_look(std::deque<std::uint8_t>& keys, std::size_t before) {
     if (keys.size() <= before) return;
-    if (voice_) voice_->cut();
+    // Letters typed quickly are each heard: a key cuts all but the echo of the key before it.
+    if (voice_ && !std::exchange(echoing_, false)) voice_->cut();
+    const bool answer = before == 0;  // the first key in an empty buffer is the one a prompt reads
     // The speech keys do nothing in the game: they never reach it. A leftover scan code is never 0, so
     // the pairs are found from the front.
     for (std::size_t i = 0; i < keys.size();) {
@@ -70,6 +79,7 @@ void Narrator::after_look(std::deque<std::uint8_t>& keys, std::size_t before) {
                                     : describer_->screen());
         }
     }
+    if (answer && !keys.empty() && describer_) speak(describer_->key_taken(keys.front()), false);
 }
 
 }  // namespace platform

@@ -30,6 +30,7 @@ public:
     void open_output_when_heard(std::function<bool()> open) { open_output_ = std::move(open); }
     void set_describer(Describer* describer) { describer_ = describer; }
     ScreenReader& reader() { return reader_; }
+    const ScreenReader& reader() const { return reader_; }
 
     // The program looks for input: what it drew since the last look is said.
     void before_look();
@@ -52,6 +53,7 @@ private:
     ScreenReader reader_;
     std::deque<std::string> history_;  // the last utterances, the newest last
     std::size_t back_ = 0;             // how far Shift+F5 has stepped back from the newest
+    bool echoing_ = false;             // the last utterance echoed a typed key
     int rate_;
 };
 

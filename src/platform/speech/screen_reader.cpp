@@ -133,6 +133,33 @@ bool ScreenReader::heard_has(const Entry& e) const {
     return std::find(heard_.begin(), heard_.end(), e) != heard_.end();
 }
 
+namespace {
+
+// Letters drawn one at a time along a line make one word (digits in a row stay numbers).
+template <typename E>
+bool joins_letters(const E& before, const E& e) {
+    auto letter = [](const E& x) { return x.text.size() == 1 && (x.text[0] < '0' || x.text[0] > '9'); };
+    return letter(e) && letter(before) && before.y == e.y;
+}
+
+}  // namespace
+
+std::string ScreenReader::shown(int x1, int y1, int x2, int y2) const {
+    const Rect r{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
+    std::vector<Entry> in;
+    for (const Entry& e : screen_)
+        if (r.contains(e.x, e.y) && !e.overlay) in.push_back(e);
+    std::stable_sort(in.begin(), in.end(),
+                     [](const Entry& a, const Entry& c) { return std::tie(a.y, a.x) < std::tie(c.y, c.x); });
+    std::string out;
+    for (std::size_t i = 0; i < in.size(); ++i) {
+        if (i > 0 && joins_letters(in[i - 1], in[i])) out += in[i].text;
+        else if (in[i].text == " ") out += ' ';
+        else append_line(out, spoken_form(in[i].text));
+    }
+    return spoken_form(out);
+}
+
 std::string ScreenReader::end_update() {
     // Blocks: runs of texts of one style drawn into one area, as the lines of a description or a
     // dialog's question; a selection frame is a block of its own.
@@ -195,17 +222,14 @@ std::string ScreenReader::end_update() {
                         [&](const Block* s) { return s->entries == b.entries; }))
             continue;  // drawn twice in one update, said once
         spoken.push_back(&b);
-        // Letters drawn one at a time along a line make one word (digits in a row stay numbers).
-        auto letter = [](const Entry& x) {
-            return x.text.size() == 1 && (x.text[0] < '0' || x.text[0] > '9');
-        };
         // A headed area is a list: a pause between its rows.
         const bool list = b.region >= 0 && !headings_[static_cast<std::size_t>(b.region)].empty();
         std::string said;
         for (std::size_t i = 0; i < b.entries.size(); ++i) {
             const Entry& e = b.entries[i];
-            const bool letters = i > 0 && letter(e) && letter(b.entries[i - 1]) && b.entries[i - 1].y == e.y;
+            const bool letters = i > 0 && joins_letters(b.entries[i - 1], e);
             if (letters) said += e.text;
+            else if (e.text == " ") said += ' ';  // a title's word break, at a line's start too
             else if (list && !said.empty() && !spoken_form(e.text).empty())
                 said += ", " + spoken_form(e.text);
             else append_line(said, spoken_form(e.text));

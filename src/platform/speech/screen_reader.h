@@ -5,6 +5,7 @@
 
 #include <string>
 #include <string_view>
+#include <utility>
 #include <vector>
 
 namespace platform {
@@ -28,12 +29,21 @@ public:
     // Words for the ear alone, said with this update in drawing order (the row under a frame that shows
     // no text, a heading for a list).
     void note(std::string_view kamenicky);
+    // A note that echoes the key just typed (a letter of a name): the next key does not cut it.
+    void echo(std::string_view kamenicky) {
+        note(kamenicky);
+        echo_ = !kamenicky.empty();
+    }
+    // Whether the update that just ended said an echo.
+    bool took_echo() { return std::exchange(echo_, false); }
     // A heading said before the texts of the area cleared next, when they are said.
     void heading(std::string_view kamenicky) { pending_heading_ = kamenicky; }
     // Said when this update would say nothing else (where the player stands after a dialog).
     void fallback(std::string_view kamenicky) { fallback_ = kamenicky; }
     // The update ends: the utterance of what it made new (Kamenický), empty when nothing.
     std::string end_update();
+    // What the screen shows in an area now, in reading order, as one text (Kamenický).
+    std::string shown(int x1, int y1, int x2, int y2) const;
 
     // A text as spoken: without the codes below 32 and 127 (frames, arrows), spaces run together.
     static std::string spoken_form(std::string_view kamenicky);
@@ -69,6 +79,7 @@ private:
     std::vector<std::string> headings_;  // of regions_, by index
     std::string pending_heading_, fallback_;
     bool quiet_ = false;
+    bool echo_ = false;
 };
 
 }  // namespace platform

@@ -14,6 +14,7 @@
 
 #include <algorithm>
 #include <condition_variable>
+#include <deque>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -117,6 +118,7 @@ public:
 
     bool start();
     void speak(std::string_view utf8) override;
+    void speak_after(std::string_view utf8) override;
     void cut() override;
     void set_rate(int wpm) override;
     void mix(std::int16_t* out, int n, int rate) override;
@@ -147,8 +149,7 @@ private:
     // shared between the game, the synthesis thread and the audio callback
     std::mutex mutex_;
     std::condition_variable wake_;
-    std::string pending_;
-    bool has_pending_ = false;
+    std::deque<std::string> pending_;  // to be said in turn
     bool quit_ = false;
     std::uint64_t generation_ = 0;       // every speak and cut starts a new one; older synthesis stops
     std::vector<std::int16_t> playing_;  // made and not yet handed to the resampler
@@ -272,10 +273,10 @@ void SynthVoice::run() {
         std::uint64_t generation = 0;
         {
             std::unique_lock lock(mutex_);
-            wake_.wait(lock, [this] { return quit_ || has_pending_; });
+            wake_.wait(lock, [this] { return quit_ || !pending_.empty(); });
             if (quit_) break;
-            text = std::move(pending_);
-            has_pending_ = false;
+            text = std::move(pending_.front());
+            pending_.pop_front();
             generation = generation_;
         }
         if (ready) synthesize(text, generation);
@@ -295,8 +296,20 @@ void SynthVoice::speak(std::string_view utf8) {
         std::lock_guard lock(mutex_);
         ++generation_;
         restart_stream();
-        pending_ = text;
-        has_pending_ = true;
+        pending_.assign(1, text);
+    }
+    wake_.notify_one();
+}
+
+void SynthVoice::speak_after(std::string_view utf8) {
+    const std::string text = synthesizer_text(utf8);
+    if (!live_) {
+        if (ready_) synthesize(text, generation_);
+        return;
+    }
+    {
+        std::lock_guard lock(mutex_);
+        pending_.push_back(text);
     }
     wake_.notify_one();
 }
@@ -305,7 +318,7 @@ void SynthVoice::cut() {
     std::lock_guard lock(mutex_);
     ++generation_;
     restart_stream();
-    has_pending_ = false;
+    pending_.clear();
 }
 
 void SynthVoice::set_rate(int wpm) {

@@ -39,6 +39,8 @@ public:
 
     // Says a text (UTF-8), cutting off what is being said.
     virtual void speak(std::string_view utf8) = 0;
+    // Says a text after what is being said, cutting nothing (a voice that cannot queue cuts).
+    virtual void speak_after(std::string_view utf8) { speak(utf8); }
     // Stops what is being said.
     virtual void cut() = 0;
     // The pace of what is said from now on, in words a minute.
