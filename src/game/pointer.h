@@ -6,7 +6,7 @@
 
 #include "game/game.h"
 #include "platform/kamenicky.h"
-#include "platform/keys.h"
+#include "platform/machine/whole_key.h"
 
 namespace game {
 

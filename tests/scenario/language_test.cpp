@@ -402,7 +402,7 @@ TEST(Language, AScriptRunIsCzechWhateverTheLocale) {
     EXPECT_TRUE(en.has("\"You are in Korvel.\""));
 }
 
-// F6 and F7 in English name the keys of the ways and actions, and the money in dollars.
+// F6 and F7 in English name the keys of the ways and actions, and the money in words.
 TEST(Language, TheSpeechKeysSpeakTheLanguage) {
     const harness::Run r = harness::korvel(
         kStart + to_postwoman() + rob_postwoman() + keys("F6") + keys("F7"), {"/B", "--speech", "--lang=en"});
@@ -410,7 +410,7 @@ TEST(Language, TheSpeechKeysSpeakTheLanguage) {
         r.has("say \"You can go: south, Down arrow. You can: put down, key P; take, key V; examine, key R; "
               "attack, key T; use, key O. Function keys: F1 More info; F2 Save position; F3 Load position; "
               "F4 Print position; F10 Quit the program.\""));
-    EXPECT_TRUE(r.has("say \"You carry: Brute force and Money. You have 1000000 dollars.\""));
+    EXPECT_TRUE(r.has("say \"You carry: Brute force and Money. You have a million dollars.\""));
 }
 
 // The text screens (the intro, a stop with Q, an adapter refused, no driver) fit the console's 79
