@@ -7,7 +7,8 @@ target_sources(korvel_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/language.cpp
   ${CMAKE_CURRENT_LIST_DIR}/paths.cpp
   ${CMAKE_CURRENT_LIST_DIR}/shown_path.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/transcript.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/transcript.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/unsaved.cpp)
 # What differs between systems lives in a file of its own for each: NAME.cpp for POSIX systems and the
 # browser, NAME_windows.cpp for Windows.
 if(WIN32)

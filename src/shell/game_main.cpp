@@ -5,6 +5,7 @@
 #include "game/pointer.h"
 #include "items/inventory.h"
 #include "platform/sound/sound_folder.h"
+#include "platform/unsaved.h"
 #include "route/move_log.h"
 #include "screen/main_screen.h"
 #include "screen/startup.h"
@@ -65,7 +66,8 @@ void main_loop(game::Game& game) {
 }
 
 void run_game(platform::Machine& m, const std::vector<std::string>& parameters) {
-    game::Game game(m);            // one record for this run, owned by it
+    game::Game game(m);  // one record for this run, owned by it
+    m.ask_before_close([] { return platform::unsaved_moves(route::kLogName); });
     SpokenHelp spoken_help(game);  // what F6 and F7 tell, with --speech
     screen::text_intro(m, screen::kGameStartup);
     if (m.ended()) return;

@@ -18,7 +18,8 @@ struct KeyModifiers {
 };
 
 struct InputEvent {
-    enum class Kind : std::uint8_t { key, pointer, button_down, button_up, quit, focus, resize };
+    // quit: the process is stopped from outside (SIGTERM, SIGINT); close: the player closes the window.
+    enum class Kind : std::uint8_t { key, pointer, button_down, button_up, quit, close, focus, resize };
     Kind kind = Kind::key;
     std::uint8_t code = 0;  // key: the plain code, or 0 for an extended key
     std::uint8_t scan = 0;  // key: an extended key's scan code

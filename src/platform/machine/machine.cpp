@@ -129,7 +129,17 @@ void Machine::take(const InputEvent& e) {
     case K::button_up:
         if (mouse_.started) latch_.up(mouse_, e.button);
         break;
-    case K::quit: exit(0); break;  // the window was closed: the program is stopped from outside
+    case K::quit: exit(0); break;  // the program is stopped from outside
+    case K::close:
+        // Moves that no save keeps would be lost: the program asks, as its own quit does. The player
+        // who closes again means it.
+        if (close_asked_ || !close_unsaved_ || !close_unsaved_()) {
+            exit(0);
+            break;
+        }
+        close_asked_ = close_requested_ = true;
+        backend_->notice("moves since the last save: close again to end without saving");
+        break;
     case K::focus:
     case K::resize: break;  // the backend shows the screen anew by itself
     }

@@ -150,6 +150,12 @@ public:
     // The fatal I/O error report: text mode, one line naming the operation, the file and the system's
     // message, the error number as exit code. The program is ended; the caller goes no further.
     void fatal_io(std::string_view operation, std::string_view file, int error);
+    // A window close asks first when `unsaved` says something would be lost: the program is told
+    // (close_requested) and asks as it will; a second close ends it at once. Otherwise, and by default,
+    // a close ends the program at once with exit code 0.
+    void ask_before_close(std::function<bool()> unsaved) { close_unsaved_ = std::move(unsaved); }
+    // True once for each close that is to ask.
+    bool close_requested() { return std::exchange(close_requested_, false); }
     // Called once the program cannot go on, before its report is shown (which may outlive it).
     void on_fatal(std::function<void()> ending) { before_report_ = std::move(ending); }
 
@@ -191,6 +197,9 @@ private:
     std::string sound_folder_;
     std::unique_ptr<Narrator> narrator_;
     std::function<void()> before_report_;
+    std::function<bool()> close_unsaved_;
+    bool close_requested_ = false;
+    bool close_asked_ = false;  // a close has asked already: the next ends the program
     PressLatch latch_;
     std::unique_ptr<Pacer> recorder_;
     Pacer* pacer_ = nullptr;        // the recorder, or the headless driver's script

@@ -105,7 +105,8 @@ void Recorder::take(const InputEvent& e) {
     case K::button_down:
         if (mouse.started && e.button == 0) queue_click(pointer_x_, pointer_y_);
         break;
-    case K::quit: queue_close(); break;
+    case K::quit:
+    case K::close: queue_close(); break;  // a script's close ends at once: a recorded one does too
     default: break;
     }
 }

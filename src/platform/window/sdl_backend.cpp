@@ -154,6 +154,8 @@ SdlBackend::~SdlBackend() {
 bool SdlBackend::start() {
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "0");
     SDL_SetHint(SDL_HINT_VIDEO_ALLOW_SCREENSAVER, "1");
+    // Closing the window is an event of its own (the game may ask first); SDL_QUIT stays the signals'.
+    SDL_SetHint("SDL_QUIT_ON_LAST_WINDOW_CLOSE", "0");
     if (SDL_Init(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return false;
     if (!real_display()) return false;
     choose_window_acceleration();
@@ -302,7 +304,9 @@ void SdlBackend::report(Machine& m, std::string_view text) {
         present(m, true);
         SDL_Event e;
         if (!SDL_WaitEvent(&e)) return;
-        if (e.type == SDL_QUIT || e.type == SDL_KEYDOWN || e.type == SDL_MOUSEBUTTONDOWN) return;
+        if (e.type == SDL_QUIT || e.type == SDL_KEYDOWN || e.type == SDL_MOUSEBUTTONDOWN ||
+            (e.type == SDL_WINDOWEVENT && e.window.event == SDL_WINDOWEVENT_CLOSE))
+            return;
     }
 }
 
@@ -319,6 +323,7 @@ void SdlBackend::handle(InputSink& sink, const SDL_Event& e) {
     case SDL_QUIT: sink.take(InputEvent::of(InputEvent::Kind::quit)); break;
     case SDL_WINDOWEVENT:
         dirty_window_ = true;
+        if (e.window.event == SDL_WINDOWEVENT_CLOSE) sink.take(InputEvent::of(InputEvent::Kind::close));
         if (e.window.event == SDL_WINDOWEVENT_SIZE_CHANGED)
             sink.take(InputEvent::of(InputEvent::Kind::resize));
         if (e.window.event == SDL_WINDOWEVENT_FOCUS_GAINED || e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
