@@ -141,6 +141,10 @@ run_tests() {
     grep '^\[  PASSED\|^\[  FAILED\|^\[==========\]' "$out/unit_tests.log"
     say "the scenario scripts under wine against the native build"
     "$root/tools/windows_compare.sh" "$native" "$out/game" "$out/compare"
+    say "what the Windows game alone does"
+    "$root/tools/windows_only.sh" "$out/game" "$native" "$out/windows-only"
+    say "a window under wine on Xvfb"
+    "$root/tools/windows_window.sh" "$out/game/korvel.exe" "$native/korvel" || [ $? -eq 77 ]
     installed_run
 }
 # The installer, silent, into a folder of the wine prefix; the installed game plays the winning walk

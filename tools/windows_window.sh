@@ -1,0 +1,42 @@
+#!/bin/sh
+# The Windows game in a real window: under wine on a private Xvfb display, typed into with xdotool.
+# The first screen is the native build's own (a headless shot of it is the reference), a key starts
+# graphics, a move is made, F12 saves a screenshot into the game's folder, a second game on that
+# folder is refused (exit 75), and Alt+F4 closes the window: exit code 0.
+#   tools/windows_window.sh KORVEL.EXE NATIVE_KORVEL
+# WINEPREFIX must name a prepared prefix. Exit 77 where Xvfb or xdotool is missing.
+set -u
+exe=$(realpath "${1:?path of korvel.exe}") native=$(realpath "${2:?path of the native korvel}")
+wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
+wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
+# A wine server left from runs without a display would keep its desktop without one: it ends first.
+"$wineserver" -w
+here=$(cd "$(dirname "$0")/../tests/smoke" && pwd)
+. "$here/xvfb_session.sh"
+cd "$work_dir"
+mkdir reference game
+printf 'shot intro.png\nkey q\n' >reference/intro.script
+(cd reference && "$native" --script=intro.script >/dev/null 2>&1)
+"$wine" "$exe" --scale=1 --dir=game --transcript=t.txt /B >out.txt 2>err.txt &
+game_pid=$!
+win=$(timeout 30 xdotool search --sync --onlyvisible --name '^Korvel$' | head -n 1)
+[ -n "$win" ] || { echo "no window appeared"; cat err.txt; exit 1; }
+fail=0
+shown_as reference/intro.png || { echo "the first screen is not the native one"; fail=1; }
+xdotool windowfocus --sync "$win" 2>/dev/null || true
+after t.txt "mode graphics" xdotool key --window "$win" Return || fail=1
+after t.txt '"16,6,1"' xdotool key --window "$win" Down || { echo "the move was not made"; fail=1; }
+after out.txt "Screenshot saved" xdotool key --window "$win" F12 || { echo "F12 saved nothing"; fail=1; }
+shot=$(ls game/korvel-*.png 2>/dev/null | head -n 1)
+ihdr=$(od -An -tx1 -j16 -N10 "$shot" 2>/dev/null | tr -d ' \n')
+[ "$ihdr" = "00000280000001e00803" ] || { echo "no 640x480 palette PNG in the game's folder: $shot"; fail=1; }
+# A second game on the folder the first one holds is refused: exit 75 and the message.
+(cd game && "$wine" "$exe" --script=../reference/intro.script >../second.txt 2>&1)
+second=$?
+[ "$second" -eq 75 ] || { echo "a second game on the held folder: exit $second"; fail=1; }
+grep -q "The game is already running in the folder" second.txt || { echo "no word of the held folder"; fail=1; }
+xdotool key --window "$win" alt+F4
+ended_within 100 || { echo "Alt+F4 did not end the game"; exit 1; }
+[ "$code" -eq 0 ] || { echo "exit code $code after the window's close"; fail=1; }
+[ $fail -eq 0 ] && echo "window under wine: first screen as native, a move, F12, a second game refused, closed (exit 0)"
+exit $fail
