@@ -22,9 +22,12 @@ std::string system_words(DWORD code) {
 std::string dll_of(const std::string& soname) {
     const std::size_t so = soname.find(".so");
     if (so == std::string::npos) return soname;
-    std::string version = soname.substr(so + 3);
-    if (!version.empty() && version[0] == '.') version = "-" + version.substr(1, version.find('.', 1) - 1);
-    return soname.substr(0, so) + version + ".dll";
+    std::string dll = soname.substr(0, so);
+    if (so + 3 < soname.size() && soname[so + 3] == '.') {
+        const std::size_t major = so + 4, end = soname.find('.', major);
+        dll.append("-").append(soname, major, end == std::string::npos ? std::string::npos : end - major);
+    }
+    return dll.append(".dll");
 }
 
 }  // namespace

@@ -26,6 +26,10 @@ TEST(SharedLibrary, AMissingLibraryOrFunctionIsSaidNotFatal) {
     platform::SharedLibrary missing("libkorvel-nonexistent.so.9");
     EXPECT_FALSE(missing.loaded());
     EXPECT_NE(missing.error().find("libkorvel-nonexistent.so.9"), std::string::npos) << missing.error();
+#ifdef _WIN32
+    // A soname stands for the DLL a mingw build of that library has.
+    EXPECT_NE(missing.error().find("libkorvel-nonexistent-9.dll"), std::string::npos) << missing.error();
+#endif
     void (*fn)() = nullptr;
     EXPECT_FALSE(missing.bind(fn, "anything"));
 

@@ -16,6 +16,7 @@
 #include <ctime>
 #include <utility>
 
+#include "platform/files.h"
 #include "platform/printing/paper.h"
 #include "platform/printing/printer.h"
 #include "platform/printing/printout_pdf.h"
@@ -128,19 +129,10 @@ int Printer::open() {
     case Kind::automatic: return ENODEV;
     case Kind::device: err = open_descriptor(device_.c_str(), 0, true); break;
     case Kind::file: err = open_descriptor(path_.c_str(), _O_APPEND | _O_CREAT, false); break;
-    case Kind::command: {
-        const std::string line = "cmd.exe /d /s /c \"" + target_ + "\"";
-        const char* argv[] = {line.c_str(), nullptr};
-        err = spawn(nullptr, argv);
-        break;
-    }
+    case Kind::command: break;  // started by the first byte that puts something on paper
     case Kind::pdf:
         if (!pdf_renderer_available()) return ENOTSUP;
-        if (kind_ != Kind::automatic) {
-            if ((err = open_descriptor(path_.c_str(), _O_CREAT, false))) return err;
-            err = close_descriptor();
-        }
-        break;
+        break;  // nothing is made before the page: a game killed in between leaves no empty file
     case Kind::spooler:
         std::fprintf(stderr,
                      "korvel: --printer=lp prints through the Linux print queue; on Windows name a "
@@ -215,6 +207,16 @@ int Printer::write(std::string_view bytes) {
     if (active_ == Kind::pdf) {
         job_ += bytes;
         return 0;
+    }
+    if (active_ == Kind::command && fd_ < 0) {
+        // The printer test's empty line alone starts no job: it waits, as paper fed, for the first
+        // printout, which it opens.
+        job_ += bytes;
+        if (!printed_) return 0;
+        const std::string line = "cmd.exe /d /s /c \"" + target_ + "\"";
+        const char* argv[] = {line.c_str(), nullptr};
+        if (const int err = spawn(nullptr, argv)) return err;
+        return write_all(fd_, std::exchange(job_, {}));
     }
     return write_all(fd_, bytes);
 }
@@ -297,24 +299,31 @@ int Printer::deliver_page() {
 }
 
 int Printer::save_pdf(const std::string& pdf) {
-    int err = 0;
-    if (kind_ == Kind::automatic) {
-        // A fresh name for every printout; one already there is never overwritten.
-        for (int attempt = 0; attempt < 100; ++attempt) {
-            path_ = route_file_name(attempt);
-            if ((err = open_descriptor(path_.c_str(), _O_CREAT | _O_EXCL, false)) != EEXIST) break;
-        }
-        target_ = path_;
-    } else {
-        err = open_descriptor(path_.c_str(), _O_CREAT | _O_TRUNC, false);
-    }
-    if (err) return err;
-    err = write_all(fd_, pdf);
-    const int closed = close_descriptor();
+    // Written whole at a temporary name beside its own and then renamed there, as a save is: a
+    // printout killed or failing part way leaves an earlier file as it was, never a torn or empty one.
+    const bool automatic = kind_ == Kind::automatic;
+    OutputFile out;
+    std::string temp;
+    int err = out.create_temporary_beside(automatic ? route_file_name(0) : path_, temp);
+    if (!err) err = out.write(pdf);
+    if (!err) err = out.sync();
+    const int closed = out.close();
     if (!err) err = closed;
-    if (err) DeleteFileW(wide_of(path_).c_str());  // a torn page is no printout: none of it stays
-    if (!err && kind_ == Kind::automatic) announce(full_path(path_));
-    return err;
+    if (err) {
+        if (!temp.empty()) (void)remove_file(temp);
+        return err;
+    }
+    if (!automatic) return put_in_place(temp, path_, true);
+    // A fresh name for every printout; one already there is never overwritten.
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        path_ = route_file_name(attempt);
+        if ((err = put_in_place(temp, path_, false)) != EEXIST) break;
+    }
+    if (err == EEXIST) (void)remove_file(temp);
+    target_ = path_;
+    if (err) return err;
+    announce(full_path(path_));
+    return 0;
 }
 
 void Printer::announce(const std::string& where) {
