@@ -372,6 +372,8 @@ TEST(Dispatcher, AServiceThatFailsIsLeftForTheEmbeddedVoiceSaidOnce) {
         EXPECT_EQ(fallback.texts().front(), std::string(kStopped) + "Nacházíš se v Korvelu.");
         voice->speak("Jdeš na jih.");
         EXPECT_EQ(fallback.texts().back(), "Jdeš na jih.") << "the note is said once";
+        voice->speak_after("Sever.");
+        EXPECT_EQ(fallback.texts().back(), "Sever.") << "a queued line goes to the embedded voice too";
         EXPECT_EQ(fallback.notes->size(), 1U);
         EXPECT_FALSE(fallback.notes->empty() || fallback.notes->front().empty());
         // Neither the voice's end nor the service's waits for the other.
@@ -417,9 +419,11 @@ TEST(Dispatcher, AServiceAskedForButMissingIsSaidInSpeechOnce) {
     auto voice = platform::service_missing_voice(fallback.make());
     ASSERT_NE(voice, nullptr);
     EXPECT_TRUE(voice->heard_in_mix());
-    voice->speak("Korvel.");
+    voice->speak_after("Korvel.");  // queued after what is said: the note comes first all the same
     voice->speak("Jih.");
-    EXPECT_EQ(fallback.texts(), (std::vector<std::string>{std::string(kMissing) + "Korvel.", "Jih."}));
+    voice->speak_after("Sever.");
+    EXPECT_EQ(fallback.texts(),
+              (std::vector<std::string>{std::string(kMissing) + "Korvel.", "Jih.", "Sever."}));
     EXPECT_TRUE(fallback.notes->empty()) << "the start's own line says it on standard error";
     EXPECT_EQ(platform::service_missing_voice({}), nullptr) << "no embedded voice either";
 }

@@ -211,6 +211,11 @@ public:
         link_->wake.notify_one();
     }
     void speak_after(std::string_view utf8) override {
+        if (Voice* v = current()) {
+            v->speak_after(kamenicky_to_utf8(std::exchange(note_, {})) + std::string(utf8));
+            return;
+        }
+        last_ = utf8;
         {
             std::lock_guard lock(link_->mutex);
             // The service queues what it is given; texts not yet handed to it go as one.
