@@ -17,6 +17,7 @@ namespace game {
 struct SpokenList {
     std::array<std::string_view, 3> question{};
     std::string_view row;
+    std::string place;  // where the row stands in the list: "3 z 11"
     bool open = false;
     const std::string* entry = nullptr;  // the file name being typed, while it is
     std::string_view choices;            // what F6 says while a prompt waits, instead of the ways

@@ -42,10 +42,17 @@ bool selection_key(game::Game& game, platform::WholeKey key, std::int16_t& curso
     return false;
 }
 
-void say_row(game::Game& game, std::string_view label, bool first) {
-    game.state.spoken_list.row = label.empty() ? platform::tr("prázdné"_k) : label;
-    if (first) game.machine.speech_note(platform::tr("Na řádku:"_k));
-    game.machine.speech_note(game.state.spoken_list.row);
+void say_row(game::Game& game, std::string_view label, std::int16_t row, std::int16_t from) {
+    game::SpokenList& spoken = game.state.spoken_list;
+    spoken.row = label.empty() ? platform::tr("prázdné"_k) : label;
+    spoken.place =
+        std::to_string(row_index(row) + 1) + std::string(platform::tr(" z "_k)) + std::to_string(kItemCount);
+    if (from == 0) game.machine.speech_note(platform::tr("Na řádku:"_k));
+    else if (from == kLastRow && row == kFirstRow)
+        game.machine.speech_note(platform::tr("Znovu od začátku."_k));
+    else if (from == kFirstRow && row == kLastRow)
+        game.machine.speech_note(platform::tr("Znovu od konce."_k));
+    game.machine.speech_note(std::string(spoken.row) + ", " + spoken.place);
 }
 
 std::int16_t item_selection(game::Game& game, SelectionRows rows) {

@@ -21,9 +21,9 @@ constexpr int row_below(int row) { return row == 363 ? 233 : row + 13; }
 // buttons and move the cursor with wrap-around; everything else is ignored.
 bool selection_key(game::Game& game, platform::WholeKey key, std::int16_t& cursor);
 
-// The speech's row of a selection, said when the frame comes to it: the label, or "prázdné" when empty;
-// the first names what it is.
-void say_row(game::Game& game, std::string_view label, bool first);
+// The speech's row of a selection, said when the frame comes to it: the label, or "prázdné" when empty,
+// and where it stands ("3 z 11"); the first names what it is, a step over the list's end says so.
+void say_row(game::Game& game, std::string_view label, std::int16_t row, std::int16_t from);
 
 // The cursor loop of a list in the inventory panel, from its first row until Enter: draw_cursor(row)
 // marks the cursor's row in the small font and colour 14 and returns the row's label (empty for an
@@ -40,7 +40,7 @@ std::int16_t cursor_loop(game::Game& game, DrawCursor&& draw_cursor, DrawList&& 
         game.machine.speech_quiet(true);
         const std::string_view label = draw_cursor(cursor);
         game.machine.speech_quiet(false);
-        if (cursor != said) say_row(game, label, said == 0);
+        if (cursor != said) say_row(game, label, cursor, said);
         said = cursor;
         const platform::WholeKey key = platform::read_whole_key(game.machine);
         if (game.machine.ended()) break;

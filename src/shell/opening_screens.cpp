@@ -7,6 +7,7 @@
 #include "screen/text_styles.h"
 #include "screen/widgets.h"
 #include "shell/opening_texts.h"
+#include "shell/spoken_help.h"
 
 namespace shell {
 
@@ -51,8 +52,11 @@ void about_screen(game::Game& game) {
     screen::bevelled_box(g, 80, 260, 560, 340, panel_colour);
     screen::centre_text(g);
     screen::use_small(g);
-    for (const PlacedText& notice : kNotices)
+    for (const PlacedText& notice : kNotices) {
         screen::write_at(g, notice.x, notice.y, notice.colour, notice.text);
+        // The speech's own keys are told with the game's (the screen shows only the game's).
+        if (notice.text == kControls) game.machine.speech_note(speech_keys());
+    }
 
     g.set_colour(10);
     play_cue(game, "uvod.voc");  // nothing when sound is off

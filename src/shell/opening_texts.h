@@ -36,6 +36,8 @@ inline constexpr std::array<CreditRow, 3> kCredits = {{
     {120, 220, "Zvuk a trpělivost:"_k, 290, 200, "sousedé za zdí"_k},
 }};
 
+inline constexpr std::string_view kControls = "Ovládání: šipky, písmena tlačítek, F1 až F4 a F10."_k;
+
 // Small font, size 4, centred on the point.
 inline constexpr std::array<PlacedText, 11> kNotices = {{
     {320, 270, 11, "Tuto hru smíte volně kopírovat a šířit, pokud ji neprodáváte"_k},
@@ -44,7 +46,7 @@ inline constexpr std::array<PlacedText, 11> kNotices = {{
     {320, 310, 11, "Hra vznikla bez nároku na honorář, zato s nárokem na uznání."_k},
     {320, 320, 11, "Pochvalu, kritiku i dobře míněné rady pište autorovi;"_k},
     {320, 330, 11, "odpovídá ochotně, i když ne vždy včas."_k},
-    {320, 350, 15, "Ovládání: šipky, písmena tlačítek, F1 až F4 a F10."_k},
+    {320, 350, 15, kControls},
     {320, 360, 15, "Parametry: /M myš, /B bez úvodu, /S spořič obrazovky,"_k},
     {320, 370, 15, "/MONO /Z /MZ /C /F /H /SM /SC /SF barva panelů."_k},
     {320, 380, 15, "Každý váš krok se zapisuje do souboru KORVEL.CFG."_k},

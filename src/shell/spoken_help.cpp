@@ -74,6 +74,13 @@ std::string position_text(const game::Position& p) {
 
 }  // namespace
 
+std::string speech_keys() {
+    return std::string(platform::tr(
+               "Řeč: F5 znovu, Shift+F5 dřívější, F6 co tu můžeš, F7 co neseš, F8 obrazovka."_k)) +
+           " " +
+           std::string(platform::tr("Ctrl ticho, Ctrl+šipka nahoru rychleji, Ctrl+šipka dolů pomaleji."_k));
+}
+
 SpokenHelp::SpokenHelp(game::Game& game) : game_(game) { game_.machine.set_describer(this); }
 
 SpokenHelp::~SpokenHelp() { game_.machine.set_describer(nullptr); }
@@ -110,7 +117,7 @@ std::string SpokenHelp::ways_and_actions() {
     std::string out = ways.empty() ? std::string(platform::tr("Odsud nevede žádná cesta."_k))
                                    : std::string(platform::tr("Můžeš jít: "_k)) + with_keys(ways) + ".";
     if (!actions.empty()) out += std::string(platform::tr(" Můžeš: "_k)) + with_keys(actions) + ".";
-    return out + " " + function_keys();
+    return out + " " + function_keys() + " " + speech_keys();
 }
 
 std::string SpokenHelp::carried() {
@@ -143,7 +150,8 @@ std::string SpokenHelp::screen() {
     }
     if (list.open) {
         for (std::string_view line : list.question) platform::append_line(out, platform::tr(line));
-        return out + " " + std::string(platform::tr("Na řádku:"_k)) + " " + std::string(list.row) + ".";
+        return out + " " + std::string(platform::tr("Na řádku:"_k)) + " " + std::string(list.row) + ", " +
+               list.place + ".";
     }
     const game::Position& p = game_.state.position;
     const world::Place* place = world::find_place(p.x, p.y, p.z);

@@ -10,6 +10,9 @@
 
 namespace shell {
 
+// The speech's keys, as the about screen and F6 tell them (Kamenický, in the game's language).
+std::string speech_keys();
+
 class SpokenHelp final : public platform::Describer {
 public:
     explicit SpokenHelp(game::Game& game);

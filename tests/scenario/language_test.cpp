@@ -406,10 +406,12 @@ TEST(Language, AScriptRunIsCzechWhateverTheLocale) {
 TEST(Language, TheSpeechKeysSpeakTheLanguage) {
     const harness::Run r = harness::korvel(
         kStart + to_postwoman() + rob_postwoman() + keys("F6") + keys("F7"), {"/B", "--speech", "--lang=en"});
-    EXPECT_TRUE(
-        r.has("say \"You can go: south, Down arrow. You can: put down, key P; take, key V; examine, key R; "
-              "attack, key T; use, key O. Function keys: F1 More info; F2 Save position; F3 Load position; "
-              "F4 Print position; F10 Quit the program.\""));
+    EXPECT_TRUE(r.has(
+        "say \"You can go: south, Down arrow. You can: put down, key P; take, key V; examine, key R; "
+        "attack, key T; use, key O. Function keys: F1 More info; F2 Save position; F3 Load position; "
+        "F4 Print position; F10 Quit the program. Speech: F5 again, Shift+F5 earlier, F6 what you can do "
+        "here, F7 what you carry, F8 the screen. Ctrl silence, Ctrl+Up arrow faster, Ctrl+Down arrow "
+        "slower.\""));
     EXPECT_TRUE(r.has("say \"You carry: Brute force and Money. You have a million dollars.\""));
 }
 

@@ -56,16 +56,16 @@ TEST(Speech, EachScreenUpdateIsSaidOnce) {
         {"a dialog with the row its frame starts on; a key that moves nothing says nothing",
          kStart + keys("V") + keys("Esc"),
          {"Vyber si věc, kterou chceš vzít. Výběr proveď pohybem šipek v okénku s věcmi a potvrď Entrem. "
-          "Na řádku: prázdné"}},
+          "Na řádku: prázdné, 1 z 11"}},
         {"the rows the frame passes, empty ones too",
          kStart + keys("O") + south(2),
-         {"prázdné", "Hrubá síla"}},
+         {"prázdné, 2 z 11", "Hrubá síla, 3 z 11"}},
         {"back from a dialog on an empty row, where the player stands",
          kStart + keys("O") + keys("Enter"),
          {"Zpět na 16,5,1."}},
         {"a refusal",
          kStart + to_postwoman() + keys("O") + south(2) + keys("Enter"),
-         {"Hrubá síla", "Nelze ! Čekám na stisk libovolné klávesy."}},
+         {"Hrubá síla, 3 z 11", "Nelze ! Čekám na stisk libovolné klávesy."}},
         {"the yes/no prompt, once however long it blinks",
          kStart + keys("F10") + "wait 3000\n",
          {"Chceš ukončit hru? (Ano, Ne). N je ne, kterákoli jiná klávesa ano."},
@@ -83,6 +83,22 @@ TEST(Speech, EachScreenUpdateIsSaidOnce) {
                   c.last)
             << c.name;
     }
+}
+
+TEST(Speech, TheAboutScreenNamesTheSpeechKeysAfterTheGames) {
+    const auto s = said(harness::korvel("key Enter\n" + any_key(), {"--speech"}));
+    ASSERT_GE(s.size(), 2u);
+    EXPECT_NE(
+        s[1].find("Ovládání: šipky, písmena tlačítek, F1 až F4 a F10. Řeč: F5 znovu, Shift+F5 dřívější, "
+                  "F6 co tu můžeš, F7 co neseš, F8 obrazovka. Ctrl ticho, Ctrl+šipka nahoru rychleji, "
+                  "Ctrl+šipka dolů pomaleji. Parametry:"),
+        std::string::npos)
+        << s[1];
+    // A title typed a letter at a time keeps the word break between its two lines.
+    EXPECT_NE(s[1].find("Logická textová hra Korvel aneb ropa, krev a pomsta."), std::string::npos) << s[1];
+    // Without speech the screen is as it was: the speech's keys are said, never drawn.
+    const auto silent = harness::korvel("key Enter\n" + any_key(), {});
+    EXPECT_FALSE(silent.has("Řeč:"));
 }
 
 TEST(Speech, TheFirstScreenSaysThePlaceAlone) {
@@ -122,7 +138,8 @@ TEST(Speech, F6SaysTheWaysAndActionsOfTheLiveButtons) {
     };
     const std::string function_keys =
         " Funkční klávesy: F1 Bližší informace; F2 Uložení pozice; F3 Načtení pozice; F4 Tisk pozice; "
-        "F10 Ukončení programu.";
+        "F10 Ukončení programu. Řeč: F5 znovu, Shift+F5 dřívější, F6 co tu můžeš, F7 co neseš, F8 obrazovka. "
+        "Ctrl ticho, Ctrl+šipka nahoru rychleji, Ctrl+šipka dolů pomaleji.";
     for (const Case& c : cases) {
         Sandbox box;
         const std::string to = c.x ? load_position(box, c.x, c.y, 1) : kStart + c.walk;
@@ -159,9 +176,9 @@ TEST(Speech, F8ReadsTheScreenAgain) {
          "s nebývalou tvrdostí. Nějaký chytrák ti nalil na hlavu vzorek nejnovějšího šampónu, ale bez vody "
          "to jaksi není ono... Vidíš pošťačku."},
         {"a dialog: its question and the row", kStart + keys("T") + south(2) + keys("F8"),
-         "Vyber si věc, kterou chceš útočit. Na řádku: Hrubá síla."},
+         "Vyber si věc, kterou chceš útočit. Na řádku: Hrubá síla, 3 z 11."},
         {"the examine dialog on an empty row", kStart + keys("R") + keys("F8"),
-         "Vyber si objekt, který chceš prozkoumat. Na řádku: prázdné."},
+         "Vyber si objekt, který chceš prozkoumat. Na řádku: prázdné, 1 z 11."},
     };
     for (const Case& c : cases) {
         const auto s = said(harness::korvel(c.script, {"--speech", "/B"}));
@@ -171,7 +188,8 @@ TEST(Speech, F8ReadsTheScreenAgain) {
 }
 
 TEST(Speech, ArrowsInAListSayTheRowUnderTheFrame) {
-    // Every arrow says one row, the empty ones as "prázdné"; down through all eleven and back up.
+    // Every arrow says one row, the empty ones as "prázdné", and where it stands; down through all
+    // eleven, over the end to the first and back up over it to the last.
     struct Case {
         const char* name;
         std::string to;
@@ -187,10 +205,11 @@ TEST(Speech, ArrowsInAListSayTheRowUnderTheFrame) {
     for (const Case& c : cases) {
         const auto s = said(harness::korvel(c.to + keys("O") + south(11) + north(), {"--speech", "/B"}));
         ASSERT_GE(s.size(), 12u) << c.name;
-        std::vector<std::string> expected;
-        for (std::size_t step = 1; step <= 11; ++step) expected.push_back(c.rows[step % 11]);
-        expected.push_back(c.rows[10]);
-        EXPECT_EQ(std::vector<std::string>(s.end() - 12, s.end()), expected) << c.name;
+        const std::vector<std::string> tail(s.end() - 12, s.end());
+        for (std::size_t step = 1; step <= 10; ++step)
+            EXPECT_EQ(tail[step - 1], c.rows[step] + ", " + std::to_string(step + 1) + " z 11") << c.name;
+        EXPECT_EQ(tail[10], "Znovu od začátku. " + c.rows[0] + ", 1 z 11") << c.name;
+        EXPECT_EQ(tail[11], "Znovu od konce. " + c.rows[10] + ", 11 z 11") << c.name;
     }
 }
 

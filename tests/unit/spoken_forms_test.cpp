@@ -49,6 +49,7 @@ TEST(SpokenForms, SayTextsAsAListenerExpects) {
         {"(Ano / Ne)", "(Ano, Ne)"},
         {"Chceš vzít odpadky ? (A/N)", "Chceš vzít odpadky ? (A, N)"},
         {"1/2", "1/2"},
+        {"/MONO /Z /MZ", "/MONO /Z /MZ"},
     };
     for (const Case& c : cases) EXPECT_EQ(spoken(c.shown), c.said) << c.shown;
 }

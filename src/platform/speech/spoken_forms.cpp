@@ -273,7 +273,9 @@ std::string spoken_forms(std::string_view kamenicky, bool czech) {
             while (before > 0 && out[before - 1] == ' ') --before;
             std::size_t next = i + 1;
             while (next < s.size() && s[next] == ' ') ++next;
-            if (before > 0 && is_letter(out[before - 1]) && next < s.size() && is_letter(s[next])) {
+            // Spaced alike on both sides: "/Z" in a list of switches is no pause.
+            const bool even = (before == out.size()) == (next == i + 1);
+            if (even && before > 0 && is_letter(out[before - 1]) && next < s.size() && is_letter(s[next])) {
                 out.resize(before);
                 out += ", ";
                 i = next;
