@@ -2,7 +2,8 @@
 # The Windows game in a real window: under wine on a private Xvfb display, typed into with xdotool.
 # The first screen is the native build's own (a headless shot of it is the reference), a key starts
 # graphics, a move is made, F12 saves a screenshot into the game's folder, a second game on that
-# folder is refused (exit 75), and Alt+F4 closes the window: exit code 0.
+# folder is refused (exit 75), and Alt+F4 closes the window (asked first, as a close after moves is):
+# exit code 0.
 #   tools/windows_window.sh KORVEL.EXE NATIVE_KORVEL
 # WINEPREFIX must name a prepared prefix. Exit 77 where Xvfb or xdotool is missing.
 set -u
@@ -35,8 +36,10 @@ ihdr=$(od -An -tx1 -j16 -N10 "$shot" 2>/dev/null | tr -d ' \n')
 second=$?
 [ "$second" -eq 75 ] || { echo "a second game on the held folder: exit $second"; fail=1; }
 grep -q "The game is already running in the folder" second.txt || { echo "no word of the held folder"; fail=1; }
+# With moves no save keeps, a close asks first with the quit prompt; a second close ends at once.
+after t.txt 'Ano / Ne' xdotool key --window "$win" alt+F4 || { echo "Alt+F4 did not ask"; fail=1; }
 xdotool key --window "$win" alt+F4
-ended_within 100 || { echo "Alt+F4 did not end the game"; exit 1; }
+ended_within 100 || { echo "a second Alt+F4 did not end the game"; exit 1; }
 [ "$code" -eq 0 ] || { echo "exit code $code after the window's close"; fail=1; }
 [ $fail -eq 0 ] && echo "window under wine: first screen as native, a move, F12, a second game refused, closed (exit 0)"
 exit $fail
