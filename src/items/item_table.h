@@ -67,19 +67,24 @@ inline constexpr Frames kHighlightFrames{'\x10', '\x11'};
 
 inline constexpr std::size_t kRowTextSize = 20;
 inline constexpr std::size_t kLabelField = 16;
+// A translated label may be longer than the field: the row grows to hold it whole, up to this many.
+inline constexpr std::size_t kLongestLabel = 60;
 
 struct RowText {
-    std::array<char, kRowTextSize> bytes{};
-    constexpr std::string_view view() const { return {bytes.data(), bytes.size()}; }
+    std::array<char, 4 + kLongestLabel> bytes{};
+    std::size_t size = kRowTextSize;
+    constexpr std::string_view view() const { return {bytes.data(), size}; }
 };
 
-// Frame, two spaces, the label left-aligned in 16 characters, frame.
+// Frame, two spaces, the label left-aligned in 16 characters (or as many as it has), frame.
 constexpr RowText row_text(std::string_view label, Frames f) {
     RowText r;
     r.bytes.fill(' ');
+    const std::size_t n = label.size() < kLongestLabel ? label.size() : kLongestLabel;
+    r.size = n > kLabelField ? n + 4 : kRowTextSize;
     r.bytes[0] = f.open;
-    for (std::size_t i = 0; i < label.size() && i < kLabelField; ++i) r.bytes[3 + i] = label[i];
-    r.bytes[kRowTextSize - 1] = f.close;
+    for (std::size_t i = 0; i < n; ++i) r.bytes[3 + i] = label[i];
+    r.bytes[r.size - 1] = f.close;
     return r;
 }
 

@@ -443,3 +443,58 @@ TEST(Language, EveryLineOfTheTextScreensFitsSeventyNineColumns) {
                 }
             }
 }
+
+namespace {
+
+// The same scripts in the pseudo-locale of the test builds: every text accented, about 40 % longer and
+// between brackets. A text drawn without its brackets is one the catalogue never saw (composed or
+// written without passing through it), and one with only one of them was cut by the code: neither a
+// translator can mend. (The room each text has is the translator's to keep, as its comment in the
+// template says; the English tests above hold the English to it.)
+class InPseudoLocale : public ::testing::TestWithParam<Case> {};
+
+std::size_t letters_of(const std::string& kamenicky) {
+    return static_cast<std::size_t>(std::count_if(kamenicky.begin(), kamenicky.end(), [](char c) {
+        const auto b = static_cast<unsigned char>(c);
+        return std::isalpha(b) || (b >= 0x80 && b < 0xB0);
+    }));
+}
+
+TEST_P(InPseudoLocale, EveryTextIsTranslatedWholeAndOnTheScreen) {
+    const Case& c = GetParam();
+    Sandbox box;
+    harness::write_sound_files(box);
+    if (!c.saved.empty()) box.write("p", c.saved);
+    std::vector<std::string> args = c.args;
+    args.emplace_back("--lang=qps");
+    const harness::Run r = box.run(c.viewer ? CITYMAP_PSEUDO_BIN : KORVEL_PSEUDO_BIN, c.script, args);
+    ASSERT_EQ(r.exit_code, play(c, "cs").exit_code) << r.err;
+    int checked = 0;
+    for (const std::string& l : r.transcript) {
+        Text t;
+        if (!parse_text(l, t) || is_mark(t.utf8)) continue;
+        const std::string kamenicky = platform::utf8_to_kamenicky(t.utf8);
+        const bool opened = t.utf8.find('[') != std::string::npos;
+        const bool closed = t.utf8.find(']') != std::string::npos;
+        // Names are shown as they are, and so is a file name the player types.
+        static const std::string kAsTheyAre[] = {"Quillmoth", "Quillmoth 93", "nic", "a?b"};
+        const bool as_it_is =
+            std::find(std::begin(kAsTheyAre), std::end(kAsTheyAre), t.utf8) != std::end(kAsTheyAre);
+        if (letters_of(kamenicky) > 2 && !as_it_is) {
+            EXPECT_TRUE(opened || closed) << "\"" << t.utf8 << "\" is not translated";
+        }
+        EXPECT_EQ(opened, closed) << "\"" << t.utf8 << "\" is cut";
+        ++checked;
+    }
+    EXPECT_GT(checked, 0);
+}
+
+INSTANTIATE_TEST_SUITE_P(Scripts, InPseudoLocale, ::testing::ValuesIn(cases()),
+                         [](const ::testing::TestParamInfo<Case>& info) {
+                             std::string name = std::to_string(info.index) + "_" + info.param.name;
+                             for (char& ch : name)
+                                 if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
+                             return name;
+                         });
+
+}  // namespace

@@ -36,6 +36,13 @@ TEST(ItemRowText, FramesTwoSpacesAndTheLabelInSixteenCharacters) {
     EXPECT_EQ(items::info(Item::red_folder).label.size(), 14u);
 }
 
+// A translated label longer than the field is held whole: the row grows around it.
+TEST(ItemRowText, ALongerLabelIsHeldWhole) {
+    const std::string label = "Twenty letters long!";
+    const items::RowText row = items::row_text(label, items::kListFrames);
+    EXPECT_EQ(row.view(), "\x12  " + label + "\x13");
+}
+
 TEST(ItemSelectionRows, TheCursorVisitsAllElevenRowsAndWrapsAtBothEnds) {
     EXPECT_EQ(items::row_above(233), 363);
     EXPECT_EQ(items::row_below(363), 233);
