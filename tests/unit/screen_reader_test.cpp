@@ -34,6 +34,8 @@ struct Case {
 };
 
 const Case kCases[] = {
+    {"a text cleared and looked at without it is new when it comes back, after idle looks too",
+     {kPanel, T(260, 181, "Jih", 1), L("Jih"), L(""), kPanel, L(""), L(""), T(260, 181, "Jih", 1), L("Jih")}},
     {"a panel drawn again as it was says nothing",
      {kPanel, T(260, 181, "Zkrátka Amerika !", 1), L("Zkrátka Amerika !"), kPanel,
       T(260, 181, "Zkrátka Amerika !", 1), kPanel, T(260, 181, "Zkrátka Amerika !", 1), L("")}},

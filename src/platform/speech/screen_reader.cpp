@@ -77,6 +77,7 @@ bool ScreenReader::fill_marked_letters(int x, int y, std::string_view kamenicky)
 }
 
 void ScreenReader::text(int x, int y, const Style& style, std::string_view kamenicky) {
+    changed_ = true;
     // A lone space is kept: a title drawn a letter at a time has its word breaks in them.
     if ((spoken_form(kamenicky).empty() && kamenicky != " ") || is_letter_overlay(x, y, kamenicky) ||
         fill_marked_letters(x, y, kamenicky))
@@ -109,6 +110,7 @@ void ScreenReader::note(std::string_view kamenicky) {
 }
 
 void ScreenReader::cleared(int x1, int y1, int x2, int y2) {
+    changed_ = true;
     const Rect r{std::min(x1, x2), std::min(y1, y2), std::max(x1, x2), std::max(y1, y2)};
     std::erase_if(screen_, [&](const Entry& e) { return r.contains(e.x, e.y); });
     const auto found = std::find(regions_.begin(), regions_.end(), r);
@@ -241,7 +243,9 @@ std::string ScreenReader::end_update() {
     }
     if (utterance.empty()) utterance = fallback_;
     fallback_.clear();
-    heard_ = screen_;
+    // The model is copied only when something was drawn or cleared: a program that only looks for
+    // input (a day of waiting) changes nothing.
+    if (std::exchange(changed_, false)) heard_ = screen_;
     drawn_.clear();
     regions_.clear();
     headings_.clear();

@@ -78,6 +78,7 @@ private:
     std::vector<Drawn> drawn_;           // this update, in drawing order
     std::vector<std::string> headings_;  // of regions_, by index
     std::string pending_heading_, fallback_;
+    bool changed_ = false;  // screen_ differs from heard_ (drawn or cleared since the last look)
     bool quiet_ = false;
     bool echo_ = false;
 };
