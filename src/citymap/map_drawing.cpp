@@ -96,16 +96,19 @@ std::string spoken_cells() {
     std::string out;
     for (int y = 1; y <= kRows; ++y) {
         std::string row;
-        // The runs of squares, then the marked ones by kind.
+        // The runs of squares, then the marked ones by kind; a row of one square names one column.
+        bool one_column = true;
         for (int x = 1; x <= kColumns; ++x) {
             if (cell_kind(x, y) == kNoSquare || cell_kind(x - 1, y) != kNoSquare) continue;
             int end = x;
             while (cell_kind(end + 1, y) != kNoSquare) ++end;
-            row += row.empty() ? std::string(platform::tr("sloupce "_k)) : std::string(", ");
+            one_column = row.empty() && end == x;
+            if (!row.empty()) row += ", ";
             row += end == x ? std::to_string(x)
                             : std::to_string(x) + std::string(platform::tr(" až "_k)) + std::to_string(end);
         }
         if (row.empty()) continue;
+        row = std::string(platform::tr(one_column ? "sloupec "_k : "sloupce "_k)) + row;
         for (const auto& [kind, word] :
              {std::pair{MapKind::deadly, "smrtelné"_k}, std::pair{MapKind::looping, "zacyklující"_k},
               std::pair{MapKind::possible_end, "možný konec"_k}}) {

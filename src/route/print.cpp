@@ -112,6 +112,9 @@ LoggedPosition print_dialog(game::Game& game, int panel_colour) {
     game.machine.speech_now();  // the printing does not look for input before the panel is gone
     if (!printer_ready(game.machine.printer()) || !print_route(game))
         notice(game, panel_colour, "Tiskárna není"_k, "připravena."_k);
+    else if (const std::string& where = game.machine.printer().destination(); !where.empty())
+        game.machine.speech_note(std::string(platform::tr("Tisk odešel do: "_k)) +
+                                 platform::utf8_to_kamenicky(where) + ".");
     return trail_display(game, panel_colour);
 }
 

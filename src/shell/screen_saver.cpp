@@ -6,6 +6,8 @@
 
 #include "game/pointer.h"
 #include "items/inventory.h"
+#include "platform/kamenicky.h"
+#include "platform/language.h"
 #include "platform/machine/whole_key.h"
 #include "route/trail.h"
 #include "screen/main_screen.h"
@@ -13,6 +15,8 @@
 #include "shell/idle_clock.h"
 
 namespace shell {
+
+using namespace platform::literals;
 
 namespace {
 
@@ -74,6 +78,9 @@ void saver_cycle(game::Game& game) {
 void screen_saver(game::Game& game) {
     platform::Machine& m = game.machine;
     m.gfx().clear_device();
+    // Its texts come and go within each second: said, it would say only the time.
+    m.speech_note(platform::tr("Spořič obrazovky. Kterákoli klávesa ho ukončí."_k));
+    m.speech_now();
     do {
         saver_cycle(game);
     } while (!m.key_pressed() && !m.ended());

@@ -171,6 +171,10 @@ std::string SpokenHelp::screen() {
         if (!here.empty())
             platform::append_line(out, std::string(platform::tr("Vidíš tyto věci:"_k)) + " " + here);
     }
+    // The date panel, shown beside the place and never said on its own.
+    const screen::Rect& d = screen::kDatePanel;
+    if (std::string date = game_.machine.speech_shown(d.x1, d.y1, d.x2, d.y2); !date.empty())
+        platform::append_line(out, std::string(platform::tr("Dnes je "_k)) + date + ".");
     return out;
 }
 

@@ -159,22 +159,32 @@ TEST(Speech, F6AtTheViewersMapSaysItsOneChoice) {
     EXPECT_EQ(s.back(), "Kterákoli klávesa zavře mapu.");
 }
 
+TEST(Speech, TheViewersMapNamesOneColumnAsOne) {
+    // Row 1 of the grid holds one square (column 3), row 2 a run of five.
+    const auto s = said(harness::citymap(kStart, {"--speech"}));
+    ASSERT_FALSE(s.empty());
+    EXPECT_NE(s.back().find("Řádek 1: sloupec 3. Řádek 2: sloupce 1 až 5;"), std::string::npos) << s.back();
+}
+
 TEST(Speech, F8ReadsTheScreenAgain) {
+    const std::string kToday = " Dnes je Uterý 21. prosince 1993.";  // the date panel of a headless run
     struct Case {
         const char* name;
         std::string script;
         std::string said;
     };
     const Case cases[] = {
-        {"the start place", kStart + keys("F8"), "16,5,1. " + kStartPlace},
+        {"the start place", kStart + keys("F8"), "16,5,1. " + kStartPlace + kToday},
         {"a place with a thing lying there", kStart + south(4) + east() + keys("F8"),
          "17,9,1. Nacházíš se v Korvelu. Na jihu stojí pozemkový úřad Orwina Tasse. Je to velká skleněná "
-         "budova se státní vlajkou. Vidíš tyto věci: plechovku,"},
+         "budova se státní vlajkou. Vidíš tyto věci: plechovku," +
+             kToday},
         {"the postwoman's street", kStart + to_postwoman() + keys("F8"),
          "18,8,1. Nacházíš se v Korvelu. Obchody jsou otevřené 24 hodin denně, reklama útočí na ubohé "
          "zákazníky "
          "s nebývalou tvrdostí. Nějaký chytrák ti nalil na hlavu vzorek nejnovějšího šampónu, ale bez vody "
-         "to jaksi není ono... Vidíš pošťačku."},
+         "to jaksi není ono... Vidíš pošťačku." +
+             kToday},
         {"a dialog: its question and the row", kStart + keys("T") + south(2) + keys("F8"),
          "Vyber si věc, kterou chceš útočit. Na řádku: Hrubá síla, 3 z 11."},
         {"the examine dialog on an empty row", kStart + keys("R") + keys("F8"),
@@ -440,7 +450,7 @@ TEST(Speech, TheRouteDialogsSayWhatTheyShow) {
         {"the printing notice",
          kStart + keys("F4") + keys("a") + keys("x"),
          {"Čekám na stisk libovolné klávesy pro tisk pozice.", "Prosím čekej tisknu pozici.",
-          "Zpět na 16,5,1."},
+          "Tisk odešel do: p.txt."},
          {"--printer=p.txt"}},
     };
     for (const Case& c : cases) {
@@ -523,5 +533,38 @@ TEST(Speech, TheYesNoKeyIsNamedAsItComesAndAQuitIsSaid) {
         // Named before anything the answer brings, once.
         EXPECT_EQ(std::count(s.begin(), s.end(), c.named), 1) << c.key;
         EXPECT_EQ(named - s.begin(), 3) << c.key;  // the intro, the place, the prompt, then the key
+    }
+}
+
+TEST(Speech, WhatHappensUnaskedIsSaid) {
+    // A printout's destination, a screenshot, the screen saver, the date on F8 and the end of a quit.
+    struct Case {
+        const char* name;
+        std::string script;
+        std::vector<std::string> options;
+        std::string said;
+    };
+    const Case cases[] = {
+        {"where the printout went",
+         kStart + keys("F4") + keys("a") + keys("x"),
+         {"--printer=route.txt"},
+         "Tisk odešel do: route.txt."},
+        {"a screenshot", kStart + keys("F12"), {}, "Snímek obrazovky uložen."},
+        {"the screen saver",
+         kStart + "wait 34000\n",
+         {"/S", "--clock=1993-12-21T10:05:50"},
+         "Spořič obrazovky. Kterákoli klávesa ho ukončí."},
+        {"the date on F8",
+         kStart + keys("F8"),
+         {"--clock=1993-12-21T10:05:50"},
+         "16,5,1. " + kStartPlace + " Dnes je Uterý 21. prosince 1993."},  // the clock's date, as the panel
+        {"a confirmed quit", kStart + keys("F10") + keys("a"), {}, "Konec hry."},
+    };
+    for (const Case& c : cases) {
+        std::vector<std::string> options = c.options;
+        options.insert(options.end(), {"--speech", "/B"});
+        const auto s = said(harness::korvel(c.script, options));
+        ASSERT_FALSE(s.empty()) << c.name;
+        EXPECT_EQ(s.back(), c.said) << c.name;
     }
 }

@@ -8,6 +8,8 @@
 #include <cstring>
 
 #include "platform/files.h"
+#include "platform/kamenicky.h"
+#include "platform/language.h"
 #include "platform/machine/screen_image.h"
 #include "platform/paths.h"
 #include "platform/shown_path.h"
@@ -59,6 +61,9 @@ std::string save_screenshot(Machine& m, const WallClock& now) {
     m.transcript().shot(name);
     m.transcript().flush();  // taken while the program waits: a reader sees it now
     m.backend().notice("screenshot saved: " + shown_path(name), kNoticeMs);
+    using namespace literals;
+    m.speech_note(tr("Snímek obrazovky uložen."_k));
+    m.speech_now();  // the key is taken while the program waits: said now, not with the next screen
     return name;
 }
 

@@ -48,6 +48,9 @@ public:
     // The last failure was the target not taking the printout in time, or a queue refusing it.
     bool offline() const { return offline_; }
     const std::string& target() const { return target_; }
+    // Where the last printout went, as the player named it or as it was named for them: a file, the
+    // device, a command or the queue; empty when nothing was printed yet.
+    const std::string& destination() const { return path_.empty() ? target_ : path_; }
 
 private:
     Printer(std::string target, Kind kind) : target_(std::move(target)), kind_(kind) {}
