@@ -7,14 +7,18 @@
 #                           the fuzzers (clang), the static analysis (clang-tidy), the package
 #                           checks (lintian, appstream, ...), the Windows cross-build and its tests
 #                           under wine (mingw-w64, wine64, nsis, zip; tools/windows.sh)
+#   tools/setup.sh --print [--tests]   only print the list (tools/count_packages.sh counts it)
 # One package a line.
 set -eu
 tests=0
-case "${1:-}" in
-"") ;;
---tests) tests=1 ;;
-*) echo "usage: $0 [--tests]" >&2; exit 2 ;;
-esac
+print=0
+for arg in "$@"; do
+    case "$arg" in
+    --tests) tests=1 ;;
+    --print) print=1 ;;  # only the list, one package a line (tools/count_packages.sh counts it)
+    *) echo "usage: $0 [--print] [--tests]" >&2; exit 2 ;;
+    esac
+done
 SUDO=""
 [ "$(id -u)" -eq 0 ] || SUDO="sudo"
 export DEBIAN_FRONTEND=noninteractive
@@ -68,6 +72,10 @@ suite="
 "
 packages=$play
 [ "$tests" -eq 0 ] || packages="$play $suite"
+if [ "$print" -eq 1 ]; then
+    printf '%s\n' $packages
+    exit 0
+fi
 # Nothing to do when everything is there already (no package lists fetched, no sudo asked for).
 missing=""
 for p in $packages; do
