@@ -1,7 +1,8 @@
 #!/bin/sh
 # Every speed and memory goal, measured side by side in one run and printed as ratios (not part of the
 # pass/fail suite): the window's start to the first frame, peak memory and CPU time a move, each with
-# SDL's defaults and with the software renderer forced, against a bare SDL2 program; a headless start
+# SDL's defaults and with the software renderer forced, against a bare SDL2 program with SDL's default
+# renderer and one that presents through the window's surface (the floor); a headless start
 # against an empty main linked to the same libraries; the rasteriser against SDL2's software renderer;
 # the cost of one move headless and of the transcript. CPU time is the whole process's (user and
 # system, from wait4). Builds a Release tree first. Needs Xvfb and xdotool for the window runs.
@@ -14,7 +15,7 @@ million=${3:-1000000}
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
 { cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release &&
-  cmake --build "$build" -j 4 --target korvel citymap bare_sdl empty_main korvel_benchmarks; } \
+  cmake --build "$build" -j 4 --target korvel citymap bare_sdl bare_surface empty_main korvel_benchmarks; } \
     >"$build/bench-build.log" 2>&1 || { cat "$build/bench-build.log"; exit 1; }
 runs="python3 $root/tools/bench_runs.py"
 [ -z "${SDL_RENDER_DRIVER:-}${SDL_FRAMEBUFFER_ACCELERATION:-}" ] ||
@@ -47,7 +48,10 @@ for way in defaults software; do
         echo "Window, SDL's defaults (no SDL variable set; Xvfb, dummy audio):"
     fi
     echo "  start to the first frame and exit ($rounds rounds):"
-    $runs start "$rounds" --wall-goal=0.5 --rss-goal-mib=25 "bare_sdl=$build/bare_sdl" \
+    # Beside the bare program with SDL's default renderer (on a machine without a graphics card, Mesa's
+    # software OpenGL), the floor: the bare program that presents through the window's surface.
+    $runs start "$rounds" --wall-goal=0.5 --rss-goal-mib=25 --goal-to=bare_surface:1.05:1.15 \
+        "bare_sdl=$build/bare_sdl" "bare_surface=$build/bare_surface" \
         "korvel=$build/korvel --scale=1" "citymap=$build/citymap --scale=1"
     KORVEL_EXIT_AFTER_FIRST_FRAME='' env -u KORVEL_EXIT_AFTER_FIRST_FRAME \
         $runs window-moves 3 "$build/korvel" "$work_dir/moves" "$way"

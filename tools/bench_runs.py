@@ -2,10 +2,11 @@
 """Side-by-side runs for tools/bench.sh. CPU time is the whole process's, user and system, in
 microseconds from wait4.
 
-  bench_runs.py start N [--wall-goal=R] [--rss-goal-mib=M] NAME=COMMAND...
+  bench_runs.py start N [--wall-goal=R] [--rss-goal-mib=M] [--goal-to=BASE:WALL:RSS] NAME=COMMAND...
         runs the commands in turn, N rounds; prints each one's median wall time, CPU time and peak RSS,
         and its ratios to each command whose name starts with "bare" or "empty"; with goals, whether
-        each other command's wall ratio and peak RSS meet them
+        each other command's wall ratio (to the first of those) and peak RSS meet them, and with
+        --goal-to its wall and peak RSS ratios to BASE
   bench_runs.py moves N KORVEL DIR        the cost of one move headless: scripts of 1 000 and 11 000
                                           moves, the difference per move
   bench_runs.py window-moves N KORVEL DIR the CPU time of one move in a window (DISPLAY set): sessions
@@ -45,7 +46,10 @@ def start(rounds, args):
     goals = {}
     named = []
     for a in args:
-        if a.startswith("--") and "=" in a:
+        if a.startswith("--goal-to="):
+            base, wall, rss = a.split("=", 1)[1].split(":")
+            goals["to"] = (base, float(wall), float(rss))
+        elif a.startswith("--") and "=" in a:
             key, value = a[2:].split("=", 1)
             goals[key] = float(value)
         else:
@@ -80,6 +84,12 @@ def start(rounds, args):
             mib = m / 1024
             checks.append(f"peak RSS {mib:.1f} MiB (goal ≤ {goals['rss-goal-mib']:g} MiB: "
                           f"{'met' if mib <= goals['rss-goal-mib'] else 'MISSED'})")
+        if "to" in goals:
+            base, wall_goal, rss_goal = goals["to"]
+            rw, rm = w / med[base][0], m / med[base][2]
+            checks.append(f"to {base}: wall {rw:.2f}× (goal ≤ {wall_goal:g}×: "
+                          f"{'met' if rw <= wall_goal else 'MISSED'}), peak RSS {rm:.2f}× (goal ≤ {rss_goal:g}×: "
+                          f"{'met' if rm <= rss_goal else 'MISSED'})")
         if checks:
             print(f"  {n}: " + "; ".join(checks))
 

@@ -148,6 +148,7 @@ void Machine::take(const InputEvent& e) {
 void Machine::wait_events(int timeout_ms) {
     // A frame held back by the frame limit is shown when its time comes, not after the whole wait.
     if (!backend_->present(*this, false)) timeout_ms = std::min(timeout_ms, 16);
+    if (ended()) return;  // an ended program waits for nothing (the start-up benchmark ends at a present)
     backend_->pump(sink(), std::max(1, timeout_ms));
 }
 
