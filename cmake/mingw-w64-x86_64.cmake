@@ -27,3 +27,6 @@ if(KORVEL_WINE)
 endif()
 # Every program linked statically, the compiler's own runtime too.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
+# mingw's GCC 12 inlines std::string's joins so that its -Wrestrict and -Wstringop-overread warn of
+# overlaps no string can have (GCC bug 105329); the native build keeps both warnings.
+set(CMAKE_CXX_FLAGS_INIT "-Wno-restrict -Wno-stringop-overread")

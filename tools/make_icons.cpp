@@ -52,7 +52,7 @@ int main(int argc, char** argv) {
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
         if (!write_png((dir / "korvel.png").string(), size)) {
-            std::fprintf(stderr, "make_icons: cannot write in %s\n", dir.c_str());
+            std::fprintf(stderr, "make_icons: cannot write in %s\n", dir.string().c_str());
             return 1;
         }
     }

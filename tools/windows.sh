@@ -64,7 +64,7 @@ cmake_dep() {  # name source-dir cmake-options...
     cmake --install "$deps/build/$name" >>"$deps/build/$name.log" 2>&1
 }
 build_deps() {
-    packages="zlib libpng1.6 libsdl2 googletest espeak-ng"
+    packages="zlib libpng1.6 libsdl2 googletest sonic espeak-ng"
     stamp=$prefix/.built
     [ "$(cat "$stamp" 2>/dev/null)" = "$packages" ] && return 0
     say "the libraries from Debian's source packages ($packages)"
@@ -89,7 +89,40 @@ build_deps() {
     build_espeak
     echo "$packages" >"$stamp"
 }
-build_espeak() { :; }
+# espeak-ng (with sonic, as Debian builds it): its library's sources, as its Makefile.am lists them,
+# compiled straight into libespeak-ng-1.dll (Debian's tarball has no configure), which the game loads
+# when the voice starts. The voice data is Debian's espeak-ng-data of the same version.
+build_espeak() {
+    e=$(unpacked espeak-ng) sonic=$(unpacked sonic) b=$deps/build/espeak
+    mkdir -p "$b" "$prefix/bin" "$prefix/include/espeak-ng"
+    espeak_version=$(sed -n 's/^AC_INIT(\[eSpeak NG\], \[\([^]]*\)\].*/\1/p' "$e/configure.ac")
+    printf '#define PACKAGE "espeak-ng"\n#define PACKAGE_VERSION "%s"\n#define VERSION "%s"\n#define HAVE_SONIC_H 1\n' \
+        "$espeak_version" "$espeak_version" >"$b/config.h"
+    cp "$sonic/sonic.h" "$b/"
+    sources=$(sed -n '/^src_libespeak_ng_la_SOURCES = /,/^$/p' "$e/Makefile.am" | grep -o 'src/[^ \\]*\.c')
+    for c in $sources src/libespeak-ng/klatt.c; do
+        $host-gcc-posix -O2 -std=c99 -w -D_USE_MATH_DEFINES -DLIBESPEAK_NG_EXPORT -DINCLUDE_KLATT \
+            -DPATH_ESPEAK_DATA='"espeak-ng-data"' -I"$b" -I"$e/src/include" -I"$e/src/include/compat" \
+            -I"$e/src/ucd-tools/src/include" -I"$e/src/libespeak-ng" -c "$e/$c" -o "$b/$(echo "$c" | tr / _).o" &
+        [ "$(jobs -p | wc -l)" -lt "$jobs" ] || wait -n 2>/dev/null || wait
+    done
+    wait
+    $host-gcc-posix -O2 -w -c "$sonic/sonic.c" -o "$b/sonic.o"
+    $host-gcc-posix -shared -static-libgcc -o "$prefix/bin/libespeak-ng-1.dll" "$b/"*.o -lm
+    cp "$e/src/include/espeak-ng/"*.h "$prefix/include/espeak-ng/"
+    printf 'prefix=%s\nincludedir=${prefix}/include\n\nName: espeak-ng\nDescription: speech synthesizer\nVersion: %s\nCflags: -I${includedir}\nLibs:\n' \
+        "$prefix" "$espeak_version" >"$prefix/lib/pkgconfig/espeak-ng.pc"
+}
+# The voice data of the languages the game speaks, from Debian's espeak-ng-data of the same version.
+speech_data=/usr/lib/x86_64-linux-gnu/espeak-ng-data
+copy_speech() {  # FOLDER: the DLL and the data beside the programs there
+    cp "$prefix/bin/libespeak-ng-1.dll" "$1/"
+    rm -rf "$1/espeak-ng-data"
+    mkdir -p "$1/espeak-ng-data"
+    for f in phondata phondata-manifest phonindex phontab intonations cs_dict en_dict lang voices; do
+        cp -r "$speech_data/$f" "$1/espeak-ng-data/"
+    done
+}
 
 # --- The programs. The build's own tools (the sound set, the icon) run under wine. ---
 wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
@@ -105,6 +138,7 @@ build_programs() {
     [ "$test" -eq 0 ] || targets="$targets unit_tests"
     # shellcheck disable=SC2086  # one word a target
     cmake --build "$out/game" -j "$jobs" --target $targets
+    copy_speech "$out/game"
 }
 
 # --- The portable zip and the installer. ---
@@ -118,6 +152,7 @@ package() {
         $host-strip -o "$stage/$program.exe" "$out/game/$program.exe"
     done
     cp "$out/game/sounds/"* "$stage/sounds/"
+    copy_speech "$stage"
     cp "$root/LICENSE" "$stage/LICENSE.txt"
     cp "$root/data/windows/README.txt" "$stage/README.txt"
     rm -f "$out/korvel-$version-win64.zip"
@@ -154,7 +189,8 @@ installed_run() {
     target=$WINEPREFIX/drive_c/korvel-installed
     rm -rf "$target"
     "$wine" "$out/korvel-$version-win64-setup.exe" /S '/D=C:\korvel-installed'
-    [ -x "$target/korvel.exe" ] && [ -f "$target/sounds/uvod.voc" ] && [ -x "$target/uninstall.exe" ] ||
+    [ -x "$target/korvel.exe" ] && [ -f "$target/sounds/uvod.voc" ] && [ -x "$target/uninstall.exe" ] &&
+        [ -f "$target/libespeak-ng-1.dll" ] && [ -f "$target/espeak-ng-data/cs_dict" ] ||
         { echo "the installer did not install the game" >&2; exit 1; }
     run=$out/compare/installed
     rm -rf "$run"
@@ -165,11 +201,21 @@ installed_run() {
     for f in exit-code.txt transcript.txt start.png flat.png kiosk.png well.png won.png; do
         cmp "$out/compare/winning_walk/native/$f" "$run/$f" || { echo "installed game: $f differs" >&2; exit 1; }
     done
+    # It speaks as the native game does, with the voice it was installed with.
+    run=$out/compare/installed-speech
+    rm -rf "$run"
+    mkdir -p "$run"
+    cp "$out/compare/speech/native/test.script" "$run/"
+    (cd "$run" && "$wine" "$target/korvel.exe" --script=test.script --transcript=transcript.txt /B --speech \
+        --speech-wav=speech.wav >stdout.txt 2>stderr.txt) || true
+    for f in transcript.txt speech.wav; do
+        cmp "$out/compare/speech/native/$f" "$run/$f" || { echo "installed game's speech: $f differs" >&2; exit 1; }
+    done
     "$wine" "$target/uninstall.exe" /S
     # The uninstaller copies itself away and removes the folder from there, a moment later.
     for _ in 1 2 3 4 5 6 7 8 9 10; do [ -e "$target" ] || break; sleep 1; done
     [ ! -e "$target" ] || { echo "the uninstaller left $target behind" >&2; ls -R "$target" >&2; exit 1; }
-    say "installed, played the winning walk to the same shots, uninstalled"
+    say "installed, played the winning walk to the same shots, spoke the same, uninstalled"
 }
 
 build_deps

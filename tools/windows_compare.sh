@@ -1,7 +1,7 @@
 #!/bin/sh
 # Plays the same scripts with the native programs and with the Windows ones under wine, each in a
 # fresh folder, and compares what they leave byte for byte: every shot, the transcript, the move log,
-# saves and printouts, standard output and error, and the exit code.
+# saves and printouts, the speech's WAV, standard output and error, and the exit code.
 #   tools/windows_compare.sh NATIVE_BUILD WINDOWS_BUILD WORK_DIR
 # WINEPREFIX must name a prepared prefix. Each folder holds the sound set its own build made (so the
 # two sets are compared too). What differs by nature is made alike before the comparison: a full path
@@ -59,6 +59,7 @@ dialogs() {
     keys a
 }
 first_screen() { keys Enter; echo "shot first.png"; keys Down; echo "shot moved.png"; }
+spoken() { keys Enter; keys Down; keys F6; keys F7; keys Right; keys F8; }
 viewer() { keys Enter; echo "shot map.png"; keys x; }
 
 # One case: NAME PROGRAM SCRIPT-FUNCTION ARGUMENTS...
@@ -129,6 +130,8 @@ case_run first_screen korvel first_screen
 case_run winning_walk korvel winning_walk /B
 case_run dialogs korvel dialogs /B --printer=trasa.txt
 case_run english korvel winning_walk /B --lang=en
+case_run speech korvel spoken /B --speech --speech-wav=speech.wav
+case_run speech_english korvel spoken /B --speech --speech-wav=speech.wav --lang=en
 case_run viewer citymap viewer
 case_run viewer_english citymap viewer --lang=en
 option_run help korvel --help

@@ -19,4 +19,18 @@ const char* program_short_name() {
     return name.c_str();
 }
 
+std::string program_folder() {
+    std::wstring path(MAX_PATH, L'\0');
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(nullptr, path.data(), static_cast<DWORD>(path.size()));
+        if (n == 0) return {};
+        if (n < path.size()) {
+            path.resize(n);
+            break;
+        }
+        path.resize(path.size() * 2);
+    }
+    return utf8_of(path.substr(0, path.find_last_of(L"\\/") + 1));
+}
+
 }  // namespace platform

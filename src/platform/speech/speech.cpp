@@ -19,6 +19,8 @@
 #include <thread>
 #include <vector>
 
+#include "platform/file_status.h"
+#include "platform/program_name.h"
 #include "platform/shared_library.h"
 #endif
 
@@ -173,7 +175,11 @@ bool SynthVoice::initialise() {
     }
     // Started through the calls that report rather than print: missing voice data is told in one line
     // of our own, not in the synthesizer's.
-    synth_->initialize_path(nullptr);
+    // Voice data beside the program (as the Windows zip and installer lay it out) comes first.
+    const std::string beside = program_folder();
+    const bool data_beside =
+        !beside.empty() && file_status(beside + "espeak-ng-data").kind == FileKind::directory;
+    synth_->initialize_path(data_beside ? beside.c_str() : nullptr);
     espeak_ng_ERROR_CONTEXT context = nullptr;
     const bool started = synth_->initialize(&context) == ENS_OK &&
                          synth_->initialize_output(ENOUTPUT_MODE_SYNCHRONOUS, kBufferMs, nullptr) == ENS_OK;
