@@ -53,6 +53,8 @@ ROOMS = [
     ('route/', 'A line of the dialog panel, centred: at most 242 pixels (about 24 letters in the script '
      'font, 30 in the fixed 8-pixel one); keep near the length of the Czech.'),
     ('screen/startup.cpp', 'A line of the text screen: with the text beside it, at most 79 columns.'),
+    ('screen/date_form.cpp', "The date's form: DD the day, MM the month, RRRR (or YYYY) the year, in the "
+     "language's order with its separators; the date panel holds about 10 characters."),
     ('screen/', 'A word or caption of the play screen: no wider than its button or place; the tests '
      'fail on one that runs into its neighbours.'),
     ('shell/opening_texts.h', 'The title and about screens: the title lines have exactly 26 letters, '
@@ -309,7 +311,9 @@ PADDING = 'ůěäöü'
 def pseudo_text(text):
     if is_mark_line(text) or not text.strip():
         return text
-    out, keyed = [], False
+    # A date's form keeps its field letters (DD.MM.RRRR): they are not words.
+    keyed = re.fullmatch(r'[DMRY./ -]+', text) is not None
+    out = []
     for c in text:
         if c == '|':
             keyed = not keyed

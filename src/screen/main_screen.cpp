@@ -5,6 +5,7 @@
 #include <string_view>
 
 #include "platform/kamenicky.h"
+#include "screen/date_form.h"
 #include "screen/text_styles.h"
 #include "screen/widgets.h"
 
@@ -73,9 +74,7 @@ void date_panel(platform::Machine& m, int panel_colour) {
     const platform::Date d = m.date();
     panel(g, kDatePanel, panel_colour);
     caption(g, kDateTextX, kWeekdayY, 15, kWeekdays[static_cast<std::size_t>(d.weekday) % 7]);
-    const std::string date =
-        std::to_string(d.day) + "." + std::to_string(d.month) + "." + std::to_string(d.year);
-    caption(g, kDateTextX, kDateY, 15, date);
+    caption(g, kDateTextX, kDateY, 15, date_in_language(d, false));
     g.set_text_style(platform::kSmallFont, 0, 5);
 }
 

@@ -1,5 +1,9 @@
 #include "shell/idle_clock.h"
 
+#include <string>
+
+#include "screen/date_form.h"
+
 namespace shell {
 
 namespace {
@@ -30,16 +34,6 @@ TimeText time_text(platform::TimeOfDay t) {
     return out;
 }
 
-DateText date_text(platform::Date d) {
-    DateText out;
-    two_places(out.chars.data(), static_cast<unsigned>(d.day));
-    out.chars[2] = '.';
-    two_places(&out.chars[3], static_cast<unsigned>(d.month));
-    out.chars[5] = '.';
-    unsigned year = static_cast<unsigned>(d.year) % 10000;
-    for (int i = 9; i >= 6; --i, year /= 10)
-        out.chars[static_cast<std::size_t>(i)] = static_cast<char>('0' + year % 10);
-    return out;
-}
+DateText date_text(platform::Date d) { return {screen::date_in_language(d, true)}; }
 
 }  // namespace shell

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <array>
+#include <string>
 #include <string_view>
 
 #include "platform/machine/machine.h"
@@ -12,14 +13,14 @@ namespace shell {
 // True once now lies more than 30 seconds past the reference, counted the saver's way.
 bool idle_elapsed(platform::TimeOfDay now, platform::TimeOfDay reference);
 
-// "hh:mm:ss" and "dd.mm.yyyy", each number of two places right-aligned with a space (" 9: 5: 3").
+// "hh:mm:ss" and "dd.mm.yyyy" (in the language's form), each number of two places right-aligned with a space (" 9: 5: 3").
 struct TimeText {
     std::array<char, 8> chars{};
     std::string_view view() const { return {chars.data(), chars.size()}; }
 };
 struct DateText {
-    std::array<char, 10> chars{};
-    std::string_view view() const { return {chars.data(), chars.size()}; }
+    std::string text;  // ten characters in Czech; a translation's form may be longer
+    std::string_view view() const { return text; }
 };
 
 TimeText time_text(platform::TimeOfDay t);

@@ -4,6 +4,9 @@
 
 #include <string>
 
+#include "platform/language.h"
+#include "screen/date_form.h"
+
 namespace {
 
 using platform::TimeOfDay;
@@ -55,3 +58,24 @@ TEST(SaverTexts, NumbersAreRightAlignedInTwoPlacesWithASpace) {
 }
 
 }  // namespace
+
+// The date in the language's form: the Czech day first with full stops, the English month first with
+// slashes; padded for the saver, shortest for the date panel.
+TEST(DateText, InTheLanguagesForm) {
+    struct Case {
+        const char* lang;
+        platform::Date date;
+        const char* saver;
+        const char* panel;
+    };
+    for (const Case& c : {Case{"cs", {1993, 3, 5, 5}, " 5. 3.1993", "5.3.1993"},
+                          Case{"cs", {1993, 12, 21, 2}, "21.12.1993", "21.12.1993"},
+                          Case{"en", {1993, 3, 5, 5}, " 3/ 5/1993", "3/5/1993"},
+                          Case{"en", {1993, 12, 21, 2}, "12/21/1993", "12/21/1993"},
+                          Case{"en", {2024, 10, 1, 2}, "10/ 1/2024", "10/1/2024"}}) {
+        ASSERT_TRUE(platform::set_language(c.lang));
+        EXPECT_EQ(shell::date_text(c.date).view(), c.saver) << c.lang;
+        EXPECT_EQ(screen::date_in_language(c.date, false), c.panel) << c.lang;
+    }
+    platform::set_language("cs");
+}
