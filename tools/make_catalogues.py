@@ -3,7 +3,8 @@
 Czech literal "..."_k; this tool gathers them into the template po/korvel.pot, checks each
 po/LANG.po against it and writes the C++ table of every catalogue that the build compiles in.
 
-    make_catalogues.py                 regenerate po/korvel.pot
+    make_catalogues.py                 regenerate po/korvel.pot and bring every po/LANG.po into
+                                       step with it (msgmerge, when gettext is there)
     make_catalogues.py --check         fail on a stale template, a text without a translation or a
                                        translation of a text the game no longer has
     make_catalogues.py --cpp FILE      write the catalogues' table (run by the build)
@@ -405,8 +406,7 @@ def gettext_faults():
                                 capture_output=True, text=True)
         with open(path, encoding='utf-8') as f:
             if merged.returncode != 0 or merged.stdout != f.read():
-                faults.append('po/%s.po: msgmerge with the template changes it: run msgmerge --no-wrap '
-                              '--no-fuzzy-matching -U po/%s.po po/korvel.pot' % (lang, lang))
+                faults.append('po/%s.po: msgmerge with the template changes it: run tools/make_catalogues.py' % lang)
     return faults
 
 
@@ -440,6 +440,12 @@ def main():
         sys.exit(1 if faults else 0)
     with open(TEMPLATE, 'w', encoding='utf-8') as f:
         f.write(template_text(texts))
+    import shutil
+    import subprocess
+    if shutil.which('msgmerge'):
+        for lang in languages():
+            subprocess.run(['msgmerge', '--no-wrap', '--no-fuzzy-matching', '-q', '-U', '--backup=none',
+                            os.path.join(PO, lang + '.po'), TEMPLATE], check=True)
 
 
 if __name__ == '__main__':
