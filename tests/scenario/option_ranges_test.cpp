@@ -33,6 +33,7 @@ constexpr Case kGameCases[] = {
     {"--clock=1996-02-29T10:00:00", true}, {"--clock=1993-02-29T10:00:00", false},
     {"--clock=2000-02-29T10:00:00", true}, {"--clock=2100-02-29T10:00:00", false},
     {"--clock=1993-04-30T10:00:00", true}, {"--clock=1993-04-31T10:00:00", false},
+    {"--lang=cs", true}, {"--lang=en", true}, {"--lang=xx", false}, {"--lang=", false},
 };
 constexpr Case kViewerCases[] = {
     {"--scale=1", true}, {"--scale=16", true}, {"--scale=0", false}, {"--scale=17", false},

@@ -27,6 +27,7 @@ struct Key {
 constexpr Key kExits[] = {
     {"north", "Up"},   {"north-stay", "Up"},   {"south", "Down"}, {"west", "Left"},
     {"east", "Right"}, {"east-stay", "Right"}, {"up", "N"},       {"down", "D"},
+    {"up", "n"},       {"down", "d"},  // a letter works in either case
 };
 constexpr Key kActions[] = {{"drop", "P"}, {"take", "V"}, {"examine", "R"}, {"use", "O"}, {"attack", "T"}};
 
