@@ -2,9 +2,13 @@
 # Plants faults in the sources one at a time, one in each room, builds, runs the tests that should
 # catch it and says whether they did; every file is put back from git after each fault. Run by hand
 # from the top of a clean checkout (not part of the suite: each fault is a rebuild):
-#   tests/mutation/plant_faults.sh [BUILD_DIR [NAME...]]
+#   tests/mutation/plant_faults.sh [--whole-suite] [BUILD_DIR [NAME...]]
 # BUILD_DIR (default build-mutation) is configured when it does not exist; NAMEs pick faults.
+# --whole-suite runs every test but the browser's, the package's and the static analysis for each
+# fault instead of the ones named for it.
 set -u
+whole=0
+[ "${1:-}" = --whole-suite ] && { whole=1; shift; }
 build=${1:-build-mutation}
 [ $# -gt 0 ] && shift
 root=$(git rev-parse --show-toplevel) || exit 1
@@ -46,12 +50,16 @@ while IFS='|' read -r name room file expr regex; do
     fi
     git diff --quiet -- "$file" || { echo "$file has changes of its own: not touched"; exit 1; }
     planted=$file
-    sed -i -e "$expr" "$file"
+    sed -i -e "$expr" "$file" 2>/dev/null
     if git diff --quiet -- "$file"; then
         result="not planted (the text is gone from $file)"
     elif ! cmake --build "$build" -j4 >"$log" 2>&1 </dev/null; then
         result="does not build"
-    elif (cd "$build" && ctest -R "$regex" -j4 --timeout 180 --no-tests=error >"$log" 2>&1 </dev/null); then
+    elif [ $whole -eq 1 ] && (cd "$build" && ctest -E '^(browser_|debian_package|static_analysis)' -j4 \
+        --timeout 180 >"$log" 2>&1 </dev/null); then
+        result="MISSED ($(sed -n 's/.*tests passed, //p' "$log"))"
+    elif [ $whole -eq 0 ] && (cd "$build" && ctest -R "$regex" -j4 --timeout 180 --no-tests=error \
+        >"$log" 2>&1 </dev/null); then
         result="MISSED ($(sed -n 's/.*tests passed, //p' "$log"))"
     elif grep -q "No tests were found" "$log"; then
         result="no test matches $regex"
