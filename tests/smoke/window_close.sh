@@ -7,6 +7,9 @@ bin=${1:?path of korvel}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xvfb_session.sh"
 cd "$work_dir"
+# In a sanitizer build the desktop's libraries (D-Bus) leave allocations at exit that would turn exit
+# code 0 into 1; the headless tests check the game's own memory.
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"
 # The window manager's close: WM_DELETE_WINDOW sent to the window, as a close button does.
 close_window() {
     python3 - "$1" <<'PY'
