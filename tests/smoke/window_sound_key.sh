@@ -8,6 +8,7 @@ sounds=${2:?folder of the sound set}
 here=$(cd "$(dirname "$0")" && pwd)
 . "$here/xvfb_session.sh"
 cd "$work_dir"
+export ASAN_OPTIONS="${ASAN_OPTIONS:+$ASAN_OPTIONS:}detect_leaks=0"  # SDL's and X's own at exit
 cp "$sounds"/* .
 python3 - <<'PY'
 import struct
