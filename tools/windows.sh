@@ -155,11 +155,36 @@ package() {
     copy_speech "$stage"
     cp "$root/LICENSE" "$stage/LICENSE.txt"
     cp "$root/data/windows/README.txt" "$stage/README.txt"
+    # The libraries in the programs and beside them, each with its licence and the Debian source
+    # package it was built from (espeak-ng's GPL asks for the way to its source).
+    mkdir -p "$stage/licences"
+    for p in zlib libpng1.6 libsdl2 sonic espeak-ng; do
+        dsc=$(ls "$deps/src/$p"_*.dsc | tail -n 1)
+        { printf 'Built from the Debian source package %s.\n\n' "$(basename "$dsc" .dsc)"
+          cat "$deps/src/$p/debian/copyright"; } >"$stage/licences/$p.txt"
+    done
     rm -f "$out/korvel-$version-win64.zip"
-    (cd "$out" && zip -qr -X "korvel-$version-win64.zip" "korvel-$version-win64")
+    (cd "$stage" && zip -qr -X "$out/korvel-$version-win64.zip" .)
     makensis -V2 -DVERSION="$version" -DSTAGE="$stage" -DOUTFILE="$out/korvel-$version-win64-setup.exe" \
         "$root/data/windows/installer.nsi" >"$out/installer.log" || { cat "$out/installer.log"; exit 1; }
     say "$out/korvel-$version-win64.zip, $out/korvel-$version-win64-setup.exe"
+}
+
+# --- clang-tidy with the checked-in .clang-tidy over the Windows sources (the suite's static_analysis
+# sees the native build's alone), with mingw's C++ headers and clang's own intrinsics. ---
+tidy_windows() {
+    tidy=$(command -v clang-tidy-14 || command -v clang-tidy) || { say "clang-tidy not found: skipped"; return 0; }
+    say "clang-tidy over the Windows sources"
+    headers=$(echo | $host-g++-posix -E -x c++ - -v 2>&1 | sed -n '/search starts here/,/End of search/p' |
+        grep '^ /' | grep -v 'posix/include$\|include-fixed' | sed 's/^ /--extra-arg=-isystem/')
+    # shellcheck disable=SC2086  # one argument a word
+    (cd "$root" && ls src/platform/*_windows.cpp src/platform/*/*_windows.cpp src/platform/windows_text.cpp |
+        xargs -P "$jobs" -n 1 "$tidy" -p "$out/game" --quiet --extra-arg=--target=$host $headers) \
+        >"$out/tidy.log" 2>&1 || true  # the findings below tell
+    if grep -q ': \(warning\|error\): ' "$out/tidy.log"; then
+        grep -A3 ': \(warning\|error\): ' "$out/tidy.log"
+        exit 1
+    fi
 }
 
 # --- Under wine: the unit tests, and the scenario scripts against the native build's outputs. ---
@@ -222,4 +247,4 @@ build_deps
 start_wine
 build_programs
 package
-[ "$test" -eq 0 ] || run_tests
+[ "$test" -eq 0 ] || { tidy_windows; run_tests; }

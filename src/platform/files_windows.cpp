@@ -1,7 +1,7 @@
 // The files of files.h on Windows: every name through the wide-character API, every file binary (no
 // line end is ever changed), a replacing rename that is old or new, never torn, and the file system's
 // own matching of names that ignores letter case.
-#define _CRT_RAND_S
+#define _CRT_RAND_S  // NOLINT(bugprone-reserved-identifier): the C runtime's switch for rand_s
 #include <windows.h>
 
 #include <fcntl.h>
