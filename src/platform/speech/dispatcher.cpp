@@ -39,9 +39,8 @@ bool dispatcher_answers(const std::string& path, int timeout_ms) {
     std::string why;
     const auto connection = SsipConnection::open(path, std::chrono::milliseconds(timeout_ms), why);
     SsipReply reply;
-    if (!connection || !connection->command(kClientName, reply, why)) return false;
-    (void)connection->command("QUIT", reply, why);
-    return true;
+    // Its answer is all the start waits for: the connection is simply closed again.
+    return connection && connection->command(kClientName, reply, why);
 }
 
 namespace {
