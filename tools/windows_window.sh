@@ -1,7 +1,8 @@
 #!/bin/sh
 # The Windows game in a real window: under wine on a private Xvfb display, typed into with xdotool.
 # The first screen is the native build's own (a headless shot of it is the reference), a key starts
-# graphics, a move is made, F12 saves a screenshot into the game's folder, a second game on that
+# graphics, a move is made, F12 saves a screenshot into the game's folder, F4 prints the native
+# printout's bytes to trasa.prn there, a second game on that
 # folder is refused (exit 75), and Alt+F4 closes the window (asked first, as a close after moves is):
 # exit code 0.
 #   tools/windows_window.sh KORVEL.EXE NATIVE_KORVEL
@@ -18,6 +19,8 @@ cd "$work_dir"
 mkdir reference game
 printf 'shot intro.png\nkey q\n' >reference/intro.script
 (cd reference && "$native" --script=intro.script >/dev/null 2>&1)
+printf 'key Enter\nkey Down\nkey F4\nkey a\nkey Space\n' >reference/print.script
+(cd reference && "$native" --script=print.script --printer=trasa.prn /B >/dev/null 2>&1)
 "$wine" "$exe" --scale=1 --dir=game --transcript=t.txt /B >out.txt 2>err.txt &
 game_pid=$!
 win=$(timeout 30 xdotool search --sync --onlyvisible --name '^Korvel$' | head -n 1)
@@ -31,6 +34,12 @@ after out.txt "Screenshot saved" xdotool key --window "$win" F12 || { echo "F12 
 shot=$(ls game/korvel-*.png 2>/dev/null | head -n 1)
 ihdr=$(od -An -tx1 -j16 -N10 "$shot" 2>/dev/null | tr -d ' \n')
 [ "$ihdr" = "00000280000001e00803" ] || { echo "no 640x480 palette PNG in the game's folder: $shot"; fail=1; }
+# F4: without the PDF renderer a window run prints the text page trasa.prn, and says where it went.
+xdotool key --window "$win" F4
+xdotool key --window "$win" a
+after out.txt "Printout sent to" xdotool key --window "$win" space || { echo "F4 printed nothing"; fail=1; }
+grep -q 'Printout sent to .*trasa\.prn' out.txt || { echo "the printout went elsewhere: $(cat out.txt)"; fail=1; }
+cmp game/trasa.prn reference/trasa.prn || { echo "trasa.prn is not the native printout"; fail=1; }
 # A second game on the folder the first one holds is refused: exit 75 and the message.
 (cd game && "$wine" "$exe" --script=../reference/intro.script >../second.txt 2>&1)
 second=$?
@@ -41,5 +50,5 @@ after t.txt 'Ano / Ne' xdotool key --window "$win" alt+F4 || { echo "Alt+F4 did 
 xdotool key --window "$win" alt+F4
 ended_within 100 || { echo "a second Alt+F4 did not end the game"; exit 1; }
 [ "$code" -eq 0 ] || { echo "exit code $code after the window's close"; fail=1; }
-[ $fail -eq 0 ] && echo "window under wine: first screen as native, a move, F12, a second game refused, closed (exit 0)"
+[ $fail -eq 0 ] && echo "window under wine: first screen as native, a move, F12, F4 to trasa.prn, a second game refused, closed (exit 0)"
 exit $fail
