@@ -215,7 +215,8 @@ std::string usage_text(const std::string& program) {
             "                         |COMMAND to pipe them into, pdf:FILE for a PDF\n"
             "                         page, lp for the print queue (default: /dev/lp0\n"
             "                         if it is a printer, else a PDF\n"
-            "                         trasa-YYYYMMDD-HHMMSS.pdf in the game's folder;\n"
+            "                         trasa-YYYYMMDD-HHMMSS.pdf in the game's folder,\n"
+            "                         route-YYYYMMDD-HHMMSS.pdf in English runs;\n"
             "                         none when headless)\n";
     } else {
         text +=
@@ -269,10 +270,10 @@ std::string usage_text(const std::string& program) {
             "/S screen saver, colours /MONO /Z /MZ /C /F /H /SM /SC /SF.\n"
             "\nFiles, all in the game's folder: korvel.cfg (the move log), saved positions\n"
             "(named as typed), screenshots korvel-YYYYMMDD-HHMMSS.png (F12), printouts\n"
-            "trasa-*.pdf, and the sound files uvod.voc silnice.wav wenby.wav kasel.wav\n"
-            "ptaci.wav ding.wav trh.snd vystrel.snd vybuch.snd (else the installed set is\n"
-            "played). File names given to options are taken from the folder the program\n"
-            "was started in.\n";
+            "trasa-*.pdf (route-*.pdf in English runs), and the sound files uvod.voc\n"
+            "silnice.wav wenby.wav kasel.wav ptaci.wav ding.wav trh.snd vystrel.snd\n"
+            "vybuch.snd (else the installed set is played). File names given to options\n"
+            "are taken from the folder the program was started in.\n";
     } else {
         text +=
             "\nThe viewer takes no parameters. Any key closes the map, except F12, which saves\n"
