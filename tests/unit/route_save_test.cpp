@@ -2,7 +2,9 @@
 // log that cannot be written out again under its own name, one longer than a load takes, one spoilt
 // from outside while the game runs.
 #include <gtest/gtest.h>
+#ifndef _WIN32
 #include <sys/resource.h>
+#endif
 
 #include <csignal>
 #include <filesystem>
@@ -29,6 +31,7 @@ namespace {
 
 void write(const fs::path& p, const std::string& bytes) { std::ofstream(p, std::ios::binary) << bytes; }
 
+#ifndef _WIN32  // file size limits are POSIX's
 TEST(SaveDialog, AFailedSaveKeepsTheEarlierSaveOfThatName) {
     const fs::path old_dir = fs::current_path();
     const fs::path dir =
@@ -73,6 +76,7 @@ TEST(SaveDialog, AFailedSaveKeepsTheEarlierSaveOfThatName) {
     fs::current_path(old_dir);
     fs::remove_all(dir);
 }
+#endif
 
 // A folder of its own as the current directory, and a machine reading `keys`.
 struct Fixture {
