@@ -28,6 +28,16 @@ for y in range(h):
 print(n)'
 }
 
+# grey_over WINDOW MIN: waits up to 5 s until the window shows more than MIN grey pixels (a loaded
+# machine may draw late); the last count in $grey.
+grey_over() {
+    n=0
+    until grey=$(grey_pixels "$1") && [ "$grey" -gt "$2" ]; do
+        n=$((n + 1)); [ $n -gt 50 ] && return 1
+        sleep 0.1
+    done
+}
+
 # A folder the game cannot write in: read-only, or (for root, whom no mode stops) with a folder where
 # the move log should be.
 mkdir game
@@ -47,9 +57,8 @@ xdotool key --window "$win" Return
 wait_for err.txt "Fatal I/O error $want" 10 || { echo "no fatal report"; cat err.txt; exit 1; }
 sleep 1
 kill -0 "$game_pid" 2>/dev/null || { echo "the game ended without holding its report"; exit 1; }
-held=$(grey_pixels "$win")
 # The report's lines (the full path among them) are drawn on the held screen.
-[ "$held" -gt $((before + 2000)) ] || { echo "the report is not on the screen ($before, then $held)"; exit 1; }
+grey_over "$win" $((before + 2000)) || { echo "the report is not on the screen ($before, then $grey)"; exit 1; }
 xdotool key --window "$win" space
 n=0
 while kill -0 "$game_pid" 2>/dev/null; do
@@ -80,7 +89,7 @@ w2=$(timeout 10 xdotool search --sync --onlyvisible --pid "$second" | head -n 1)
 [ -n "$w2" ] || { echo "the second start showed no window"; cat err2.txt; exit 1; }
 sleep 0.5
 kill -0 "$second" 2>/dev/null || { echo "the second start did not hold its message"; exit 1; }
-[ "$(grey_pixels "$w2")" -gt 2000 ] || { echo "the second start's window shows no message"; exit 1; }
+grey_over "$w2" 2000 || { echo "the second start's window shows no message"; exit 1; }
 xdotool key --window "$w2" Return
 wait "$second"; code=$?
 [ "$code" -eq 75 ] || { echo "a second game on the folder: exit code $code"; cat err2.txt; exit 1; }
