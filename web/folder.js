@@ -5,19 +5,46 @@ const korvelFolder = (() => {
     const kSoundFiles = ['uvod.voc', 'silnice.wav', 'wenby.wav', 'kasel.wav', 'ptaci.wav', 'ding.wav', 'trh.snd',
                          'vystrel.snd', 'vybuch.snd'];
     // Options that name a file: from an address anyone can send, they would write over the player's saves.
-    const kFileOptions = ['--transcript', '--record', '--script', '--dir', '--speech-wav'];
+    // The printer too: its file is appended to (a save spoilt by each printout).
+    const kFileOptions = ['--transcript', '--record', '--script', '--dir', '--speech-wav', '--printer'];
+    const kFolderPath = '/korvel';  // the game's folder, the program's current directory
     const kLockName = 'korvel-folder';
     const kLockWaitMs = 3000;  // a reloaded page waits for the one it replaces to let go
     const kGameFiles = ['korvel.cfg'];  // the running game's own: listed, never deleted or replaced
 
-    // The parameters without the file options; `refused` gets the ones left out.
-    function safeArguments(args, refused) {
-        return args.filter((a) => {
-            const name = a.split('=')[0].toLowerCase();
-            if (!kFileOptions.includes(name)) return true;
-            refused.push(a);
-            return false;
-        });
+    // The parameters without the file options (with the value that follows one given without '=');
+    // `refused` gets the ones left out. `printerAllowed(target)` says whether a --printer target may stay
+    // (the page's own form may name one outside the folder).
+    function safeArguments(args, refused, printerAllowed) {
+        const kept = [];
+        for (let i = 0; i < args.length; ++i) {
+            const a = args[i], eq = a.indexOf('=');
+            const name = (eq < 0 ? a : a.slice(0, eq)).toLowerCase();
+            if (!kFileOptions.includes(name)) {
+                kept.push(a);
+                continue;
+            }
+            const value = eq >= 0 ? a.slice(eq + 1) : i + 1 < args.length ? args[i + 1] : '';
+            const taken = eq < 0 && i + 1 < args.length ? [a, args[++i]] : [a];
+            if (name === '--printer' && printerAllowed && printerAllowed(value)) kept.push(...taken);
+            else refused.push(taken.join(' '));
+        }
+        return kept;
+    }
+
+    // Whether a printer target names no file of the game's folder: a command or the print queue, or a
+    // file whose path, made absolute from the folder and with its dots resolved, lies outside it.
+    function printerOutsideFolder(target) {
+        if (!target || target === 'pdf:') return false;
+        if (target.startsWith('|') || target === 'lp') return true;
+        const file = target.startsWith('pdf:') ? target.slice(4) : target;
+        const parts = [];
+        for (const p of (file.startsWith('/') ? file : kFolderPath + '/' + file).split('/')) {
+            if (p === '..') parts.pop();
+            else if (p && p !== '.') parts.push(p);
+        }
+        const path = '/' + parts.join('/');
+        return path !== kFolderPath && !path.startsWith(kFolderPath + '/');
     }
 
     // Calls start() once this tab holds the folder; elsewhere busy() and start() never.
@@ -78,6 +105,7 @@ const korvelFolder = (() => {
                 get.type = 'button';
                 get.className = 'download';
                 get.textContent = texts.download;
+                get.setAttribute('aria-label', texts.download + ' ' + name);  // each button names its file
                 get.onclick = () => download(name, FS.readFile(dir + '/' + name));
                 row.append(get);
                 if (!kGameFiles.includes(name)) {
@@ -85,6 +113,7 @@ const korvelFolder = (() => {
                     del.type = 'button';
                     del.className = 'delete';
                     del.textContent = texts.delete;
+                    del.setAttribute('aria-label', texts.delete + ' ' + name);
                     del.onclick = () => {
                         if (!confirm(texts.deleteAsk(name))) return;
                         FS.unlink(dir + '/' + name);
@@ -134,5 +163,5 @@ const korvelFolder = (() => {
         return [taken, refused];
     }
 
-    return {safeArguments, hold, panel, soundDrops};
+    return {safeArguments, printerOutsideFolder, hold, panel, soundDrops, download};
 })();

@@ -11,11 +11,39 @@ const kPageTexts = {
         sounds: 'Zvukové soubory přetáhněte na stránku.', saved: 'Uloženo: ',
         later: ' (platí od dalšího spuštění).', failed: ' chybou.', number: ' chybou (číslo ',
         won: 'Vyhrál jsi.', quit: 'Hru jsi ukončil.', badArgs: 'Chybný parametr.',
-        fullscreen: 'Celá obrazovka', keys: 'Klávesy', screen: 'Obrazovka hry', fileName: 'Jméno souboru',
+        // What the page takes in its parameters (the address's ?args= or the menu's field).
+        usage: {
+            korvel: `Použití: index.html?args=PARAMETRY (oddělené mezerou nebo +)
+
+Parametry hry:
+  /M        hrát s myší (na dotykové obrazovce vždy)
+  /B        bez úvodní obrazovky a příběhu
+  /S        spořič obrazovky po půl minutě na jednom místě
+  /MONO /Z /MZ /C /F /H /SM /SC /SF
+            barva panelů a tlačítek
+
+Volby:
+  -h, --help   tento přehled
+  --version    verze hry
+  --speech     číst obrazovku nahlas (jako „Číst nahlas“)
+  --lang=cs|en jazyk hry (jako ?lang=)`,
+            citymap: `Použití: citymap.html?args=VOLBY (oddělené mezerou nebo +)
+
+Volby:
+  -h, --help   tento přehled
+  --version    verze prohlížeče mapy
+  --speech     číst obrazovku nahlas (jako „Číst nahlas“)
+  --lang=cs|en jazyk (jako ?lang=)`,
+        },
+        fullscreen: 'Celá obrazovka', keys: 'Klávesy', menu: 'Nabídka', screen: 'Obrazovka hry', fileName: 'Jméno souboru',
         server: 'Hra potřebuje webový server: stránka otevřená ze souboru si nesmí načíst své soubory.',
         serverRun: 'Ve složce se stránkou spusťte', serverOpen: 'a otevřete',
-        print: 'Vytisknout trasu', printed: 'Trasa uložena jako trasa.prn. ', route: 'Trasa',
+        print: 'Vytisknout trasu', printed: 'Trasa je vytištěna. ', route: 'Trasa',
+        download: (n) => 'Stáhnout ' + n,
         arrows: ['Nahoru', 'Vlevo', 'Dolů', 'Vpravo'],
+        commands: ['Nahoru', 'Dolů', 'Polož', 'Vezmi', 'Prozkoumej', 'Použij', 'Útok'], yes: 'Ano', no: 'Ne',
+        speechKeys: ['Předchozí promluva', 'Ticho', 'Rychleji', 'Pomaleji'],
+        speech: {readAloud: 'Číst nahlas', region: 'Pro čtečku obrazovky', voice: 'Hlas stránky'},
         korvel: ['Hra', 'Hra skončila'], citymap: ['Mapa města', 'Mapa skončila'],
         unsafe: (a) => 'Z adresy se nepoužije ' + a + ': zapisovalo by do složky hry.',
         notSound: (n) => 'Nepřijato (není zvukovým souborem hry): ' + n + '.',
@@ -37,11 +65,38 @@ const kPageTexts = {
         sounds: 'Drop sound files on the page.', saved: 'Saved: ', later: ' (used from the next start).',
         failed: ' with an error.', number: ' with an error (number ',
         won: 'You have won.', quit: 'You have quit the game.', badArgs: 'A wrong parameter.',
-        fullscreen: 'Full screen', keys: 'Keys', screen: 'The game\'s screen', fileName: 'File name',
+        usage: {
+            korvel: `Usage: index.html?args=PARAMETERS (separated by spaces or +)
+
+Game parameters:
+  /M        play with the mouse (always on a touch screen)
+  /B        skip the about and story screens
+  /S        screen saver after half a minute at one place
+  /MONO /Z /MZ /C /F /H /SM /SC /SF
+            the panels' and buttons' colour
+
+Options:
+  -h, --help   this overview
+  --version    the game's version
+  --speech     read the screen aloud (as "Read aloud")
+  --lang=cs|en the game's language (as ?lang=)`,
+            citymap: `Usage: citymap.html?args=OPTIONS (separated by spaces or +)
+
+Options:
+  -h, --help   this overview
+  --version    the map viewer's version
+  --speech     read the screen aloud (as "Read aloud")
+  --lang=cs|en the language (as ?lang=)`,
+        },
+        fullscreen: 'Full screen', keys: 'Keys', menu: 'Menu', screen: 'The game\'s screen', fileName: 'File name',
         server: 'The game needs a web server: a page opened from a file may not load its files.',
         serverRun: 'In the page\'s folder run', serverOpen: 'and open',
-        print: 'Print the route', printed: 'The route is saved as trasa.prn. ', route: 'Route',
+        print: 'Print the route', printed: 'The route is printed. ', route: 'Route',
+        download: (n) => 'Download ' + n,
         arrows: ['Up', 'Left', 'Down', 'Right'],
+        commands: ['Up', 'Down', 'Put', 'Take', 'Examine', 'Use', 'Attack'], yes: 'Yes', no: 'No',
+        speechKeys: ['Earlier utterance', 'Silence', 'Faster', 'Slower'],
+        speech: {readAloud: 'Read aloud', region: 'For a screen reader', voice: 'The page\'s voice'},
         korvel: ['Game', 'The game has ended'], citymap: ['City map', 'The map has ended'],
         unsafe: (a) => 'Not taken from the address: ' + a + ' (it would write into the game folder).',
         notSound: (n) => 'Not taken (no sound file of the game): ' + n + '.',
@@ -83,10 +138,13 @@ function korvelPage(page) {
   <pre>python3 -m http.server 8000 --bind 127.0.0.1</pre>
   <p>${t.serverOpen} <a href="http://127.0.0.1:8000/${page.program === 'korvel' ? 'index' : page.program}.html">http://127.0.0.1:8000/</a>.</p>
 </div>`;
-        return;
+        return null;
     }
     const touch = window.matchMedia('(pointer: coarse)').matches || navigator.maxTouchPoints > 0;
-    // The canvas comes first, so Tab leaves it for the bar and Shift+Tab comes back.
+    // A host's iframe (?embed=1) gets the game and its keys alone.
+    const embedded = params.get('embed') === '1';
+    // The canvas comes first, so Tab leaves it for the bar and Shift+Tab comes back. The bar holds one
+    // menu button and the notes; the parameters and the tools lie behind the button.
     document.body.innerHTML = `
 <main id="stage">
   <canvas id="screen" tabindex="0" width="640" height="480" aria-label="${t.screen}"></canvas>
@@ -95,26 +153,54 @@ function korvelPage(page) {
   <div id="end" role="alert"><span id="end-text"></span><pre id="end-output"></pre>
     <button id="again" type="button">${t.again}</button></div>
 </main>
-<header>
-  <form method="get">
-    <label>${t.args} <input type="text" name="args" id="args" placeholder="/M /B"></label>
-    <label>${t.language} <select name="lang" id="lang">${choices.join('')}</select></label>
-    <button type="submit">${t.run}</button>
-  </form>
-  <a href="${other === 'korvel' ? 'index' : other}.html?lang=${lang}">${t[other][0]}</a>
-  <button type="button" id="fullscreen">${t.fullscreen}</button>
-  <button type="button" id="keys-shown" aria-pressed="false">${t.keys}</button>
-  <span id="drop-hint">${page.sounds ? t.sounds : ''}</span>
+<header${embedded ? ' hidden' : ''}>
+  <button type="button" id="menu-button" aria-expanded="false" aria-controls="menu">☰ ${t.menu}</button>
   <span id="note" role="status"></span>
-  ${page.sounds ? `<details id="folder"><summary>${t.folder.title}</summary><ul id="files"></ul>
-    <label>${t.folder.putBack} <input type="file" id="put-back" multiple></label></details>` : ''}
+  <div id="menu" hidden>
+    <form method="get" id="run">
+      <label>${t.args} <input type="text" name="args" id="args" placeholder="/M /B"></label>
+      <label>${t.language} <select name="lang" id="lang">${choices.join('')}</select></label>
+      <button type="submit">${t.run}</button>
+    </form>
+    <a href="${other === 'korvel' ? 'index' : other}.html?lang=${lang}">${t[other][0]}</a>
+    <button type="button" id="fullscreen">${t.fullscreen}</button>
+    <button type="button" id="keys-shown" aria-pressed="false">${t.keys}</button>
+    <span id="drop-hint">${page.sounds ? t.sounds : ''}</span>
+    ${page.sounds ? `<details id="folder"><summary>${t.folder.title}</summary><ul id="files"></ul>
+      <label>${t.folder.putBack} <input type="file" id="put-back" multiple></label></details>` : ''}
+  </div>
 </header>
 <div id="keys" hidden></div>`;
+    document.body.classList.toggle('embed', embedded);
+    const menu = document.getElementById('menu'), menuButton = document.getElementById('menu-button');
+    function openMenu(on) {
+        menu.hidden = !on;
+        menuButton.setAttribute('aria-expanded', String(on));
+    }
+    menuButton.addEventListener('click', () => openMenu(menu.hidden));
+    document.querySelector('header').addEventListener('keydown', (e) => {
+        if (e.key !== 'Escape' || menu.hidden) return;
+        openMenu(false);
+        menuButton.focus();
+    });
     const asked = (params.get('args') || '').split(' ').filter((a) => a);
     document.getElementById('args').value = asked.join(' ');
     // The options that name files are left out: an address anyone can send must not write into the folder.
     const refused = [];
-    const given = korvelFolder.safeArguments(asked, refused);
+    // A printer named in the page's own form (kept for this tab as it was sent) may stay where it names no
+    // file of the folder; one that comes in an address never does.
+    const kFormArgs = 'korvel-form-args';
+    const fromForm = asked.length > 0 && sessionStorage.getItem(kFormArgs) === asked.join(' ');
+    const given = korvelFolder.safeArguments(asked, refused, fromForm ? korvelFolder.printerOutsideFolder : null);
+    document.getElementById('run').addEventListener('submit', (e) => {
+        e.preventDefault();
+        const q = new URLSearchParams(location.search);
+        const typed = document.getElementById('args').value.split(' ').filter((a) => a);
+        sessionStorage.setItem(kFormArgs, typed.join(' '));
+        q.set('args', typed.join(' '));
+        q.set('lang', document.getElementById('lang').value);
+        location.search = q.toString();
+    });
     // On a touch screen the pointer is on (as /M), so taps on the screen's buttons act.
     const args = touch && !given.some((a) => a.toUpperCase() === '/M') ? given.concat('/M') : given;
     const canvas = document.getElementById('screen');
@@ -138,9 +224,33 @@ function korvelPage(page) {
         else if (code === 2) text = t.badArgs;
         else if (code === 0 || code === 1) text = t[page.program][1] + '.';
         else text = t[page.program][1] + t.number + code + ').';
-        const shown = web && web.firstFrameAt ? errors : output;
-        end(text, shown.join('\n'));
+        let shown = (web && web.firstFrameAt ? errors : output).join('\n');
+        // The usage is the page's, in its language, with only what the page takes; a bad parameter's own
+        // line (what is wrong) stays above it.
+        if (code === 2) {
+            shown = (errors.find((l) => l && !/^(usage|try)/i.test(l)) || '') + '\n\n' + t.usage[page.program];
+            again = withoutBad(errors.join('\n'));
+        } else if (code === 0 && given.some((a) => a === '-h' || a === '--help')) {
+            shown = t.usage[page.program];
+        }
+        end(text, shown);
     }
+    // The parameters without the ones the program named in its complaint (with a value given apart).
+    function withoutBad(complaint) {
+        const kept = [];
+        for (let i = 0; i < given.length; ++i) {
+            const a = given[i], name = a.split('=')[0];
+            const named = new RegExp('(^|\\s)' + name.replace(/[^\w-]/g, '\\$&') + '(?![\\w-])');
+            if (!(name.startsWith('-') && name.length > 1 && named.test(complaint))) {
+                kept.push(a);
+                continue;
+            }
+            // An option the program knows took the next parameter as its value.
+            if (!/unknown option/.test(complaint) && !a.includes('=') && i + 1 < given.length) ++i;
+        }
+        return kept.length < given.length ? kept : [];
+    }
+    let again = null;  // the parameters "Spustit znovu" starts with; null: the same page again
     function end(text, lines) {
         document.getElementById('end-text').textContent = text;
         document.getElementById('end-output').textContent = lines;
@@ -157,7 +267,12 @@ function korvelPage(page) {
     window.addEventListener('unhandledrejection', (e) => {
         if (isExit(e.reason)) e.preventDefault();
     });
-    document.getElementById('again').addEventListener('click', () => location.reload());
+    document.getElementById('again').addEventListener('click', () => {
+        if (!again) return location.reload();
+        const q = new URLSearchParams(location.search);
+        q.set('args', again.join(' '));
+        location.search = q.toString();
+    });
 
     const plain = (text) => text.replace(/\x1b\[[0-9;]*m/g, '');
     window.Module = {
@@ -183,6 +298,7 @@ function korvelPage(page) {
 
     // ---- Keys stay with the game: a click around the screen gives it the focus back.
     stage.addEventListener('pointerdown', (e) => {
+        openMenu(false);
         if (e.target === stage) canvas.focus();
     });
     const fullscreen = document.getElementById('fullscreen');
@@ -235,7 +351,7 @@ function korvelPage(page) {
         const s = document.createElement('script');
         s.src = page.program + '.js';
         s.onload = () => {
-            if (window.korvelKeys) korvelKeys({touch, canvas, note, texts: t});
+            if (window.korvelKeys) korvelKeys({touch, canvas, note, texts: t, speaking: Module.arguments.includes('--speech')});
         };
         document.body.appendChild(s);
         canvas.focus();
@@ -243,4 +359,5 @@ function korvelPage(page) {
     // The game's folder is one per site: a second tab of the game would spoil the first one's move log.
     if (page.sounds) korvelFolder.hold(start, () => end(t.busy, ''));
     else start();
+    return t;
 }

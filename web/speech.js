@@ -1,18 +1,33 @@
-// Reading the game aloud on the page: a live region that holds each utterance as text, for the
-// browser's own screen reader (NVDA, VoiceOver, TalkBack, Orca), and the browser's Czech voice where it
-// has one, cut off on a key as at the desktop. On with --speech among the parameters, or from the
-// "Číst nahlas" switch, which the page remembers.
-function korvelSpeech() {
+// Reading the game aloud on the page. "Číst nahlas" (--speech among the parameters does the same) makes
+// the program say what its screen shows; each utterance then goes where two switches send it: into a
+// live region for the browser's own screen reader (NVDA, VoiceOver, TalkBack, Orca), and to the
+// browser's voice for the page's language, cut off on a key as at the desktop. A screen reader's user
+// turns the page's voice off, so nothing is heard twice. The page remembers all three.
+function korvelSpeech(texts) {
+    if (!texts) return;  // the page could not start (opened from a file)
+    const t = texts.speech;
     const kKept = 20;  // utterances the region keeps
-    const kStored = 'korvel-speech';
+    const kStored = {reading: 'korvel-speech', region: 'korvel-speech-region', voice: 'korvel-speech-voice'};
+    const lang = document.documentElement.lang;
     const canvas = document.getElementById('screen');
     canvas.setAttribute('role', 'application');
-    if (!canvas.getAttribute('aria-label')) canvas.setAttribute('aria-label', 'Korvel, obrazovka hry');
 
-    const bar = document.querySelector('header');
-    const label = document.createElement('label');
-    label.innerHTML = '<input type="checkbox" id="read-aloud"> Číst nahlas';
-    bar.appendChild(label);
+    const menu = document.getElementById('menu');
+    const switches = document.createElement('fieldset');
+    switches.id = 'speech-switches';
+    const box = (id, label) => {
+        const l = document.createElement('label');
+        const b = document.createElement('input');
+        b.type = 'checkbox';
+        b.id = id;
+        l.append(b, ' ' + label);
+        switches.append(l);
+        return b;
+    };
+    const reading = box('read-aloud', t.readAloud);
+    const toRegion = box('speech-region', t.region);
+    const toVoice = box('speech-voice', t.voice);
+    menu.append(switches);
     const log = document.createElement('div');
     log.id = 'speech';
     log.setAttribute('role', 'log');
@@ -21,41 +36,56 @@ function korvelSpeech() {
     document.querySelector('main').after(log);
 
     const args = Module.arguments;
-    const switchedOn = localStorage.getItem(kStored) === '1';
-    if (switchedOn && !args.includes('--speech')) args.push('--speech');
+    if (localStorage.getItem(kStored.reading) === '1' && !args.includes('--speech')) args.push('--speech');
     const on = args.includes('--speech');
-    const box = document.getElementById('read-aloud');
-    box.checked = on;
-    box.addEventListener('change', () => {
-        localStorage.setItem(kStored, box.checked ? '1' : '0');
-        if (!box.checked) {
+    reading.checked = on;
+    reading.addEventListener('change', () => {
+        localStorage.setItem(kStored.reading, reading.checked ? '1' : '0');
+        if (!reading.checked) {
             const i = args.indexOf('--speech');
             if (i >= 0) args.splice(i, 1);
         }
         const q = new URLSearchParams(location.search);
-        q.set('args', args.filter((a) => a !== '--speech').join(' '));
-        location.search = q.toString();  // the game starts again, reading or not
+        q.set('args', (q.get('args') || '').split(' ').filter((a) => a && a !== '--speech').join(' '));
+        location.search = q.toString();  // the program starts again, reading or not
     });
-
+    // Where the utterances go: both places unless switched off.
+    const where = (b, key) => {
+        b.checked = localStorage.getItem(key) !== '0';
+        b.disabled = !on;
+        b.addEventListener('change', () => {
+            localStorage.setItem(key, b.checked ? '1' : '0');
+            if (!b.checked && b === toVoice && synth) synth.cancel();
+        });
+    };
     const synth = window.speechSynthesis;
-    let czech = null;
+    where(toRegion, kStored.region);
+    where(toVoice, kStored.voice);
+    log.setAttribute('aria-live', toRegion.checked ? 'polite' : 'off');
+    toRegion.addEventListener('change', () => log.setAttribute('aria-live', toRegion.checked ? 'polite' : 'off'));
+
+    // The browser's voice for the page's language (the game speaks in it); none, and the page is silent.
+    let voice = null;
     function findVoice() {
         if (!synth) return;
-        czech = synth.getVoices().find((v) => v.lang && v.lang.toLowerCase().startsWith('cs')) || null;
+        const voices = synth.getVoices().filter((v) => v.lang && v.lang.toLowerCase().split(/[-_]/)[0] === lang);
+        voice = voices.find((v) => v.localService) || voices[0] || null;
     }
     findVoice();
     if (synth) synth.addEventListener('voiceschanged', findVoice);
 
     document.addEventListener('korvel-say', (e) => {
-        const p = document.createElement('p');
-        p.textContent = e.detail;
-        log.appendChild(p);
-        while (log.childElementCount > kKept) log.firstElementChild.remove();
-        if (czech) {
+        if (toRegion.checked) {
+            const p = document.createElement('p');
+            p.textContent = e.detail;
+            log.appendChild(p);
+            while (log.childElementCount > kKept) log.firstElementChild.remove();
+        }
+        if (voice && toVoice.checked) {
             synth.cancel();
             const u = new SpeechSynthesisUtterance(e.detail);
-            u.voice = czech;
-            u.lang = czech.lang;
+            u.voice = voice;
+            u.lang = voice.lang;
             synth.speak(u);
         }
     });

@@ -18,7 +18,7 @@ public:
         return std::string(platform::tr("Kterákoli klávesa zavře mapu."_k));
     }
     std::string carried() override { return {}; }
-    std::string screen() override { return {}; }
+    std::string screen() override { return citymap::spoken_map(); }
     std::string key_taken(std::uint8_t) override { return {}; }
 };
 

@@ -5,6 +5,7 @@
 #include "citymap/map_cells.h"
 #include "platform/kamenicky.h"
 #include "platform/language.h"
+#include "platform/speech/spoken_forms.h"
 #include "screen/text_styles.h"
 
 namespace citymap {
@@ -121,6 +122,13 @@ std::string spoken_cells() {
     }
     if (!out.empty()) out.pop_back();
     return out;
+}
+
+std::string spoken_map() {
+    std::string out;
+    for (const LegendEntry& e : kMarkedLegend) platform::append_line(out, platform::tr(e.text));
+    platform::append_line(out, platform::tr(kPatrolledLegend.text));
+    return out + ". " + spoken_cells();
 }
 
 void draw_city_map(platform::Graphics& g, int ox, int oy, platform::VJustify text_alignment,

@@ -18,5 +18,7 @@ void draw_city_map(platform::Graphics& g, int ox, int oy, platform::VJustify tex
 
 // The map in a few words for the speech, row by row: "Řádek 2: sloupce 3 až 9, smrtelné 4." (Kamenický).
 std::string spoken_cells();
+// The whole map as F8 says it again: the legend's lines, then the cells (Kamenický).
+std::string spoken_map();
 
 }  // namespace citymap

@@ -43,19 +43,27 @@ void mouse_startup(Game& game) {
     set_pointer_shape(game);
 }
 
-std::uint8_t wait_for_key(Game& game) { return platform::read_whole_key(game.machine).code; }
+std::uint8_t wait_for_key(Game& game) {
+    game.machine.reads_keys(platform::KeysRead::any);
+    return platform::read_whole_key(game.machine).code;
+}
 
-platform::WholeKey read_answer(Game& game, std::string_view keys) {
+platform::WholeKey read_answer(Game& game, std::string_view keys, platform::KeysRead what,
+                               std::string_view choices) {
     SpokenList& spoken = game.state.spoken_list;
     spoken.choices = keys;
     spoken.in_panel = true;
+    game.machine.reads_keys(what, choices);
     const platform::WholeKey key = platform::read_whole_key(game.machine);
     spoken.choices = {};
     spoken.in_panel = false;
     return key;
 }
 
-std::uint8_t wait_for_answer(Game& game, std::string_view keys) { return read_answer(game, keys).code; }
+std::uint8_t wait_for_answer(Game& game, std::string_view keys, platform::KeysRead what,
+                             std::string_view choices) {
+    return read_answer(game, keys, what, choices).code;
+}
 
 std::uint8_t wait_for_answer(Game& game) { return wait_for_answer(game, kAnyKeyGoesOn); }
 

@@ -26,10 +26,15 @@ void mouse_startup(Game& game);
 // Waits for a key and stores it in last key; an extended key is stored as its scan code.
 std::uint8_t wait_for_key(Game& game);
 // The same for a dialog in its panel: while it waits, the speech reads the panel on F8 and tells
-// `keys` (Kamenický, translated when told) on F6.
-std::uint8_t wait_for_answer(Game& game, std::string_view keys);
-std::uint8_t wait_for_answer(Game& game);                           // any key goes on
-platform::WholeKey read_answer(Game& game, std::string_view keys);  // the key whole
+// `keys` (Kamenický, translated when told) on F6; a page offers the keys `what` says (one of `choices`,
+// a dialog's digits or letters, for a choice).
+std::uint8_t wait_for_answer(Game& game, std::string_view keys,
+                             platform::KeysRead what = platform::KeysRead::any,
+                             std::string_view choices = {});
+std::uint8_t wait_for_answer(Game& game);  // any key goes on
+platform::WholeKey read_answer(Game& game, std::string_view keys,
+                               platform::KeysRead what = platform::KeysRead::any,
+                               std::string_view choices = {});  // the key whole
 
 // Plays a sound file to its end unless sound is off.
 void play_cue(Game& game, const char* file_name);

@@ -41,8 +41,8 @@ void secretarys_flat(game::Game& game) {
         game, Style::small, 15,
         {{140, "Čekám na stisk klávesy k nebo p."_k}, {150, "Stiskem jaké-koli klávesy ukončíte volbu."_k}});
     // Through wait for key on purpose: Left (scan code 75, K) and Down (80, P) answer as well.
-    const std::uint8_t key =
-        game::wait_for_answer(game, "K vybere koš, P pohovku, jiná klávesa nevybere nic."_k);
+    const std::uint8_t key = game::wait_for_answer(
+        game, "K vybere koš, P pohovku, jiná klávesa nevybere nic."_k, platform::KeysRead::choice, "kp");
     if (key == 'k' || key == 'K') {
         outcome(game, Style::medium,
                 {{30, "Zlomil jsi si nohu"_k}, {50, "o železnou konstrukci."_k}, {70, "To je konec !"_k}});

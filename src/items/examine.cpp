@@ -93,7 +93,8 @@ void bin_detail(game::Game& game, std::initializer_list<Line> lines, std::string
         {{140, "Stiskni A pro Ano nebo N pro Ne."_k}, {150, "Stiskem jaké-koli klávesy ukončíte volbu."_k}});
     // One character answers; the scan code of an extended key is taken with it, so that it cannot
     // reach the place loop afterwards as a letter.
-    const platform::WholeKey key = game::read_answer(game, "A vezme, jiná klávesa nevezme."_k);
+    const platform::WholeKey key =
+        game::read_answer(game, "A vezme, jiná klávesa nevezme."_k, platform::KeysRead::yes_no);
     if (key.is('A') || key.is('a')) {
         const game::Position& p = game.state.position;
         game.state.items.set_carried(item, true);
@@ -148,7 +149,10 @@ void waste_bin(game::Game& game) {
         keys = "D vybere dokumenty, jiná klávesa nevybere nic."_k;
     }
     // Answered through wait for key on purpose: End (scan code 79, O) and F10 (68, D) choose too.
-    const std::uint8_t key = game::wait_for_answer(game, keys);
+    const std::uint8_t key = game::wait_for_answer(game, keys, platform::KeysRead::choice,
+                                                   rubbish_in && documents_in ? "od"
+                                                   : rubbish_in               ? "o"
+                                                                              : "d");
     if (rubbish_in && (key == 'o' || key == 'O')) rubbish_detail(game);
     else if (documents_in && (key == 'd' || key == 'D')) documents_detail(game);
 }

@@ -33,6 +33,7 @@ template <typename DrawCursor, typename DrawList>
 std::int16_t cursor_loop(game::Game& game, DrawCursor&& draw_cursor, DrawList&& draw_list) {
     std::int16_t cursor = kFirstRow, said = 0;
     game.state.spoken_list.open = true;
+    game.machine.reads_keys(platform::KeysRead::list);
     for (;;) {
         screen::use_small(game.graphics());
         game.graphics().set_colour(14);

@@ -61,7 +61,8 @@ void keys(game::Game& game) {
              {110, "3. Bílý Cadilac"_k},
              {130, "4. Červený Ford"_k}});
     say_lines(game, Style::small, 15, {{150, "Čekám na stisk příslušné číslice..."_k}});
-    switch (game::wait_for_answer(game, "Číslice 1 až 4 vybere auto, jiná klávesa nevybere nic."_k)) {
+    switch (game::wait_for_answer(game, "Číslice 1 až 4 vybere auto, jiná klávesa nevybere nic."_k,
+                                  platform::KeysRead::choice, "1234")) {
     case '1':
         car_outcome(game, {{30, "Myslím, že toto auto"_k},
                            {50, "není zrovna to pravé."_k},
@@ -129,8 +130,8 @@ bool kiosk(game::Game& game) {
              {110, "2. Zápalky "_k},
              {130, "3. Cigarety"_k}});
     say_lines(game, Style::small, 15, {{150, "Čekám na stisk příslušné číslice..."_k}});
-    const std::uint8_t key =
-        game::wait_for_answer(game, "Číslice 1 až 3 vybere, jiná klávesa nevybere nic."_k);
+    const std::uint8_t key = game::wait_for_answer(
+        game, "Číslice 1 až 3 vybere, jiná klávesa nevybere nic."_k, platform::KeysRead::choice, "123");
     game::WorldState& w = game.state.world;
     const std::int32_t money = w.money;
     if (key == '1') {

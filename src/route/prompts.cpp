@@ -38,6 +38,7 @@ bool yes_no_prompt(game::Game& game, int y) {
     spoken.choices = kYesNoKeys;
     spoken.in_panel = spoken.yes_no = true;
     game.machine.speech_note(platform::tr(kYesNoKeys));  // the marks alone do not tell the keys
+    game.machine.reads_keys(platform::KeysRead::yes_no);
     bool said = false;
     do {
         screen::write_at(g, screen::kDialogTextX, y, 10, kN);
@@ -63,6 +64,7 @@ std::uint8_t any_key_wait(game::Game& game) {
     game::SpokenList& spoken = game.state.spoken_list;
     spoken.choices = game::kAnyKeyGoesOn;
     spoken.in_panel = true;
+    game.machine.reads_keys(platform::KeysRead::any);
     while (!game.machine.key_pressed() && !game.machine.ended()) {}
     spoken.choices = {};
     spoken.in_panel = false;

@@ -166,6 +166,19 @@ TEST(Speech, TheViewersMapNamesOneColumnAsOne) {
     EXPECT_NE(s.back().find("Řádek 1: sloupec 3. Řádek 2: sloupce 1 až 5;"), std::string::npos) << s.back();
 }
 
+TEST(Speech, F8AtTheViewersMapReadsTheMapAgain) {
+    const auto r = harness::citymap(kStart + keys("F8"), {"--speech"});
+    EXPECT_EQ(r.exit_code, 0) << r.err;
+    const auto s = said(r);
+    ASSERT_GE(s.size(), 2u);
+    const std::string& again = s.back();
+    EXPECT_EQ(again, s[s.size() - 2]) << "F8 says what the map said as it appeared";
+    EXPECT_EQ(again.rfind("Smrtelené políčko (nezbývá nic jiného než ukončit hru) Zacyklující políčko", 0),
+              0u)
+        << again;
+    EXPECT_NE(again.find("(hlídaná policejní hlídkou). Řádek 1: sloupec 3. "), std::string::npos) << again;
+}
+
 TEST(Speech, F8ReadsTheScreenAgain) {
     const std::string kToday = " Dnes je Uterý 21. prosince 1993.";  // the date panel of a headless run
     struct Case {

@@ -233,6 +233,8 @@ def main():
                 if stop == 'walk':
                     print('figure  idle tab at a place: %.2f %% of a core (Chromium, all processes)' %
                           cpu_share(service, 5))
+        check(not os.path.exists(os.path.join(downloads, 'trasa.prn')), 'the printout is not downloaded unasked')
+        d.find_element('css selector', '#note .download-printout').click()
         end = time.time() + 10
         while not os.path.exists(os.path.join(downloads, 'trasa.prn')) and time.time() < end:
             time.sleep(0.1)
@@ -275,6 +277,7 @@ def main():
 
         # The viewer's page, reached by the game page's link.
         d.get(site + 'index.html')
+        d.find_element('id', 'menu-button').click()
         d.find_element('link text', 'Mapa města').click()
         check(settle(d), 'the viewer waits at its intro')
         press(d, ['Enter'])

@@ -1,7 +1,8 @@
 """The game page's folder in headless Chromium: a second tab is refused, the address's file options are
-left out, only the nine sound files are taken from a drop (a replacement asks first), the folder's list
+left out (a printer in every spelling too: only the page's own form may name one, outside the folder),
+only the nine sound files are taken from a drop (a replacement asks first), the folder's list
 downloads, deletes and puts back a save, and storage that is missing, failing or silent never stops the
-game.
+game, nor does a reading of the folder that answers after the game has started without it.
 
 usage: folder_test.py SITE_DIR
 """
@@ -46,6 +47,40 @@ for (const [name, text] of arguments[0]) dt.items.add(new File([text], name));
 document.querySelector('main').dispatchEvent(new DragEvent('drop', {dataTransfer: dt, bubbles: true, cancelable: true}));
 """
 SAVE = ['\ue032', 'a', 's', '\ue007']  # F2, a, s, Enter
+PAGE_PRINTER = '--printer=/print/trasa.prn'  # the page's own, whose printout it offers
+# Addresses that try to print into the save pos1 or the live move log, and how the note names each.
+PRINTER_ADDRESSES = [
+    ('/B+--printer=pos1', '--printer=pos1'),
+    ('/B+--printer+pos1', '--printer pos1'),
+    ('/B+--printer%3Dpos1', '--printer=pos1'),
+    ('/B+--printer=/korvel/pos1', '--printer=/korvel/pos1'),
+    ('/B+--printer=pdf:pos1', '--printer=pdf:pos1'),
+    ('/B+--printer=korvel.cfg', '--printer=korvel.cfg'),
+    ('/B+--printer=/tmp/route.prn', '--printer=/tmp/route.prn'),  # outside the folder, but from an address
+]
+
+
+# The folder's reading answered late, by as many milliseconds as the tab's idb-late says.
+LATE_READING = '''
+const realOpen = IDBFactory.prototype.open;
+IDBFactory.prototype.open = function (...a) {
+    const req = realOpen.apply(this, a), late = Number(sessionStorage.getItem('idb-late') || 0);
+    if (!late) return req;
+    const held = {result: null, error: null, onsuccess: null, onerror: null, onupgradeneeded: null};
+    req.onupgradeneeded = (e) => held.onupgradeneeded && held.onupgradeneeded(e);
+    req.onerror = (e) => held.onerror && held.onerror(e);
+    req.onsuccess = (e) => setTimeout(() => {
+        held.result = req.result;
+        if (held.onsuccess) held.onsuccess(e);
+        window.korvelReadingAnswered = true;
+    }, late);
+    return held;
+};
+'''
+
+
+def printers(args):
+    return [a for a in args if a.startswith('--printer')]
 
 
 def browser(work, name, init_script=None):
@@ -100,9 +135,12 @@ def main():
             check(got == want, 'a replacement answered %s leaves %r' % (answer, got))
 
         # The folder's list: a save appears, downloads, is deleted and put back from the downloaded file.
-        d.execute_script('window.confirm = () => true; document.getElementById("folder").open = true;')
+        d.execute_script('window.confirm = () => true;')
+        d.find_element('id', 'menu-button').click()
+        d.find_element('css selector', '#folder summary').click()
         d.find_element('id', 'screen').click()
         keys(d, *SAVE)
+        d.find_element('id', 'menu-button').click()  # closed by the click on the screen
         row = '#files li[data-name="s"]'
         check(wait_until(d, 'return !!document.querySelector(\'%s\')' % row), 'the save is listed')
         check(not d.execute_script('return !!document.querySelector(\'#files li[data-name="korvel.cfg"] .delete\')'),
@@ -134,6 +172,57 @@ def main():
         check(settle(d), 'the reloaded page starts')
         check(pending and d.execute_script(LOG) == log and log.count('\n') == lines + 3,
               'moves not yet written when the page is left survive the reload (%s, %r)' % (pending, log[-24:]))
+
+        # A printer named by the address never reaches the program, however it is spelt: the page's own
+        # printer stays the only one. A save of the player's is there to be spoilt.
+        d.execute_script('Module.FS.writeFile("/korvel/pos1", "16 5 1\\r\\n");')
+        wait_until(d, 'return !Module.korvelWeb.syncPending()')
+        for args, named in PRINTER_ADDRESSES:
+            d.get(site + '?lang=cs&args=' + args)
+            settle(d)
+            note, given = d.execute_script(NOTE), d.execute_script('return Module.arguments')
+            check(named in note and printers(given) == [PAGE_PRINTER] and 'pos1' not in given,
+                  'the address\'s %s is left out with a note (%r, %r)' % (args, note, given))
+        d.get(site + '?lang=cs&args=' + PRINTER_ADDRESSES[0][0])
+        settle(d)
+        keys(d, Keys.ENTER, '\ue034', 'a', ' ')  # F4, yes, any key: a printout asked to go into pos1
+        check(wait_until(d, 'return !!document.querySelector("#note .download-printout")'), 'the printout is made')
+        check(d.execute_script('return new TextDecoder().decode(Module.FS.readFile("/korvel/pos1"))') == '16 5 1\r\n',
+              'the save is untouched by the printout')
+        # The page's own form may name a printer, but never a file of the folder.
+        for typed, kept in (('/B --printer=pos1', False), ('/B --printer=../korvel/./pos1', False),
+                            ('/B --printer=/tmp/route.prn', True)):
+            d.find_element('id', 'menu-button').click()
+            field = d.find_element('id', 'args')
+            field.clear()
+            field.send_keys(typed, Keys.ENTER)
+            time.sleep(0.5)
+            settle(d)
+            given = d.execute_script('return Module.arguments')
+            want = [PAGE_PRINTER, typed.split()[1]] if kept else [PAGE_PRINTER]
+            check(printers(given) == want, 'the form\'s "%s" is %s (%r)' % (typed, 'kept' if kept else 'left out',
+                                                                             printers(given)))
+        d.quit()
+        drivers.remove(d)
+
+        # A reading of the folder that answers after the game started without it (after 3 s) is dropped:
+        # the last session's move log never replaces the live one.
+        d, _ = browser(work, 'late', LATE_READING)
+        drivers.append(d)
+        d.get(site + '?lang=cs&args=/B')
+        settle(d)
+        keys(d, Keys.ENTER, Keys.ARROW_DOWN)
+        check(wait_until(d, 'return !Module.korvelWeb.syncPending()') and d.execute_script(LOG) == '16 5 1\r\n16 6 1\r\n',
+              'the last session\'s move log is stored')
+        d.execute_script('sessionStorage.setItem("idb-late", "4500")')
+        d.refresh()
+        check(settle(d), 'with the folder\'s reading late the game starts')
+        keys(d, Keys.ENTER)
+        live = d.execute_script(LOG)
+        check(wait_until(d, 'return window.korvelReadingAnswered', 8), 'the late reading answers')
+        time.sleep(1)
+        check(d.execute_script(LOG) == live == '16 5 1\r\n', 'the late answer leaves the live move log: %r' % d.execute_script(LOG))
+        check('nepřežijí' in d.execute_script(NOTE), 'the page says this game\'s saves will not last')
         d.quit()
         drivers.remove(d)
 

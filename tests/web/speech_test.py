@@ -1,6 +1,10 @@
 """Speech on the game's page, in headless Chromium: with --speech the live region holds each utterance
 as text (the first screen, then the place a step south), the canvas and the region carry their roles,
 the speech keys stay out of the game, and the "Číst nahlas" switch turns reading on for the next start.
+The page's voice speaks with a voice for the page's language (the browser's voices stood in for by two
+of the test's), and the two switches send the utterances to the live region, the page's voice, or
+either alone; the switches are named in the page's language. The viewer's page reads its map, and F8
+reads it again.
 
 usage: speech_test.py SITE_DIR [NATIVE_KORVEL NATIVE_CITYMAP (unused)]
 """
@@ -33,6 +37,68 @@ def wait_for(d, text, timeout=20):
             return True
         time.sleep(0.05)
     return False
+
+
+# The browser's voices: one Czech, one English; each utterance spoken is kept with its voice's language.
+VOICES = """
+const voices = [{name: 'Czech', lang: 'cs-CZ', localService: true}, {name: 'English', lang: 'en-GB', localService: true}];
+window.spoken = [];
+window.SpeechSynthesisUtterance = class { constructor(text) { this.text = text; } };
+Object.defineProperty(window, 'speechSynthesis', {value: {
+    getVoices: () => voices, speak: (u) => window.spoken.push([u.voice && u.voice.lang, u.text]),
+    cancel: () => {}, addEventListener: () => {}}});
+"""
+
+
+def switches(d, site, lang, region_on, voice_on):
+    """The page in `lang` reading, with the two switches as given (set in the menu, as a player does)."""
+    d.get(site + 'index.html?lang=%s&args=--speech+/B' % lang)
+    time.sleep(1)
+    d.find_element('id', 'menu-button').click()
+    for box, on in (('speech-region', region_on), ('speech-voice', voice_on)):
+        if d.find_element('id', box).is_selected() != on:
+            d.find_element('id', box).click()
+    d.find_element('id', 'screen').click()
+    d.execute_script('window.spoken = []; document.getElementById("speech").replaceChildren();')
+    ActionChains(d).send_keys(Keys.ENTER).perform()
+    time.sleep(1.5)
+    return region(d), d.execute_script('return window.spoken')
+
+
+def voices_and_switches(work, site):
+    d = chromium(os.path.join(work, 'voices'), '--window-size=1400,1100')[0]
+    try:
+        d.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': VOICES})
+        for lang, names in (('cs', ['Číst nahlas', 'Pro čtečku obrazovky', 'Hlas stránky']),
+                            ('en', ['Read aloud', 'For a screen reader', 'The page\'s voice'])):
+            d.get(site + 'index.html?lang=' + lang)
+            got = d.execute_script('return [...document.querySelectorAll("#speech-switches label")]'
+                                   '.map((l) => l.textContent.trim())')
+            check(got == names, 'the speech switches are named in the page\'s language (%s): %r' % (lang, got))
+        for lang, region_on, voice_on in (('cs', True, True), ('en', True, True), ('cs', False, True),
+                                          ('en', True, False)):
+            lines, spoken = switches(d, site, lang, region_on, voice_on)
+            what = '%s, region %s, voice %s' % (lang, region_on, voice_on)
+            check(bool(lines) == region_on, '%s: the live region %s (%d lines)' % (
+                what, 'holds the screen' if region_on else 'stays empty', len(lines or [])))
+            want = {'cs': 'cs-CZ', 'en': 'en-GB'}[lang]
+            check(bool(spoken) == voice_on and all(v == want for v, _ in spoken),
+                  '%s: the page\'s voice %s (%r)' % (what, 'speaks with the %s voice' % want if voice_on else 'is silent',
+                                                    [v for v, _ in spoken]))
+        # The viewer's page reads its map as the desktop viewer does, and F8 reads it again.
+        d.execute_script('localStorage.clear()')
+        d.get(site + 'citymap.html?lang=cs&args=--speech')
+        time.sleep(1)
+        ActionChains(d).send_keys(Keys.ENTER).perform()
+        check(wait_for(d, 'Řádek 1: sloupec 3.'), 'the viewer\'s page says its map')
+        before = len(region(d))
+        ActionChains(d).send_keys(Keys.F8).perform()
+        time.sleep(1)
+        lines = region(d)
+        check(len(lines) == before + 1 and lines[-1].startswith('Smrtelené políčko') and 'Řádek 1:' in lines[-1],
+              'F8 on the viewer\'s page reads the map again: %r' % lines[-1][:60])
+    finally:
+        d.quit()
 
 
 def main():
@@ -75,11 +141,14 @@ def main():
         ActionChains(d).send_keys(Keys.ENTER).perform()
         time.sleep(1.5)
         check(region(d) == [], 'without --speech the region stays empty')
+        d.find_element('id', 'menu-button').click()
         d.find_element('id', 'read-aloud').click()
         time.sleep(1.5)
         d.find_element('id', 'screen').click()
         ActionChains(d).send_keys(Keys.ENTER).perform()
         check(wait_for(d, '16,5,1.'), '"Číst nahlas" turns reading on')
+        d.quit()
+        voices_and_switches(work, site)
     finally:
         d.quit()
         server.shutdown()

@@ -9,6 +9,7 @@
 #include <array>
 #include <cmath>
 #include <cstring>
+#include <string>
 
 #include "platform/browser/browser_keys.h"
 #include "platform/keys.h"
@@ -21,7 +22,7 @@ namespace {
 // clang-format off
 // What the page queued: 0 nothing, 1 a key (event.code and event.key; in ints[0] Ctrl 1, Alt 2, Meta 4,
 // Shift 8 and a repeat 16),
-// 2 a pointer move, 3 a button down, 4 a button up (x, y, button in ints).
+// 2 a pointer move, 3 a button down, 4 a button up (x, y, button, and 1 for a finger or a pen, in ints).
 EM_JS(int, web_take_event, (int* ints, char* code, int code_size, char* key, int key_size), {
     return Module.korvelWeb.takeEvent(ints, code, code_size, key, key_size);
 });
@@ -40,8 +41,15 @@ EM_JS(void, web_looked, (), {
 EM_JS(void, web_waits, (bool any_key, bool name), {
     Module.korvelWeb.waits(any_key, name);
 });
+// What the screen reads (KeysRead as a number, a choice's characters): the page offers those keys.
+EM_JS(void, web_reads_keys, (int what, const char* choices), {
+    Module.korvelWeb.readsKeys(what, UTF8ToString(choices));
+});
 EM_JS(void, web_ending, (int code, int how), {
     Module.korvelWeb.ending(code, how);
+});
+EM_JS(bool, web_touch_screen, (), {
+    return !!Module.fillScreen;
 });
 EM_JS(void, web_pointer_hidden, (bool hidden), {
     Module.korvelWeb.hideSystemPointer(hidden);
@@ -137,6 +145,12 @@ public:
         web_waits(false, name_);
     }
     void awaits_key(bool on) override { web_waits(on, name_); }
+    void reads_keys(KeysRead what, std::string_view choices) override {
+        if (what == reads_ && choices == choices_) return;  // the place loop says it at every pass
+        reads_ = what;
+        choices_ = choices;
+        web_reads_keys(static_cast<int>(what), choices_.c_str());
+    }
 
     // The whole screen composed, converted and put anew: what a present costs at most.
     void show_all() {
@@ -162,6 +176,11 @@ private:
     ShownScreen shown_;
     bool pointer_hidden_ = false;
     bool name_ = false;  // a typed name is read
+    // The pointer moved last by a finger or a pen (from the start on a touch screen): no arrow is drawn
+    // where it tapped.
+    bool finger_ = web_touch_screen();
+    KeysRead reads_ = KeysRead::any;
+    std::string choices_;
     double last_present_ = -1e9;
     double sounding_until_ = 0;
 };
@@ -177,7 +196,7 @@ WallClock WebBackend::wall_clock() {
 }
 
 bool WebBackend::take_one(InputSink& sink) {
-    int ints[3] = {};
+    int ints[4] = {};
     char code[32], key[64];
     const int type = web_take_event(ints, code, sizeof code, key, sizeof key);
     if (type == 0) return false;
@@ -196,6 +215,7 @@ bool WebBackend::take_one(InputSink& sink) {
             sink.take(InputEvent::key_of(kExtendedKey, static_cast<std::uint8_t>(codes[1]), mods));
         return true;
     }
+    finger_ = ints[3] != 0;
     sink.take(InputEvent::pointer_at(ints[0], ints[1]));
     // The page's buttons: 0 left, 1 middle, 2 right.
     const int button = ints[2] == 0 ? 0 : ints[2] == 1 ? 2 : ints[2] == 2 ? 1 : -1;
@@ -261,7 +281,7 @@ bool WebBackend::present(Machine& m, bool force) {
     if (!force && now - last_present_ < 15) return false;  // at most once a display frame
     last_present_ = now;
     // The framebuffer is read in place unless a pointer or the text console has to be composed.
-    if (m.in_graphics_mode() && !m.mouse().pointer_visible()) {
+    if (m.in_graphics_mode() && (!m.mouse().pointer_visible() || finger_)) {
         screen_ = &m.framebuffer().px;
     } else {
         compose_screen(m, image_);

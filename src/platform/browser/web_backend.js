@@ -39,9 +39,9 @@ Module.korvelWeb = (() => {
     // that fits the box, pixels kept sharp; below one device pixel (or filling a phone's box, which is
     // rarely a whole multiple) it scales smoothly, so thin strokes stay readable.
     function fit() {
-        const box = canvas.parentElement;
+        const box = canvas.parentElement.getBoundingClientRect();  // unrounded, unlike clientWidth
         const dpr = window.devicePixelRatio || 1;
-        const s = Math.min(box.clientWidth / kWidth, box.clientHeight / kHeight) * dpr;
+        const s = Math.min(box.width / kWidth, box.height / kHeight) * dpr;
         if (!(s > 0)) return;
         const whole = Math.floor(s);
         const k = (whole >= 1 && !Module.fillScreen ? whole : s) / dpr;
@@ -80,9 +80,9 @@ Module.korvelWeb = (() => {
         if (web.onKey) web.onKey(e);
     }
     // A key of the page's own (an on-screen key, a letter of the name field): the event a real one gives.
-    web.key = (code, key) => {
+    web.key = (code, key, mods) => {
         resumeAudio();
-        push({type: 1, code, key, mods: 0});
+        push({type: 1, code, key, mods: mods || 0});
     };
 
     // While the program waits for any key a tap (a touch or a pen, not the mouse) is that key: Enter.
@@ -108,7 +108,7 @@ Module.korvelWeb = (() => {
             }
             if (type !== 2) e.preventDefault();
             const p = at(e);
-            push({type, x: p.x, y: p.y, button: e.button});
+            push({type, x: p.x, y: p.y, button: e.button, finger: e.pointerType !== 'mouse'});
         };
     }
 
@@ -138,6 +138,12 @@ Module.korvelWeb = (() => {
         if (audio && audio.state === 'suspended') audio.resume();
         clearTimeout(idleTimer);
         return audio;
+    }
+    // A hidden tab is silent: its tone stops, no new one or clip starts until it is shown again.
+    const hidden = () => document.visibilityState === 'hidden';
+    function silence() {
+        if (tone) web.speaker(0);
+        if (audio && audio.state === 'running') audio.suspend();
     }
     function resumeAudio() {
         if (audio && audio.state === 'suspended' && (tone || playing)) audio.resume();
@@ -280,7 +286,9 @@ Module.korvelWeb = (() => {
     }
     window.addEventListener('pagehide', flush);
     document.addEventListener('visibilitychange', () => {
-        if (document.visibilityState === 'hidden') flush();
+        if (document.visibilityState !== 'hidden') return;
+        flush();
+        silence();
     });
 
     // Moves since the last save: the move log holds more than the start and no saved file (a copy of
@@ -302,22 +310,15 @@ Module.korvelWeb = (() => {
         return !FS.readdir(kFolder).some((n) => n !== 'korvel.cfg' && n !== '.' && n !== '..' && same(n));
     };
 
-    // The printer's bytes since the last printout, offered once the program has stopped printing.
+    // The printer's bytes since the last printout, offered to the page once the program has stopped
+    // printing (keys.js offers them as a page to print and as the download trasa.prn, neither unasked).
     let printTimer = null;
     function printed() {
         clearTimeout(printTimer);
         printTimer = setTimeout(() => {
             const bytes = FS.readFile(kPrintout);
             FS.truncate(kPrintout, 0);
-            if (bytes.length === 0) return;
-            const a = document.createElement('a');
-            a.href = URL.createObjectURL(new Blob([bytes], {type: 'application/octet-stream'}));
-            a.download = 'trasa.prn';
-            document.body.appendChild(a);
-            a.click();
-            a.remove();
-            setTimeout(() => URL.revokeObjectURL(a.href), 60000);
-            if (web.onPrintout) web.onPrintout(bytes);
+            if (bytes.length > 0 && web.onPrintout) web.onPrintout(bytes);
         }, 300);
     }
 
@@ -373,6 +374,12 @@ Module.korvelWeb = (() => {
         }
         FS.mount(IDBFS, {}, kFolder);
         let answered = false;
+        // A reading that answers once the game has started without it is dropped whole: written then, it
+        // would replace the live folder (the last session's move log over this one's) or remove its files.
+        for (const name of ['storeLocalEntry', 'removeLocalEntry']) {
+            const real = IDBFS[name];
+            IDBFS[name] = (...a) => (answered ? a[a.length - 1](null) : real(...a));
+        }
         const failed = (err) => {
             console.error('korvel: reading the game folder failed', err);
             FS.unmount(kFolder);
@@ -447,6 +454,7 @@ Module.korvelWeb = (() => {
             HEAP32[ints >> 2] = e.x;
             HEAP32[(ints >> 2) + 1] = e.y;
             HEAP32[(ints >> 2) + 2] = e.button;
+            HEAP32[(ints >> 2) + 3] = e.finger ? 1 : 0;
         }
         return e.type;
     };
@@ -479,6 +487,12 @@ Module.korvelWeb = (() => {
         web.waiting = {anyKey, name};
         if (was !== name && web.onName) web.onName(name);
     };
+    // The keys the screen reads: 'place', 'yesNo', 'list', 'choice' (one of `choices`) or 'any'.
+    web.reading = {what: 'any', choices: ''};
+    web.readsKeys = (what, choices) => {
+        web.reading = {what: ['place', 'yesNo', 'list', 'choice', 'any'][what] || 'any', choices};
+        if (web.onReads) web.onReads(web.reading);
+    };
     // how: 0 other, 1 a won game, 2 a quit one.
     web.ending = (code, how) => {
         web.ended = true;
@@ -504,7 +518,7 @@ Module.korvelWeb = (() => {
             t.stop(mayWake ? toneClockAt + (performance.now() - toneStartedAt) / 1000 : 0);
             tone = null;
         }
-        const a = frequency > 0 && audioContext();
+        const a = frequency > 0 && !hidden() && audioContext();
         if (!a) return;
         const gain = a.createGain();
         gain.gain.value = 0.08;
@@ -518,7 +532,7 @@ Module.korvelWeb = (() => {
         toneStartedAt = performance.now();
     };
     web.play = (samples, count, rate) => {
-        const a = audioContext();
+        const a = !hidden() && audioContext();
         if (!a) return;
         const buffer = a.createBuffer(1, count, rate);
         const channel = buffer.getChannelData(0);

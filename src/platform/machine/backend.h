@@ -56,7 +56,8 @@ public:
     virtual void program_ends(Machine& /*m*/, int /*code*/) {}
     virtual void expect_name(bool /*on*/) {}  // a typed name is read from now on, or no longer
     virtual void awaits_key(bool /*on*/) {}   // the program waits for a key now (any key), or no longer
-    virtual void set_voice(Voice*) {}         // speech mixed into the audio output; null stops it
+    virtual void reads_keys(KeysRead /*what*/, std::string_view /*choices*/) {}  // what the screen reads
+    virtual void set_voice(Voice*) {}                  // speech mixed into the audio output; null stops it
     virtual bool takes_screenshots() { return true; }  // F12 is the machine's, not the program's
     virtual Pacer* pacer() { return nullptr; }         // the headless driver's script
 };

@@ -344,6 +344,8 @@ int Machine::random(int n) {
 
 void Machine::expect_name(bool on) { backend_->expect_name(on); }
 
+void Machine::reads_keys(KeysRead what, std::string_view choices) { backend_->reads_keys(what, choices); }
+
 void Machine::exit(int code, Ending how) {
     if (ended()) return;
     nosound();

@@ -57,6 +57,9 @@ enum class Look { key_test, key_read, mouse_poll };
 // How a program's end came about, for a page that puts it in words (the exit code alone cannot tell a
 // won game from a quit one).
 enum class Ending { other, won, quit };
+// The keys the screen reads now, for a page that offers only those as on-screen keys: the place's,
+// a yes/no answer, a list's cursor keys, one of a dialog's choices, any key.
+enum class KeysRead : std::uint8_t { place, yes_no, list, choice, any };
 
 class Machine final : TextObserver, public InputSink {
 public:
@@ -147,6 +150,8 @@ public:
     Ending ending() const { return ending_; }
     // The program reads a typed name (a file's) from now on, or no longer: a page offers a text field.
     void expect_name(bool on);
+    // The keys the screen reads from now on; `choices` are a choice's characters.
+    void reads_keys(KeysRead what, std::string_view choices = {});
     // The fatal I/O error report: text mode, one line naming the operation, the file and the system's
     // message, the error number as exit code. The program is ended; the caller goes no further.
     void fatal_io(std::string_view operation, std::string_view file, int error);
