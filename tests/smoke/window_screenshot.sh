@@ -26,6 +26,8 @@ esac
 ihdr=$(od -An -tx1 -j16 -N10 "$path" | tr -d ' \n')
 [ "$ihdr" = "00000280000001e00803" ] || { echo "not a 640x480 palette PNG: $ihdr"; fail=1; }
 grep -qx "shot $name" t.txt || { echo "no shot line in the transcript"; fail=1; }
+# Made at a temporary name and renamed whole: nothing of it is left beside the shot.
+for left in game/.korvel-*.tmp; do [ -e "$left" ] && { echo "left behind: $left"; fail=1; }; done
 case "$title" in
 "Korvel - screenshot saved: $path") ;;  # the folder too: the game's is often a hidden one
 *) echo "window title: $title"; fail=1 ;;
