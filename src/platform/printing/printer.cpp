@@ -20,8 +20,8 @@
 #include <utility>
 
 #include "platform/files.h"
-#include "platform/language.h"
 #include "platform/printing/paper.h"
+#include "platform/printing/printout_name.h"
 #include "platform/printing/printout_pdf.h"
 #include "platform/shown_path.h"
 
@@ -59,22 +59,6 @@ bool on_path(const std::string& program) {
             return true;
     }
     return false;
-}
-
-// trasa-YYYYMMDD-HHMMSS.pdf, local time; route-... when the game speaks a translation, so the name
-// is a word its player reads.
-std::string route_file_name(int attempt) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_r(&now, &local);
-    char name[64];
-    std::strftime(name, sizeof name, language() == kCzech ? "trasa-%Y%m%d-%H%M%S" : "route-%Y%m%d-%H%M%S",
-                  &local);
-    if (attempt > 0) {
-        const std::size_t n = std::strlen(name);
-        std::snprintf(name + n, sizeof name - n, "-%d", attempt + 1);
-    }
-    return std::string(name) + ".pdf";
 }
 
 }  // namespace
@@ -373,7 +357,7 @@ int Printer::save_pdf(const std::string& pdf) {
     // (only a temporary, which the next game's start removes).
     OutputFile out;
     std::string temp;
-    int err = out.create_temporary_beside(automatic ? route_file_name(0) : path_, temp);
+    int err = out.create_temporary_beside(automatic ? printout_pdf_name(0) : path_, temp);
     if (!err) err = out.write(pdf);
     const int closed = out.close();
     if (!err) err = closed;
@@ -384,7 +368,7 @@ int Printer::save_pdf(const std::string& pdf) {
     if (!automatic) return put_in_place(temp, path_, true);
     // A fresh name for every printout; one already there is never overwritten.
     for (int attempt = 0; attempt < 100; ++attempt) {
-        path_ = route_file_name(attempt);
+        path_ = printout_pdf_name(attempt);
         if ((err = put_in_place(temp, path_, false)) != EEXIST) break;
     }
     if (err == EEXIST) (void)remove_file(temp);

@@ -1,7 +1,7 @@
 // printer.h on Windows: a file or a device (LPT1, a printer share) the bytes are appended to, a
 // command (run by cmd.exe) fed through a pipe, or a page of them. Windows has no parallel device of
 // its own name and no print queue command: a window run's printer is the PDF page, or, where the PDF
-// renderer is missing, the text page trasa.prn in the current folder; --printer=lp says it is for Linux.
+// renderer is missing, the text page trasa.prn (route.prn) in the current folder; --printer=lp says it is for Linux.
 #include <windows.h>
 
 #include <fcntl.h>
@@ -12,13 +12,12 @@
 #include <cerrno>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
-#include <ctime>
 #include <utility>
 
 #include "platform/files.h"
 #include "platform/printing/paper.h"
 #include "platform/printing/printer.h"
+#include "platform/printing/printout_name.h"
 #include "platform/printing/printout_pdf.h"
 #include "platform/shown_path.h"
 #include "platform/windows_text.h"
@@ -31,7 +30,6 @@ using Clock = std::chrono::steady_clock;
 constexpr int kSliceMs = 20;  // how often a window is looked after while the printer waits
 constexpr std::string_view kPdfPrefix = "pdf:";
 constexpr const char* kSpooler = "lp";
-constexpr const char* kTextPage = "trasa.prn";
 constexpr DWORD kPipeBytes = 1 << 20;  // a printout fits whole: writing never waits for the reader
 
 // The pipe's two ends and the process reading it, kept by the printer while a command prints.
@@ -46,19 +44,6 @@ int ms_left(Clock::time_point deadline) {
 }
 
 Clock::time_point bound_from_now() { return Clock::now() + std::chrono::milliseconds(Printer::kBoundMs); }
-
-std::string route_file_name(int attempt) {
-    const std::time_t now = std::time(nullptr);
-    std::tm local{};
-    localtime_s(&local, &now);
-    char name[64];
-    std::strftime(name, sizeof name, "trasa-%Y%m%d-%H%M%S", &local);
-    if (attempt > 0) {
-        const std::size_t n = std::strlen(name);
-        std::snprintf(name + n, sizeof name - n, "-%d", attempt + 1);
-    }
-    return std::string(name) + ".pdf";
-}
 
 std::string full_path(const std::string& name) {
     const std::wstring wide = wide_of(name);
@@ -120,7 +105,7 @@ int Printer::open() {
     active_ = kind_;
     if (kind_ == Kind::automatic) {
         active_ = pdf_renderer_available() ? Kind::pdf : Kind::file;
-        path_ = active_ == Kind::file ? kTextPage : "";
+        path_ = active_ == Kind::file ? printout_text_name() : "";
         target_ = path_;
     }
     int err = 0;
@@ -304,7 +289,7 @@ int Printer::save_pdf(const std::string& pdf) {
     const bool automatic = kind_ == Kind::automatic;
     OutputFile out;
     std::string temp;
-    int err = out.create_temporary_beside(automatic ? route_file_name(0) : path_, temp);
+    int err = out.create_temporary_beside(automatic ? printout_pdf_name(0) : path_, temp);
     if (!err) err = out.write(pdf);
     if (!err) err = out.sync();
     const int closed = out.close();
@@ -316,7 +301,7 @@ int Printer::save_pdf(const std::string& pdf) {
     if (!automatic) return put_in_place(temp, path_, true);
     // A fresh name for every printout; one already there is never overwritten.
     for (int attempt = 0; attempt < 100; ++attempt) {
-        path_ = route_file_name(attempt);
+        path_ = printout_pdf_name(attempt);
         if ((err = put_in_place(temp, path_, false)) != EEXIST) break;
     }
     if (err == EEXIST) (void)remove_file(temp);
