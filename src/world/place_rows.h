@@ -22,10 +22,14 @@ constexpr ListEntry gated(Handler h) { return {h, true}; }
 template <auto... Entries>
 inline constexpr std::array<ListEntry, sizeof...(Entries)> list{entry(Entries)...};
 
-// The function keys at the end of every arrow list, and the two usual letter lists.
-#define F hint, save, load, print, quit
-#define F_STAR hint, save, gated(load), print, quit
-#define F_MINUS hint, save, print, quit
+// The function keys at the end of every arrow list: those before the load and those after it, with the
+// load as it is, gated or left out; and the two usual letter lists. A function key of every place is
+// one entry of F_BEFORE_LOAD or F_AFTER_LOAD.
+#define F_BEFORE_LOAD hint, save
+#define F_AFTER_LOAD print, quit
+#define F F_BEFORE_LOAD, load, F_AFTER_LOAD
+#define F_STAR F_BEFORE_LOAD, gated(load), F_AFTER_LOAD
+#define F_MINUS F_BEFORE_LOAD, F_AFTER_LOAD
 #define A drop, take, examine, attack, use
 #define A_STAR gated(drop), gated(take), gated(examine), gated(attack), gated(use)
 
@@ -147,6 +151,8 @@ inline constexpr std::array<Place, 71> kPlaces{{
 #undef F
 #undef F_STAR
 #undef F_MINUS
+#undef F_BEFORE_LOAD
+#undef F_AFTER_LOAD
 #undef A
 #undef A_STAR
 
