@@ -109,7 +109,7 @@ std::string spoken_cells() {
                             : std::to_string(x) + std::string(platform::tr(" až "_k)) + std::to_string(end);
         }
         if (row.empty()) continue;
-        row = std::string(platform::tr(one_column ? "sloupec "_k : "sloupce "_k)) + row;
+        row.insert(0, platform::tr(one_column ? "sloupec "_k : "sloupce "_k));
         for (const auto& [kind, word] :
              {std::pair{MapKind::deadly, "smrtelné"_k}, std::pair{MapKind::looping, "zacyklující"_k},
               std::pair{MapKind::possible_end, "možný konec"_k}}) {
