@@ -581,3 +581,23 @@ TEST(Speech, WhatHappensUnaskedIsSaid) {
         EXPECT_EQ(s.back(), c.said) << c.name;
     }
 }
+
+TEST(Speech, MarksBlinkingOverTheirTextAreNeverSaidAlone) {
+    // Three seconds of blinking, then N: the prompt once, then the key's name, in either language.
+    struct Case {
+        const char* language;
+        std::vector<std::string> last;
+    };
+    const Case cases[] = {
+        {"--lang=cs",
+         {"Chceš ukončit hru? (Ano, Ne). N je ne, kterákoli jiná klávesa ano.", "N", "Zpět na 16,5,1."}},
+        {"--lang=en",
+         {"Do you want to quit? (A = yes, N = no). N is no, any other key yes.", "N", "Back at 16,5,1."}},
+    };
+    for (const Case& c : cases) {
+        const auto s = said(harness::korvel(kStart + keys("F10") + "wait 3000\n" + keys("n"),
+                                            {"--speech", c.language, "/B"}));
+        ASSERT_EQ(s.size(), 5u) << c.language;  // the intro, the place and these three
+        EXPECT_EQ(std::vector<std::string>(s.end() - 3, s.end()), c.last) << c.language;
+    }
+}

@@ -38,7 +38,7 @@ struct Fixture {
     void key(std::uint8_t code) {
         const std::size_t before = keys.size();
         keys.push_back(code);
-        narrator.after_look(keys, before);
+        narrator.key_came(keys, before);
         keys.clear();  // the game reads it
     }
 };

@@ -92,9 +92,7 @@ void Machine::look(Look kind) {
     if (ended()) return;
     if (narrator_) narrator_->before_look();
     transcript_.flush();  // a reader following the transcript has the screen's texts before the wait
-    const std::size_t before = keys_.size();
     take_input(kind);
-    if (narrator_) narrator_->after_look(keys_, before);
 }
 
 void Machine::take(const InputEvent& e) {
@@ -116,8 +114,11 @@ void Machine::take(const InputEvent& e) {
                 keys_.insert(keys_.end(), {kExtendedKey, k->scan == kScanCtrlUp ? kScanUp : kScanDown});
             break;
         }
+        const std::size_t before = keys_.size();
         keys_.push_back(k->code);
         if (k->code == kExtendedKey) keys_.push_back(k->scan);
+        // The speech hears the key as it comes, though the program may read it a blink later.
+        if (narrator_) narrator_->key_came(keys_, before);
         break;
     }
     case K::pointer:
@@ -351,6 +352,9 @@ void Machine::exit(int code, Ending how) {
     nosound();
     exit_code_ = code;
     ending_ = how;
+    // A quit's last words ("Konec hry.") are heard; the window waits no longer than this for them.
+    constexpr int kLastWordsMs = 3000;
+    if (narrator_ && how == Ending::quit) narrator_->finish(kLastWordsMs);
     transcript_.exit(code);  // its last line: the transcript is closed
     console_.finish_output();
     backend_->program_ends(*this, code);

@@ -47,7 +47,7 @@ void Narrator::before_look() {
     echoing_ = echo;
 }
 
-void Narrator::after_look(std::deque<std::uint8_t>& keys, std::size_t before) {
+void Narrator::key_came(std::deque<std::uint8_t>& keys, std::size_t before) {
     if (keys.size() <= before) return;
     // Letters typed quickly are each heard: a key cuts all but the echo of the key before it.
     if (voice_ && !std::exchange(echoing_, false)) voice_->cut();

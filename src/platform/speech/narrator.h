@@ -34,12 +34,17 @@ public:
 
     // The program looks for input: what it drew since the last look is said.
     void before_look();
-    // The look delivered the keys after `before` in the buffer: a key cuts the speech; F5, F6 and F7
-    // are taken out of the buffer and answered.
-    void after_look(std::deque<std::uint8_t>& keys, std::size_t before);
+    // A key came, the codes after `before` in the buffer, whenever the machine takes it in (in a pause
+    // too, before the program looks): it cuts the speech; F5 to F8 are taken out of the buffer and
+    // answered; the first key in an empty buffer is named if a prompt says what it is taken for.
+    void key_came(std::deque<std::uint8_t>& keys, std::size_t before);
     // The speech's own keys (kScanCtrl, kScanCtrlUp, kScanCtrlDown): Ctrl silences, the other two make
     // the speech faster or slower by a step and say the new rate.
     void control(std::uint8_t scan);
+    // The program ends: what is being said is heard to its end, for at most max_ms.
+    void finish(int max_ms) {
+        if (voice_) voice_->finish(max_ms);
+    }
 
 private:
     void speak(const std::string& shown, bool remember = true);

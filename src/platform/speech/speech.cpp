@@ -13,6 +13,7 @@
 #include <espeak-ng/speak_lib.h>
 
 #include <algorithm>
+#include <chrono>
 #include <condition_variable>
 #include <deque>
 #include <mutex>
@@ -122,6 +123,7 @@ public:
     void speak(std::string_view utf8) override;
     void speak_after(std::string_view utf8) override;
     void cut() override;
+    void finish(int max_ms) override;
     void set_rate(int wpm) override;
     void mix(std::int16_t* out, int n, int rate) override;
 
@@ -151,6 +153,8 @@ private:
     // shared between the game, the synthesis thread and the audio callback
     std::mutex mutex_;
     std::condition_variable wake_;
+    std::condition_variable heard_;  // the audio callback has given out all there was
+    bool synthesizing_ = false;
     std::deque<std::string> pending_;  // to be said in turn
     bool quit_ = false;
     std::uint64_t generation_ = 0;       // every speak and cut starts a new one; older synthesis stops
@@ -284,9 +288,11 @@ void SynthVoice::run() {
             text = std::move(pending_.front());
             pending_.pop_front();
             generation = generation_;
+            synthesizing_ = true;
         }
         if (ready) synthesize(text, generation);
         std::lock_guard lock(mutex_);
+        synthesizing_ = false;
         if (generation == generation_) flush_ = true;
     }
     if (ready) synth_->terminate();
@@ -327,6 +333,15 @@ void SynthVoice::cut() {
     pending_.clear();
 }
 
+void SynthVoice::finish(int max_ms) {
+    if (!live_) return;
+    std::unique_lock lock(mutex_);
+    heard_.wait_for(lock, std::chrono::milliseconds(max_ms), [this] {
+        return pending_.empty() && !synthesizing_ && playing_.empty() && !flush_ &&
+               (!stream_ || SDL_AudioStreamAvailable(stream_) == 0);
+    });
+}
+
 void SynthVoice::set_rate(int wpm) {
     std::lock_guard lock(mutex_);
     settings_.rate = wpm;
@@ -362,6 +377,7 @@ void SynthVoice::mix(std::int16_t* out, int n, int rate) {
     for (int i = 0; i < got / static_cast<int>(sizeof(std::int16_t)); ++i)
         out[i] = static_cast<std::int16_t>(
             std::clamp(out[i] + converted_[static_cast<std::size_t>(i)], -32768, 32767));
+    if (got == 0 && pending_.empty() && !synthesizing_) heard_.notify_all();
 }
 
 }  // namespace

@@ -43,6 +43,8 @@ public:
     virtual void speak_after(std::string_view utf8) { speak(utf8); }
     // Stops what is being said.
     virtual void cut() = 0;
+    // Waits, at most max_ms, until what it was given is heard (the program's last words).
+    virtual void finish(int /*max_ms*/) {}
     // The pace of what is said from now on, in words a minute.
     virtual void set_rate(int wpm) = 0;
     // Adds what is to be heard next to n samples at `rate` Hz (called from the audio callback).
