@@ -60,6 +60,50 @@ TEST_F(Folder, TemporaryFilesAreNewFilesBesideTheirTargetNeverAnEarlierOne) {
     EXPECT_EQ(nowhere.create_temporary_beside(at("missing/target"), temp), ENOENT);
 }
 
+// What a save and a load stand on, in every system's own terms: bytes kept as written (no line end
+// changed), a rename over an earlier file that replaces it in one step, a rename to a new name that
+// never replaces one, a folder refused as a file, names with Czech letters.
+TEST_F(Folder, FilesKeepTheirBytesAndRenamesReplaceOnlyWhenAsked) {
+    const std::string bytes = "16 5 1\r\n16 6 1\r\n\n\x1a\r";
+    platform::OutputFile out;
+    ASSERT_EQ(out.create(at("sub/žluť")), 0);
+    ASSERT_EQ(out.write(bytes), 0);
+    ASSERT_EQ(out.sync(), 0);
+    ASSERT_EQ(out.close(), 0);
+    EXPECT_EQ(read("sub/žluť"), bytes);
+    platform::InputFile in;
+    ASSERT_EQ(in.open(at("sub/žluť")), 0);
+    std::string back;
+    for (char c = 0; !in.at_end() && in.read_byte(c) == 0;) back += c;
+    EXPECT_EQ(back, bytes);
+    in.close();
+
+    struct Case {
+        const char* what;
+        bool replace;
+        int error;
+        const char *source_after, *target_after;  // nullptr: no such file
+    };
+    for (const Case& c : {Case{"over an earlier file", true, 0, nullptr, "new"},
+                          Case{"to a new name, one taken", false, EEXIST, "new", "old"}}) {
+        write("sub/from", "new");
+        write("sub/to", "old");
+        const int err = c.replace ? platform::rename_file(at("sub/from"), at("sub/to"))
+                                  : platform::rename_to_new_name(at("sub/from"), at("sub/to"));
+        EXPECT_EQ(err, c.error) << c.what;
+        EXPECT_EQ(fs::exists(dir_ / "sub/from"), c.source_after != nullptr) << c.what;
+        if (c.source_after) {
+            EXPECT_EQ(read("sub/from"), c.source_after) << c.what;
+        }
+        EXPECT_EQ(read("sub/to"), c.target_after) << c.what;
+    }
+    EXPECT_EQ(platform::rename_to_new_name(at("sub/from"), at("sub/fresh")), 0);
+    EXPECT_EQ(read("sub/fresh"), "new");
+
+    EXPECT_EQ(in.open(at("sub")), EISDIR);
+    EXPECT_EQ(out.create(at("sub")), EISDIR);
+}
+
 TEST_F(Folder, ANameStandsForTheOneEntryThatMatchesItIgnoringCase) {
     struct Case {
         std::vector<std::string> entries;
