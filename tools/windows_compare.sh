@@ -10,6 +10,7 @@
 set -eu
 native=$(realpath "$1") windows=$(realpath "$2") work=$(realpath -m "$3")
 wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
+: "${WINEPREFIX:?must name a prepared wine prefix (tools/windows.sh makes build-windows/wine)}"
 rm -rf "$work"
 mkdir -p "$work"
 failed=0 passed=0

@@ -10,6 +10,7 @@
 set -u
 exe=$(realpath "${1:?path of korvel.exe}") native=$(realpath "${2:?path of the native korvel}")
 wine=$(command -v wine64 || command -v wine || echo /usr/lib/wine/wine64)
+: "${WINEPREFIX:?must name a prepared wine prefix (tools/windows.sh makes build-windows/wine)}"
 wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
 # A wine server left from runs without a display would keep its desktop without one: it ends first.
 "$wineserver" -w
