@@ -207,40 +207,40 @@ run_tests() {
     "$root/tools/windows_window.sh" "$out/game/korvel.exe" "$native/korvel" || [ $? -eq 77 ]
     installed_run
 }
-# The installer, silent, into a folder of the wine prefix; the installed game plays the winning walk
-# to the native build's shots, transcript and exit code; the uninstaller leaves nothing behind.
+# The installer, silent, into a folder of the wine prefix; the installed game plays the winning walk,
+# the dialogs and the speech to the native build's files and exit codes; the uninstaller leaves
+# nothing behind.
+installed_case() {  # NAME ARGUMENTS...: the comparison's case NAME played by the installed game
+    name=$1
+    shift
+    native_run=$out/compare/$name/native run=$out/compare/installed-$name
+    rm -rf "$run"
+    mkdir -p "$run"
+    cp "$native_run/test.script" "$run/"
+    (cd "$run" && "$wine" "$target/korvel.exe" --script=test.script --transcript=transcript.txt "$@" \
+        >stdout.txt 2>stderr.txt; echo "$?" >exit-code.txt) || true
+    for f in $(cd "$native_run" && ls -A | grep -v '^\.korvel\.lock$' | grep -v -x -F "$(ls "$out/game/sounds")"); do
+        cmp "$native_run/$f" "$run/$f" || { echo "the installed game's $name: $f differs" >&2; exit 1; }
+    done
+}
 installed_run() {
-    say "the installer under wine: the installed game's winning walk"
+    say "the installer under wine: the installed game plays the comparison's scripts"
     target=$WINEPREFIX/drive_c/korvel-installed
     rm -rf "$target"
     "$wine" "$out/korvel-$version-win64-setup.exe" /S '/D=C:\korvel-installed'
     [ -x "$target/korvel.exe" ] && [ -f "$target/sounds/uvod.voc" ] && [ -x "$target/uninstall.exe" ] &&
         [ -f "$target/libespeak-ng-1.dll" ] && [ -f "$target/espeak-ng-data/cs_dict" ] ||
         { echo "the installer did not install the game" >&2; exit 1; }
-    run=$out/compare/installed
-    rm -rf "$run"
-    mkdir -p "$run"
-    cp "$out/compare/winning_walk/native/test.script" "$run/"
-    (cd "$run" && "$wine" "$target/korvel.exe" --script=test.script --transcript=transcript.txt /B \
-        >stdout.txt 2>stderr.txt; echo "$?" >exit-code.txt) || true
-    for f in exit-code.txt transcript.txt start.png flat.png kiosk.png well.png won.png; do
-        cmp "$out/compare/winning_walk/native/$f" "$run/$f" || { echo "installed game: $f differs" >&2; exit 1; }
-    done
-    # It speaks as the native game does, with the voice it was installed with.
-    run=$out/compare/installed-speech
-    rm -rf "$run"
-    mkdir -p "$run"
-    cp "$out/compare/speech/native/test.script" "$run/"
-    (cd "$run" && "$wine" "$target/korvel.exe" --script=test.script --transcript=transcript.txt /B --speech \
-        --speech-wav=speech.wav >stdout.txt 2>stderr.txt) || true
-    for f in transcript.txt speech.wav; do
-        cmp "$out/compare/speech/native/$f" "$run/$f" || { echo "installed game's speech: $f differs" >&2; exit 1; }
-    done
+    # It plays, saves, loads, prints and speaks as the native game does: the same scripts as the
+    # comparison, every file they leave the native one's (the sound set is the installed one here).
+    installed_case winning_walk /B
+    installed_case dialogs /B --printer=trasa.txt
+    installed_case speech /B --speech --speech-wav=speech.wav
     "$wine" "$target/uninstall.exe" /S
     # The uninstaller copies itself away and removes the folder from there, a moment later.
     for _ in 1 2 3 4 5 6 7 8 9 10; do [ -e "$target" ] || break; sleep 1; done
     [ ! -e "$target" ] || { echo "the uninstaller left $target behind" >&2; ls -R "$target" >&2; exit 1; }
-    say "installed, played the winning walk to the same shots, spoke the same, uninstalled"
+    say "installed; the winning walk, the dialogs and the speech as the native game; uninstalled"
 }
 
 build_deps
