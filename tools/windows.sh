@@ -70,8 +70,10 @@ build_deps() {
     say "the libraries from Debian's source packages ($packages)"
     rm -rf "$deps/build" "$prefix"
     mkdir -p "$deps/build" "$prefix/lib" "$prefix/include"
-    # shellcheck disable=SC2086
-    ls "$deps/src/"*.dsc >/dev/null 2>&1 || fetch_sources $packages
+    for p in $packages; do
+        # shellcheck disable=SC2086
+        ls "$deps/src/$p"_*.dsc >/dev/null 2>&1 || { fetch_sources $packages; break; }
+    done
     # zlib: its few sources compiled straight into libz.a (Debian's tarball lacks the win32/ folder
     # its own build files want).
     z=$(unpacked zlib)
@@ -100,16 +102,16 @@ build_espeak() {
         "$espeak_version" "$espeak_version" >"$b/config.h"
     cp "$sonic/sonic.h" "$b/"
     sources=$(sed -n '/^src_libespeak_ng_la_SOURCES = /,/^$/p' "$e/Makefile.am" | grep -o 'src/[^ \\]*\.c')
-    for c in $sources src/libespeak-ng/klatt.c; do
-        $host-gcc-posix -O2 -std=c99 -w -D_USE_MATH_DEFINES -DLIBESPEAK_NG_EXPORT -DINCLUDE_KLATT \
-            -DPATH_ESPEAK_DATA='"espeak-ng-data"' -I"$b" -I"$e/src/include" -I"$e/src/include/compat" \
-            -I"$e/src/ucd-tools/src/include" -I"$e/src/libespeak-ng" -c "$e/$c" -o "$b/$(echo "$c" | tr / _).o" &
-        [ "$(jobs -p | wc -l)" -lt "$jobs" ] || wait -n 2>/dev/null || wait
-    done
-    wait
+    # shellcheck disable=SC2016  # expanded by the shell xargs starts
+    printf '%s\n' $sources src/libespeak-ng/klatt.c |
+        E="$e" B="$b" CC="$host-gcc-posix" xargs -P "$jobs" -I{} sh -c '$CC -O2 -std=c99 -w -D_USE_MATH_DEFINES \
+            -DLIBESPEAK_NG_EXPORT -DINCLUDE_KLATT -DPATH_ESPEAK_DATA=\"espeak-ng-data\" -I"$B" -I"$E/src/include" \
+            -I"$E/src/include/compat" -I"$E/src/ucd-tools/src/include" -I"$E/src/libespeak-ng" \
+            -c "$E/$1" -o "$B/$(echo "$1" | tr / _).o"' compile {}
     $host-gcc-posix -O2 -w -c "$sonic/sonic.c" -o "$b/sonic.o"
     $host-gcc-posix -shared -static-libgcc -o "$prefix/bin/libespeak-ng-1.dll" "$b/"*.o -lm
     cp "$e/src/include/espeak-ng/"*.h "$prefix/include/espeak-ng/"
+    # shellcheck disable=SC2016  # the variables are pkg-config's
     printf 'prefix=%s\nincludedir=${prefix}/include\n\nName: espeak-ng\nDescription: speech synthesizer\nVersion: %s\nCflags: -I${includedir}\nLibs:\n' \
         "$prefix" "$espeak_version" >"$prefix/lib/pkgconfig/espeak-ng.pc"
 }

@@ -20,7 +20,7 @@ check() {  # WHAT CONDITION...
 korvel() { "$wine" "$windows/korvel.exe" "$@" >"$work/stdout.txt" 2>"$work/stderr.txt"; }
 printf 'key Enter\nkey Down\nshot moved.png\n' >"$work/move.script"
 printf 'key Enter\nkey Down\nkey F4\nkey a\nkey Space\n' >"$work/print.script"
-cd "$work"
+cd "$work" || exit 1
 
 # --dir=xdg: %LOCALAPPDATA%\korvel, made when missing.
 local_app_data=$("$wine" cmd /c echo %LOCALAPPDATA% 2>/dev/null | tr -d '\r')

@@ -16,7 +16,7 @@ wineserver=$(command -v wineserver || echo /usr/lib/wine/wineserver64)
 "$wineserver" -w
 here=$(cd "$(dirname "$0")/../tests/smoke" && pwd)
 . "$here/xvfb_session.sh"
-cd "$work_dir"
+cd "$work_dir" || exit 1
 mkdir reference game
 printf 'shot intro.png\nkey q\n' >reference/intro.script
 (cd reference && "$native" --script=intro.script >/dev/null 2>&1)
