@@ -29,6 +29,7 @@ HOPS = [
     ("src/platform/machine/input.cpp", "std::optional<DosKey> dos_key("),
     ("src/platform/machine/machine.cpp", "narrator_->control("),
     ("src/platform/machine/machine.cpp", "keys_.push_back(k->code)"),
+    ("src/platform/speech/narrator.cpp", "void Narrator::key_came("),
     ("src/platform/machine/whole_key.cpp", "WholeKey read_whole_key("),
     ("src/shell/place_loop.cpp", "platform::read_whole_key(game.machine)"),
     ("src/shell/place_loop.cpp", "run_list(game, place, key.extended"),

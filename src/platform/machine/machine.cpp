@@ -126,6 +126,7 @@ void Machine::take(const InputEvent& e) {
         break;
     case K::button_down:
         if (mouse_.started) latch_.down(mouse_, e.button);
+        if (mouse_.started && narrator_) narrator_->pressed();  // a click is a press: it cuts as a key does
         break;
     case K::button_up:
         if (mouse_.started) latch_.up(mouse_, e.button);

@@ -41,6 +41,11 @@ public:
     // The speech's own keys (kScanCtrl, kScanCtrlUp, kScanCtrlDown): Ctrl silences, the other two make
     // the speech faster or slower by a step and say the new rate.
     void control(std::uint8_t scan);
+    // A mouse button went down: what is being said is cut, as by a key.
+    void pressed() {
+        if (voice_) voice_->cut();
+        echoing_ = false;
+    }
     // The program ends: what is being said is heard to its end, for at most max_ms.
     void finish(int max_ms) {
         if (voice_) voice_->finish(max_ms);
