@@ -225,6 +225,9 @@ public:
         }
         link_->wake.notify_one();
     }
+    void finish(int max_ms) override {
+        if (Voice* v = current()) v->finish(max_ms);  // the service itself is not waited for
+    }
     void cut() override {
         if (Voice* v = current()) return v->cut();
         {
