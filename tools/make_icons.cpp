@@ -1,5 +1,7 @@
 // Writes the programs' icon at the sizes an icon theme asks for, as PNG files in the theme's layout:
 //   make_icons DIR   (writes DIR/16x16/apps/korvel.png … DIR/256x256/apps/korvel.png)
+// and, in DIR/web, the browser app's sizes: icon-192.png, icon-512.png and icon-maskable-512.png (the
+// icon inside the middle 70 % of an opaque square, which a launcher may cut to any shape).
 #include <png.h>
 
 #include <cstdio>
@@ -10,8 +12,26 @@
 
 namespace {
 
-bool write_png(const std::string& path, int size) {
-    const std::vector<std::uint32_t> px = platform::icon_pixels(size);
+// The icon drawn `inner` pixels wide in the middle of a black square `size` wide (inner == size: alone).
+std::vector<std::uint32_t> padded_icon(int size, int inner) {
+    if (inner == size) return platform::icon_pixels(size);
+    const std::vector<std::uint32_t> icon = platform::icon_pixels(inner);
+    std::vector<std::uint32_t> px(static_cast<std::size_t>(size) * size, 0xFF000000u);
+    const int at = (size - inner) / 2;
+    for (int y = 0; y < inner; ++y) {
+        for (int x = 0; x < inner; ++x) {
+            const std::uint32_t p = icon[static_cast<std::size_t>(y) * inner + x];
+            const std::uint32_t a = p >> 24;
+            std::uint32_t out = 0xFF000000u;  // over black: each channel scaled by its alpha
+            for (int shift = 0; shift < 24; shift += 8) out |= (((p >> shift) & 0xFFu) * a / 255u) << shift;
+            px[static_cast<std::size_t>(y + at) * size + x + at] = out;
+        }
+    }
+    return px;
+}
+
+bool write_png(const std::string& path, int size, int inner) {
+    const std::vector<std::uint32_t> px = padded_icon(size, inner);
     FILE* f = std::fopen(path.c_str(), "wb");
     if (!f) return false;
     png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
@@ -51,8 +71,22 @@ int main(int argc, char** argv) {
             std::filesystem::path(argv[1]) / (std::to_string(size) + "x" + std::to_string(size)) / "apps";
         std::error_code ec;
         std::filesystem::create_directories(dir, ec);
-        if (!write_png((dir / "korvel.png").string(), size)) {
+        if (!write_png((dir / "korvel.png").string(), size, size)) {
             std::fprintf(stderr, "make_icons: cannot write in %s\n", dir.string().c_str());
+            return 1;
+        }
+    }
+    struct WebIcon {
+        const char* name;
+        int size, inner;
+    };
+    const std::filesystem::path web = std::filesystem::path(argv[1]) / "web";
+    std::error_code ec;
+    std::filesystem::create_directories(web, ec);
+    for (const WebIcon& i : {WebIcon{"icon-192.png", 192, 192}, WebIcon{"icon-512.png", 512, 512},
+                             WebIcon{"icon-maskable-512.png", 512, 358}}) {
+        if (!write_png((web / i.name).string(), i.size, i.inner)) {
+            std::fprintf(stderr, "make_icons: cannot write in %s\n", web.string().c_str());
             return 1;
         }
     }

@@ -10,6 +10,7 @@ const korvelFolder = (() => {
     const kFolderPath = '/korvel';  // the game's folder, the program's current directory
     const kLockName = 'korvel-folder';
     const kLockWaitMs = 3000;  // a reloaded page waits for the one it replaces to let go
+    const kTakeOverWaitMs = 10000;  // the tab asked to leave writes what it has not yet written first
     const kGameFiles = ['korvel.cfg'];  // the running game's own: listed, never deleted or replaced
 
     // The parameters without the file options (with the value that follows one given without '=');
@@ -47,30 +48,48 @@ const korvelFolder = (() => {
         return path !== kFolderPath && !path.startsWith(kFolderPath + '/');
     }
 
-    // Calls start() once this tab holds the folder; elsewhere busy() and start() never.
-    function hold(start, busy) {
-        if (navigator.locks) {
-            const giveUp = new AbortController();
-            const timer = setTimeout(() => giveUp.abort(), kLockWaitMs);
-            navigator.locks.request(kLockName, {signal: giveUp.signal}, () => {
-                clearTimeout(timer);
-                start();
-                return new Promise(() => {});  // held for the page's life
-            }).catch(busy);
-            return;
+    // Calls start() once this tab holds the folder; elsewhere busy(playHere) and start() never, where
+    // playHere() asks the tab that plays to leave (leave(), awaited there: its unwritten files written,
+    // its game stopped) and starts this one once it has let go.
+    function hold(start, busy, leave) {
+        const channel = window.BroadcastChannel ? new BroadcastChannel(kLockName) : null;
+        let playing = false, answered = false, letGo = null;
+        if (channel) {
+            channel.onmessage = async (e) => {
+                if (e.data === 'who' && playing) channel.postMessage('me');
+                if (e.data === 'me' && !playing) answered = true;
+                if (e.data === 'leave' && playing) {
+                    playing = false;
+                    await leave();
+                    if (letGo) letGo();
+                    else channel.postMessage('left');
+                }
+            };
         }
-        // Without Web Locks: ask the other tabs; one that plays answers at once.
-        const channel = new BroadcastChannel(kLockName);
-        let playing = false, answered = false;
-        channel.onmessage = (e) => {
-            if (e.data === 'who' && playing) channel.postMessage('me');
-            if (e.data === 'me' && !playing) answered = true;
-        };
-        channel.postMessage('who');
-        setTimeout(() => {
-            if (answered) return busy();
+        const play = () => {
             playing = true;
             start();
+        };
+        const playHere = () => {
+            if (channel) channel.postMessage('leave');
+            if (navigator.locks) ask(kTakeOverWaitMs);
+            else channel.onmessage = (e) => e.data === 'left' && play();
+        };
+        function ask(waitMs) {
+            const giveUp = new AbortController();
+            const timer = setTimeout(() => giveUp.abort(), waitMs);
+            navigator.locks.request(kLockName, {signal: giveUp.signal}, () => {
+                clearTimeout(timer);
+                play();
+                return new Promise((r) => { letGo = r; });  // held while this tab plays
+            }).catch(() => busy(playHere));
+        }
+        if (navigator.locks) return ask(kLockWaitMs);
+        // Without Web Locks: ask the other tabs; one that plays answers at once.
+        channel.postMessage('who');
+        setTimeout(() => {
+            if (answered) return busy(playHere);
+            play();
         }, 300);
     }
 

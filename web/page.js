@@ -47,7 +47,8 @@ Volby:
         korvel: ['Hra', 'Hra skončila'], citymap: ['Mapa města', 'Mapa skončila'],
         unsafe: (a) => 'Z adresy se nepoužije ' + a + ': zapisovalo by do složky hry.',
         notSound: (n) => 'Nepřijato (není zvukovým souborem hry): ' + n + '.',
-        busy: 'Hra už běží v jiné záložce nebo okně; tady se nespustila.',
+        busy: 'Hra už běží v jiné záložce nebo okně; tady se nespustila.', playHere: 'Hrát tady',
+        left: 'Hra se přesunula do jiné záložky nebo okna; tady skončila.',
         folder: {
             title: 'Složka hry', putBack: 'Vrátit uloženou pozici', download: 'Stáhnout', delete: 'Smazat',
             deleteAsk: (n) => 'Smazat soubor ' + n + '?', replaceAsk: (n) => 'Nahradit soubor ' + n + '?',
@@ -101,6 +102,7 @@ Options:
         unsafe: (a) => 'Not taken from the address: ' + a + ' (it would write into the game folder).',
         notSound: (n) => 'Not taken (no sound file of the game): ' + n + '.',
         busy: 'The game is already running in another tab or window; it was not started here.',
+        playHere: 'Play here instead', left: 'The game moved to another tab or window; it has ended here.',
         folder: {
             title: 'Game folder', putBack: 'Put a saved position back', download: 'Download', delete: 'Delete',
             deleteAsk: (n) => 'Delete the file ' + n + '?', replaceAsk: (n) => 'Replace the file ' + n + '?',
@@ -120,6 +122,9 @@ function pageLanguage(params) {
     if (Object.prototype.hasOwnProperty.call(kPageTexts, asked)) return asked;
     return (navigator.language || '').toLowerCase().startsWith('en') ? 'en' : 'cs';
 }
+
+const kUpdateAskMs = 3000;   // the server's answer about a newer build, at most
+const kUpdateFillMs = 20000;  // a newer build's files all kept, at most
 
 function korvelPage(page) {
     const params = new URLSearchParams(location.search);
@@ -151,7 +156,8 @@ function korvelPage(page) {
   <input type="text" id="name" aria-label="${t.fileName}" autocomplete="off" autocapitalize="none"
          autocorrect="off" spellcheck="false" enterkeyhint="done" hidden>
   <div id="end" role="alert"><span id="end-text"></span><pre id="end-output"></pre>
-    <button id="again" type="button">${t.again}</button></div>
+    <button id="again" type="button">${t.again}</button>
+    <button id="play-here" type="button" hidden>${t.playHere}</button></div>
 </main>
 <header${embedded ? ' hidden' : ''}>
   <button type="button" id="menu-button" aria-expanded="false" aria-controls="menu">☰ ${t.menu}</button>
@@ -344,8 +350,34 @@ function korvelPage(page) {
         });
     }
 
-    // ---- Offline and installable: the service worker keeps the site's files.
-    if (navigator.serviceWorker && window.isSecureContext) navigator.serviceWorker.register('sw.js').catch(() => {});
+    // ---- Offline and installable: the service worker keeps the site's files, a build at a time. Before
+    // the program starts, a newer build on the server (the worker's own file asked past any HTTP cache)
+    // is taken whole: once its files are all kept it takes over and the page loads again from it. Offline,
+    // or when the new build's files do not all come, the build in charge plays.
+    const within = (promise, ms) => Promise.race([promise, new Promise((r) => setTimeout(r, ms))]);
+    async function newerBuild() {
+        if (!navigator.serviceWorker || !window.isSecureContext) return false;
+        try {
+            const reg = await navigator.serviceWorker.register('sw.js', {updateViaCache: 'none'});
+            if (!navigator.serviceWorker.controller) return false;  // a first visit runs the server's build
+            await within(reg.update(), kUpdateAskMs);
+            const next = reg.installing || reg.waiting;
+            if (!next) return false;
+            if (next.state !== 'installed') {
+                await within(new Promise((r) => next.addEventListener('statechange', () => {
+                    if (next.state !== 'installing') r();
+                })), kUpdateFillMs);
+            }
+            if (reg.waiting !== next) return false;  // its files did not all come
+            const changed = new Promise((r) => navigator.serviceWorker.addEventListener('controllerchange', r));
+            next.postMessage('take-over');
+            await within(changed, kUpdateAskMs);
+            location.reload();
+            return true;
+        } catch (e) {
+            return false;  // offline, or no worker allowed: the build in charge plays
+        }
+    }
 
     function start() {
         const s = document.createElement('script');
@@ -357,7 +389,26 @@ function korvelPage(page) {
         canvas.focus();
     }
     // The game's folder is one per site: a second tab of the game would spoil the first one's move log.
-    if (page.sounds) korvelFolder.hold(start, () => end(t.busy, ''));
-    else start();
+    newerBuild().then((reloading) => {
+        if (reloading) return;
+        // A second tab offers to play here instead: the tab that plays writes what it has and stops.
+    const playHereButton = document.getElementById('play-here');
+    const busy = (playHere) => {
+        end(t.busy, '');
+        playHereButton.hidden = false;
+        playHereButton.focus();
+        playHereButton.onclick = () => {
+            playHereButton.hidden = true;
+            document.getElementById('end').style.display = 'none';
+            playHere();
+        };
+    };
+    const leave = async () => {
+        if (window.Module && Module.korvelWeb && Module.korvelWeb.leave) await Module.korvelWeb.leave();
+        end(t.left, '');
+    };
+    if (page.sounds) korvelFolder.hold(start, busy, leave);
+        else start();
+    });
     return t;
 }

@@ -1,7 +1,7 @@
 # The browser build (emscripten): korvel and citymap as .js + .wasm beside their pages, all a static host
 # needs, in KORVEL_WEB_DIR. Waits yield to the browser through Asyncify; the game's folder is IndexedDB.
 set(KORVEL_WEB_DIR "${CMAKE_BINARY_DIR}/site" CACHE PATH "Where the pages, .js and .wasm files go")
-set(WEB_PAGE_FILES index.html citymap.html page.js folder.js keys.js page.css manifest.webmanifest sw.js speech.js)
+set(WEB_PAGE_FILES index.html citymap.html page.js folder.js keys.js page.css manifest.webmanifest speech.js)
 
 foreach(program korvel citymap)
   set_target_properties(${program} PROPERTIES SUFFIX ".js" RUNTIME_OUTPUT_DIRECTORY "${KORVEL_WEB_DIR}")
@@ -39,5 +39,18 @@ if(KORVEL_WEB_ICONS)
       DEPENDS "${KORVEL_WEB_ICONS}/${size}x${size}/apps/korvel.png")
     list(APPEND copied "${KORVEL_WEB_DIR}/icon-${size}.png")
   endforeach()
+  # The installed app's own sizes, and the one a launcher may cut to its shape (maskable).
+  foreach(icon icon-192.png icon-512.png icon-maskable-512.png)
+    add_custom_command(OUTPUT "${KORVEL_WEB_DIR}/${icon}"
+      COMMAND ${CMAKE_COMMAND} -E copy "${KORVEL_WEB_ICONS}/web/${icon}" "${KORVEL_WEB_DIR}/${icon}"
+      DEPENDS "${KORVEL_WEB_ICONS}/web/${icon}")
+    list(APPEND copied "${KORVEL_WEB_DIR}/${icon}")
+  endforeach()
 endif()
-add_custom_target(web_pages ALL DEPENDS ${copied})
+# The service worker last, stamped with a hash of everything else the site serves.
+add_custom_command(OUTPUT "${KORVEL_WEB_DIR}/sw.js"
+  COMMAND ${CMAKE_COMMAND} -DSITE=${KORVEL_WEB_DIR} -DIN=${PROJECT_SOURCE_DIR}/web/sw.js
+    -DOUT=${KORVEL_WEB_DIR}/sw.js -P ${PROJECT_SOURCE_DIR}/web/stamp_build.cmake
+  DEPENDS ${PROJECT_SOURCE_DIR}/web/sw.js ${PROJECT_SOURCE_DIR}/web/stamp_build.cmake ${copied}
+    korvel citymap sounds "${PROJECT_SOURCE_DIR}/src/platform/browser/web_backend.js")
+add_custom_target(web_pages ALL DEPENDS ${copied} "${KORVEL_WEB_DIR}/sw.js")

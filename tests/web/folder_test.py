@@ -116,8 +116,24 @@ def main():
         text = wait_until(d, 'return document.getElementById("end-text").textContent', 10) or ''
         check('běží v jiné záložce' in text, 'a second tab is refused: ' + repr(text))
         check(not d.execute_script('return !!(window.Module && Module.korvelWeb)'), 'the second tab runs no game')
+        # It offers to play here instead: the first tab writes what it has and stops, this one plays on
+        # from the same move log.
+        second_tab = d.current_window_handle
+        d.switch_to.window(main_tab)
+        before = d.execute_script(LOG)
+        d.switch_to.window(second_tab)
+        d.find_element('id', 'play-here').click()
+        check(settle(d) and d.execute_script(LOG) == before, 'playing here instead takes the first tab\'s move log: %r'
+              % d.execute_script('return window.Module && Module.FS && ' + LOG[len('return '):]))
+        d.switch_to.window(main_tab)
+        text = d.execute_script('return document.getElementById("end-text").textContent')
+        check('přesunula' in text, 'the first tab says the game moved: %r' % text)
+        d.switch_to.window(second_tab)
         d.close()
         d.switch_to.window(main_tab)
+        d.refresh()  # the first tab plays again once the second has gone
+        check(settle(d), 'the first tab plays again')
+        keys(d, Keys.ENTER, Keys.ARROW_DOWN)  # a new game, as before the second tab
 
         # Drops: only the nine sound names, in any case, under their small names; a replacement asks.
         d.execute_script(DROP, [['notes.txt', 'x'], ['korvel.cfg', 'junk'], ['pos', '16 5 1\r\n'], ['DING.WAV', 'one']])

@@ -275,6 +275,20 @@ Module.korvelWeb = (() => {
         });
     }
     web.syncPending = () => syncRunning || unwritten.size > 0;
+    // Another tab plays here instead: what is unwritten is written (or given up after the bound), and
+    // from then on this tab writes nothing, takes no key and makes no sound.
+    web.leave = () => new Promise((resolve) => {
+        web.ended = web.left = true;
+        silence();
+        const paths = web.folderReady && !memoryOnly ? takeUnwritten() : [];
+        memoryOnly = true;
+        if (!paths.length) return resolve();
+        const bound = setTimeout(resolve, kSyncBoundMs);
+        write(paths, () => {
+            clearTimeout(bound);
+            resolve();
+        }, true);
+    });
     // The page hidden or left: what is unwritten goes now, beside a write still running (the storage
     // keeps their order).
     function flush() {
@@ -518,7 +532,7 @@ Module.korvelWeb = (() => {
             t.stop(mayWake ? toneClockAt + (performance.now() - toneStartedAt) / 1000 : 0);
             tone = null;
         }
-        const a = frequency > 0 && !hidden() && audioContext();
+        const a = frequency > 0 && !hidden() && !web.left && audioContext();
         if (!a) return;
         const gain = a.createGain();
         gain.gain.value = 0.08;
@@ -532,7 +546,7 @@ Module.korvelWeb = (() => {
         toneStartedAt = performance.now();
     };
     web.play = (samples, count, rate) => {
-        const a = !hidden() && audioContext();
+        const a = !hidden() && !web.left && audioContext();
         if (!a) return;
         const buffer = a.createBuffer(1, count, rate);
         const channel = buffer.getChannelData(0);
