@@ -127,6 +127,12 @@ void Transcript::text(int x, int y, int font, int size, int colour, int h, int v
     end_line();
 }
 
+void Transcript::caption(std::string_view kamenicky) {
+    if (!file_) return;
+    buffer_ += "caption " + quote(kamenicky);
+    end_line();
+}
+
 void Transcript::cue(std::string_view file_name) {
     if (!file_) return;
     buffer_ += "cue ";

@@ -23,8 +23,9 @@ public:
     void text(int x, int y, int font, int size, int colour, int h, int v, std::string_view kamenicky);
     void cue(std::string_view file_name);
     void tone(int frequency, long ms);
-    void shot(std::string_view file_name);  // a screenshot the player took
-    void exit(int code);                    // the last line: the transcript is closed after it
+    void caption(std::string_view kamenicky);  // the caption shown for a cue or a tone (--captions)
+    void shot(std::string_view file_name);     // a screenshot the player took
+    void exit(int code);                       // the last line: the transcript is closed after it
     // Writes out the lines gathered so far. The machine calls it whenever the program looks for input
     // or pauses, and at the end, so a reader following the file has every text of a screen before the
     // program waits there.

@@ -47,6 +47,7 @@ void TextConsole::write(std::string_view utf8) {
     if (utf8.empty()) return;
     for (char ch : utf8_to_kamenicky(utf8)) put(static_cast<std::uint8_t>(ch));
     ++generation_;
+    if (!echo_) return;
     if (ansi_ && echo_colour_ != colour_) {
         std::printf("\x1b[%dm", kAnsiColour[colour_]);
         echo_colour_ = colour_;
@@ -59,6 +60,7 @@ void TextConsole::write_line(std::string_view utf8) {
     write(utf8);
     new_line();
     ++generation_;
+    if (!echo_) return;
     std::fputc('\n', stdout);
     std::fflush(stdout);
 }

@@ -27,6 +27,8 @@ public:
     // Writes UTF-8 text at the cursor (stored on screen in Kamenický), no line end.
     void write(std::string_view utf8);
     void write_line(std::string_view utf8 = {});
+    // Whether writes go to standard output too (not where the speech prints what the screen says).
+    void set_echo(bool on) { echo_ = on; }
     // Ends the standard-output echo cleanly (a colour reset when ANSI is in use).
     void finish_output();
 
@@ -44,6 +46,7 @@ private:
     int colour_ = 7;
     int echo_colour_ = -1;
     bool ansi_;
+    bool echo_ = true;
     std::uint64_t generation_ = 0;
 };
 

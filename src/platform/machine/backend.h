@@ -54,6 +54,8 @@ public:
     virtual void report(Machine& /*m*/, std::string_view /*text*/) {}
     // The program ends with `code`; a backend that cannot unwind to main (the browser's) ends it here.
     virtual void program_ends(Machine& /*m*/, int /*code*/) {}
+    // A caption of a sound (UTF-8), shown beside the screen while the next ones come (--captions).
+    virtual void caption(std::string_view /*utf8*/) {}
     virtual void expect_name(bool /*on*/) {}  // a typed name is read from now on, or no longer
     virtual void awaits_key(bool /*on*/) {}   // the program waits for a key now (any key), or no longer
     virtual void reads_keys(KeysRead /*what*/, std::string_view /*choices*/) {}  // what the screen reads

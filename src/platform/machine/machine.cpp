@@ -5,8 +5,10 @@
 #include <cstring>
 #include <utility>
 
+#include "platform/kamenicky.h"
 #include "platform/keys.h"
 #include "platform/machine/backend.h"
+#include "platform/machine/captions.h"
 #include "platform/machine/screenshot.h"
 #include "platform/paths.h"
 #include "platform/printing/printer.h"
@@ -292,6 +294,8 @@ void Machine::delay(int ms) {
 void Machine::sound(int frequency) {
     if (ended()) return;
     if (tone_frequency_ != 0) nosound();
+    // A run of clicks (a line typed out) is one signal, one caption.
+    if (tone_ended_ms_ < 0 || ticks_ms() - tone_ended_ms_ > kToneRunGapMs) caption(speaker_caption());
     tone_frequency_ = frequency;
     tone_started_ms_ = ticks_ms();
     backend_->speaker(frequency);
@@ -301,6 +305,7 @@ void Machine::nosound() {
     if (tone_frequency_ == 0) return;
     transcript_.tone(tone_frequency_, static_cast<long>(ticks_ms() - tone_started_ms_));
     tone_frequency_ = 0;
+    tone_ended_ms_ = ticks_ms();
     backend_->speaker(0);
 }
 
@@ -310,6 +315,7 @@ void Machine::play_sound_file(std::string_view file_name) {
     if (ended()) return;
     speech_now();  // what was drawn before the sound is heard before it
     transcript_.cue(file_name);
+    caption(cue_caption(file_name));
     transcript_.flush();  // the sound plays to its end before the program goes on
     if (!backend_->audio_available()) return;
     const std::string path =
@@ -342,6 +348,12 @@ int Machine::random(int n) {
         const std::uint64_t r = random_state_ * 2685821657736338717ull;
         if (r < limit) return static_cast<int>(r % static_cast<std::uint64_t>(n));
     }
+}
+
+void Machine::caption(std::string_view kamenicky) {
+    if (!captions_) return;
+    transcript_.caption(kamenicky);
+    backend_->caption(kamenicky_to_utf8(kamenicky));
 }
 
 void Machine::expect_name(bool on) { backend_->expect_name(on); }

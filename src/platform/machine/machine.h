@@ -114,6 +114,10 @@ public:
 
     Printer& printer() { return *printer_; }
 
+    // Captions (--captions): each cue and each signal of the speaker is shown as a short caption, and
+    // written to the transcript.
+    void enable_captions() { captions_ = true; }
+
     // Speech (--speech): the machine says each screen update; the game tells what F6 and F7 ask for.
     void enable_speech(std::unique_ptr<Narrator> narrator);
     void set_describer(Describer* describer);  // null withdraws it
@@ -182,6 +186,7 @@ private:
                     std::string_view kamenicky) override;
     void area_cleared(int x1, int y1, int x2, int y2) override;
     void look(Look kind);  // the input's look, with the speech around it
+    void caption(std::string_view kamenicky);
     void take_input(Look kind);
     InputSink& sink() { return events_ ? *events_ : static_cast<InputSink&>(*this); }
 
@@ -198,6 +203,8 @@ private:
     int exit_code_ = -1;  // the program's exit code once it has ended
     int tone_frequency_ = 0;
     std::int64_t tone_started_ms_ = 0;
+    bool captions_ = false;
+    std::int64_t tone_ended_ms_ = -1;  // when the speaker last fell silent; -1 before its first tone
     std::uint64_t random_state_ = 1;
     std::string sound_folder_;
     std::unique_ptr<Narrator> narrator_;
@@ -211,6 +218,7 @@ private:
     InputSink* events_ = nullptr;   // where the backend's events go when not to the machine
     std::int64_t last_return_ = 0;  // when the last look or pause gave control back to the program
     static constexpr int kIdleWaitMs = 100;
+    static constexpr int kToneRunGapMs = 100;  // tones closer than this are one signal
 };
 
 }  // namespace platform

@@ -1,6 +1,7 @@
 # The machine itself: the key buffer, the mouse driver, the clock, the speaker and the sound player,
 # the screen as the player sees it and its shots (PNG through libpng, which the browser build lacks).
 target_sources(korvel_platform PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/captions.cpp
   ${CMAKE_CURRENT_LIST_DIR}/input.cpp
   ${CMAKE_CURRENT_LIST_DIR}/machine.cpp
   ${CMAKE_CURRENT_LIST_DIR}/screen_image.cpp

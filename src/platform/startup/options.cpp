@@ -102,8 +102,8 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args, const
         }
         const auto eq = a.find('=');
         const std::string name = a.substr(0, eq);
-        const bool flag =
-            name == "--help" || name == "--version" || name == "--fullscreen" || name == "--speech";
+        const bool flag = name == "--help" || name == "--version" || name == "--fullscreen" ||
+                          name == "--speech" || name == "--text" || name == "--captions";
         const bool known = flag || name == "--scale" || name == "--printer" || name == "--transcript" ||
                            name == "--script" || name == "--clock" || name == "--adapter" ||
                            name == "--speech-wav" || name == "--dir" || name == "--lang" ||
@@ -129,6 +129,10 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args, const
             r.options.scale = n;
         } else if (name == "--fullscreen") {
             r.options.fullscreen = true;
+        } else if (name == "--text") {
+            r.options.text = true;
+        } else if (name == "--captions") {
+            r.options.captions = true;
         } else if (name == "--printer") {
             if (needs_value() || value == "pdf:")
                 return fail("--printer needs a target: a file, |COMMAND, pdf:FILE or lp");
@@ -191,6 +195,10 @@ ParsedCommandLine parse_command_line(const std::vector<std::string>& args, const
     }
     if (r.action == ParsedCommandLine::Action::run && r.options.script && r.options.record)
         return fail("--record works only in a window run");
+    if (r.action == ParsedCommandLine::Action::run && r.options.text) {
+        if (r.options.script) return fail("--text does not go with --script");
+        if (r.options.speech_wav) return fail("--text does not go with --speech-wav");
+    }
     return r;
 }
 
@@ -209,6 +217,15 @@ std::string usage_text(const std::string& program) {
         "  --scale=N              window size as a whole multiple of 640x480\n"
         "                         (default: the largest that fits the desktop)\n"
         "  --fullscreen           start in full screen (Alt+Enter toggles it)\n";
+    text += game ? "  --text                 play in the terminal as lines of text (for a braille\n"
+                   "                         display or a console screen reader): what the\n"
+                   "                         speech would say is printed, keys are read from\n"
+                   "                         the terminal; F8 prints the screen again, F5 the\n"
+                   "                         last line; needs no display\n"
+                   "  --captions             show each sound and beep as a caption under the\n"
+                   "                         picture (a line with --text)\n"
+                 : "  --text                 print the map in the terminal as rows of text\n"
+                   "  --captions             taken as the game takes it; the map has no sounds\n";
     if (game) {
         text +=
             "  --printer=TARGET       where printouts go: a file they are appended to,\n"

@@ -14,6 +14,8 @@ namespace platform {
 struct RunOptions {
     std::optional<int> scale;
     bool fullscreen = false;
+    bool text = false;      // --text: play in the terminal as lines
+    bool captions = false;  // --captions: the sounds shown as captions
     std::optional<std::string> printer;
     std::optional<std::string> transcript;
     std::optional<std::string> script;

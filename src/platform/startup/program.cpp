@@ -24,6 +24,7 @@
 #include "platform/browser/web_voice.h"
 #else
 #include "platform/terminal/terminal_backend.h"
+#include "platform/terminal/text_backend.h"
 #include "platform/window/sdl_backend.h"
 #endif
 
@@ -46,7 +47,7 @@ void refuse_start(const std::string& program, const RunOptions& o, [[maybe_unuse
                   const std::string& message) {
     std::fprintf(stderr, "%s: %s\n", program.c_str(), message.c_str());
 #ifndef __EMSCRIPTEN__
-    if (o.script) return;
+    if (o.script || o.text) return;
     if (auto window = create_window_backend({title(), o.scale, o.fullscreen})) {
         Machine shown(std::move(window), std::make_unique<Printer>(), Transcript{});
         shown.set_text_mode();
@@ -132,6 +133,7 @@ int run_program(int argc, char** argv, const std::string& program, const Program
 
     std::unique_ptr<Backend> backend;
     std::unique_ptr<Printer> printer;
+    std::unique_ptr<Voice> text_voice;  // --text: the speech printed
     if (o.script) {
         WallClock start;
         parse_clock(o.clock.value_or(kDefaultClock), start);
@@ -145,7 +147,19 @@ int run_program(int argc, char** argv, const std::string& program, const Program
         if (record) std::fclose(record);
         record = nullptr;
 #else
-        backend = create_window_backend({window_title(), o.scale, o.fullscreen});
+        if (o.text) {
+            TextTerminal terminal = create_text_terminal();
+            if (!terminal.backend) {
+                std::fprintf(stderr, "%s: --text needs a terminal this build cannot read yet\n",
+                             program.c_str());
+                if (record) std::fclose(record);
+                return 2;
+            }
+            backend = std::move(terminal.backend);
+            text_voice = std::move(terminal.voice);
+        } else {
+            backend = create_window_backend({window_title(), o.scale, o.fullscreen});
+        }
         if (!backend) {
             if (record) {
                 std::fprintf(stderr, "%s: no window, so nothing is recorded\n", program.c_str());
@@ -175,7 +189,13 @@ int run_program(int argc, char** argv, const std::string& program, const Program
                                      },
                                      [&machine](std::string_view text) { machine.backend().notice(text); }});
     }
-    if (o.speech) {
+    if (o.captions) machine.enable_captions();
+    if (text_voice) {
+        // What the console shows is said, so it is printed once, by the speech.
+        machine.console().set_echo(false);
+        machine.enable_speech(
+            std::make_unique<Narrator>(machine.transcript(), std::move(text_voice), o.speech_rate));
+    } else if (o.speech) {
         // Heard in a window; headless, the utterances go to the transcript and, if asked, to the WAV.
         std::unique_ptr<Voice> voice;
 #ifdef __EMSCRIPTEN__
