@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <new>
 #include <utility>
 
 #include "platform/kamenicky.h"
@@ -20,6 +21,14 @@ namespace platform {
 void MouseDriver::move_to(int nx, int ny) {
     x = std::clamp(nx, min_x, std::max(min_x, max_x));
     y = std::clamp(ny, min_y, std::max(min_y, max_y));
+}
+
+// calloc makes the framebuffer (an aggregate, so its lifetime begins with the storage) with every byte
+// zero, as its initializers are.
+Framebuffer* Machine::zeroed_framebuffer() {
+    auto* f = static_cast<Framebuffer*>(std::calloc(1, sizeof(Framebuffer)));
+    if (!f) throw std::bad_alloc();
+    return f;
 }
 
 Machine::Machine(std::unique_ptr<Backend> backend, std::unique_ptr<Printer> printer, Transcript transcript)
@@ -206,8 +215,8 @@ bool Machine::set_graphics_mode() {
     if (!backend_->open_graphics()) return false;
     graphics_mode_ = true;
     graphics_.reset_state();
-    framebuffer_.px.fill(0);
-    ++framebuffer_.generation;
+    framebuffer_->px.fill(0);
+    ++framebuffer_->generation;
     transcript_.mode(true);
     if (narrator_) narrator_->reader().forget();
     return true;

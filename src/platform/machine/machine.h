@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <cstdlib>
 #include <deque>
 #include <functional>
 #include <memory>
@@ -70,7 +71,7 @@ public:
 
     Graphics& gfx() { return graphics_; }
     TextConsole& console() { return console_; }
-    const Framebuffer& framebuffer() const { return framebuffer_; }
+    const Framebuffer& framebuffer() const { return *framebuffer_; }
     bool in_graphics_mode() const { return graphics_mode_; }
 
     // Display modes.
@@ -190,8 +191,14 @@ private:
     void take_input(Look kind);
     InputSink& sink() { return events_ ? *events_ : static_cast<InputSink&>(*this); }
 
-    Framebuffer framebuffer_;
-    Graphics graphics_{framebuffer_};
+    // Zeroed by the allocator, not written: a block this large comes as fresh pages, resident only
+    // once graphics draw on them (a run that stays in text mode never touches them).
+    struct FreeFramebuffer {
+        void operator()(Framebuffer* f) const { std::free(f); }
+    };
+    static Framebuffer* zeroed_framebuffer();
+    std::unique_ptr<Framebuffer, FreeFramebuffer> framebuffer_{zeroed_framebuffer()};
+    Graphics graphics_{*framebuffer_};
     TextConsole console_;
     std::unique_ptr<Backend> backend_;
     std::unique_ptr<Printer> printer_;

@@ -4,6 +4,7 @@
 #include <png.h>
 #endif
 
+#include <algorithm>
 #include <cstdio>
 
 #include "platform/drawing/fonts.h"
@@ -13,45 +14,48 @@ namespace platform {
 
 namespace {
 
-void compose_console(const TextConsole& console, ScreenImage& out) {
-    out.fill(0);
-    for (int row = 0; row < TextConsole::kRows; ++row) {
-        for (int col = 0; col < TextConsole::kColumns; ++col) {
-            const TextConsole::Cell cell = console.cells()[row * TextConsole::kColumns + col];
-            const std::uint8_t* glyph = font8x8_glyph(cell.code);
-            for (int r = 0; r < 16; ++r) {
-                const std::uint8_t bits = glyph[r / 2];  // 8×16 cells: every glyph row twice
-                for (int c = 0; c < 8; ++c)
-                    if ((bits >> (7 - c)) & 1) out[(row * 16 + r) * kScreenWidth + col * 8 + c] = cell.colour;
-            }
-        }
+void compose_console_row(const TextConsole& console, int y, ScreenRow out) {
+    std::fill(out.begin(), out.end(), std::uint8_t{0});
+    const int row = y / 16;
+    if (row >= TextConsole::kRows) return;  // 25 rows of 16 pixels: black below them
+    const int glyph_row = (y % 16) / 2;     // 8×16 cells: every glyph row twice
+    for (int col = 0; col < TextConsole::kColumns; ++col) {
+        const TextConsole::Cell cell = console.cells()[row * TextConsole::kColumns + col];
+        const std::uint8_t bits = font8x8_glyph(cell.code)[glyph_row];
+        for (int c = 0; c < 8; ++c)
+            if ((bits >> (7 - c)) & 1) out[col * 8 + c] = cell.colour;
     }
 }
 
-void overlay_pointer(const MouseDriver& mouse, ScreenImage& out) {
+void overlay_pointer_row(const MouseDriver& mouse, int y, ScreenRow out) {
+    const int r = y - (mouse.y - mouse.hot_y);
+    if (r < 0 || r >= 16) return;
     const int left = mouse.x - mouse.hot_x;
-    const int top = mouse.y - mouse.hot_y;
-    for (int r = 0; r < 16; ++r) {
-        for (int c = 0; c < 16; ++c) {
-            const int x = left + c, y = top + r;
-            if (!Framebuffer::inside(x, y)) continue;
-            const bool and_bit = (mouse.masks[r] >> (15 - c)) & 1;
-            const bool xor_bit = (mouse.masks[16 + r] >> (15 - c)) & 1;
-            std::uint8_t& p = out[y * kScreenWidth + x];
-            p = static_cast<std::uint8_t>(((and_bit ? p : 0) ^ (xor_bit ? 0x0F : 0)) & 0x0F);
-        }
+    for (int c = 0; c < 16; ++c) {
+        const int x = left + c;
+        if (!Framebuffer::inside(x, y)) continue;
+        const bool and_bit = (mouse.masks[r] >> (15 - c)) & 1;
+        const bool xor_bit = (mouse.masks[16 + r] >> (15 - c)) & 1;
+        std::uint8_t& p = out[x];
+        p = static_cast<std::uint8_t>(((and_bit ? p : 0) ^ (xor_bit ? 0x0F : 0)) & 0x0F);
     }
 }
 
 }  // namespace
 
-void compose_screen(Machine& m, ScreenImage& out) {
+void compose_row(Machine& m, int y, ScreenRow out) {
     if (!m.in_graphics_mode()) {
-        compose_console(m.console(), out);
+        compose_console_row(m.console(), y, out);
         return;
     }
-    out = m.framebuffer().px;
-    if (m.mouse().pointer_visible()) overlay_pointer(m.mouse(), out);
+    const auto* src = m.framebuffer().px.data() + y * kScreenWidth;
+    std::copy(src, src + kScreenWidth, out.begin());
+    if (m.mouse().pointer_visible()) overlay_pointer_row(m.mouse(), y, out);
+}
+
+void compose_screen(Machine& m, ScreenImage& out) {
+    for (int y = 0; y < kScreenHeight; ++y)
+        compose_row(m, y, ScreenRow(out.data() + y * kScreenWidth, kScreenWidth));
 }
 
 bool ShownScreen::differs_from(Machine& m) const {

@@ -5,6 +5,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <string>
 
 #include "platform/machine/machine.h"
@@ -12,7 +13,10 @@
 namespace platform {
 
 using ScreenImage = std::array<std::uint8_t, kScreenWidth * kScreenHeight>;
+using ScreenRow = std::span<std::uint8_t, kScreenWidth>;
 
+// Row `y` of the screen alone, for a presentation that converts row by row and keeps no whole image.
+void compose_row(Machine& m, int y, ScreenRow out);
 void compose_screen(Machine& m, ScreenImage& out);
 
 // What a presentation last showed, so a backend redraws only when the mode, the screen or the shown

@@ -113,7 +113,6 @@ private:
     std::size_t clip_pos_ = 0;
     Voice* voice_ = nullptr;
     // presentation
-    ScreenImage image_{};
     ShownScreen shown_;
     bool cursor_hidden_ = false;
     Uint64 last_present_ = 0;
@@ -443,8 +442,7 @@ bool SdlBackend::present(Machine& m, bool force) {
     const Uint64 now = SDL_GetTicks64();
     if (!force && now - last_present_ < 15) return false;  // at most once a display frame
     last_present_ = now;
-    compose_screen(m, image_);
-    picture_->show(image_);
+    picture_->show(m);
     if (exit_after_first_frame_) m.exit(0);
     shown_.record(m);
     dirty_window_ = false;

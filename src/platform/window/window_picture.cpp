@@ -62,7 +62,7 @@ bool WindowPicture::output_size(int& w, int& h) {
     return true;
 }
 
-bool WindowPicture::show(const ScreenImage& image) {
+bool WindowPicture::show(Machine& m) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);  // made anew after a resize
     if (!surface || surface->w <= 0 || surface->h <= 0) return false;
     const int k = std::max(1, std::min(surface->w / kScreenWidth, surface->h / kScreenHeight));
@@ -90,9 +90,11 @@ bool WindowPicture::show(const ScreenImage& image) {
     if (locked && SDL_LockSurface(surface) != 0) return false;
     auto* pixels = static_cast<Uint8*>(surface->pixels);
     const int pitch = surface->pitch;
-    // Each picture row once, widened k times, then copied to the k-1 rows below it.
+    // Each picture row composed once, widened k times, then copied to the k-1 rows below it: one row
+    // of colour numbers at a time, no whole image beside the surface.
+    std::array<std::uint8_t, kScreenWidth> src{};
     for (int y = 0; y < kScreenHeight && y * k < height; ++y) {
-        const std::uint8_t* src = image.data() + y * kScreenWidth;
+        compose_row(m, y, src);
         Uint8* row = pixels + (rect_.y + y * k) * pitch + rect_.x * bytes;
         if (bytes == 4) {
             auto* out = reinterpret_cast<Uint32*>(row);

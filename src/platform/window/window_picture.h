@@ -18,8 +18,9 @@ class WindowPicture {
 public:
     explicit WindowPicture(SDL_Window* window) : window_(window) {}
 
-    // Draws the image into the window's surface and shows it; false when the surface cannot be had.
-    bool show(const ScreenImage& image);
+    // Draws the machine's screen into the window's surface and shows it; false when the surface cannot
+    // be had.
+    bool show(Machine& m);
     // The surface's size in pixels, which window coordinates are scaled to; false before one exists.
     bool output_size(int& w, int& h);
     // Where the last show put the picture, in surface pixels.
