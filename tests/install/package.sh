@@ -15,6 +15,8 @@ cpack -G DEB >cpack.log 2>&1 || { cat cpack.log; exit 1; }
 grep -q '^Depends: .*libsdl2' <<END || { echo "no dependencies found for the libraries"; exit 1; }
 $(dpkg-deb -f "$deb" Depends | sed 's/^/Depends: /')
 END
+# libpng is loaded at the first screenshot, unseen by the library scan: it is named by hand.
+dpkg-deb -f "$deb" Depends | grep -q 'libpng16-16' || { echo "no Depends: libpng16-16"; exit 1; }
 errors=$(lintian "$deb" 2>&1 | grep '^E:')
 [ -z "$errors" ] || { echo "lintian: $errors"; exit 1; }
 # A shipped build type is hardened and stripped as Debian's packages are (not a sanitizer build), and

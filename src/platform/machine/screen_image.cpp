@@ -2,6 +2,9 @@
 
 #ifndef __EMSCRIPTEN__
 #include <png.h>
+
+#include <csetjmp>
+#include <optional>
 #endif
 
 #include <algorithm>
@@ -9,6 +12,8 @@
 
 #include "platform/drawing/fonts.h"
 #include "platform/files.h"
+#include "platform/program_name.h"
+#include "platform/shared_library.h"
 
 namespace platform {
 
@@ -77,32 +82,95 @@ void ShownScreen::record(Machine& m) {
 #ifdef __EMSCRIPTEN__
 bool write_png(const std::string&, const ScreenImage&) { return false; }  // the browser build has no libpng
 #else
+namespace {
+
+struct Png {
+    decltype(&::png_create_write_struct) create_write_struct;
+    decltype(&::png_create_info_struct) create_info_struct;
+    decltype(&::png_destroy_write_struct) destroy_write_struct;
+    decltype(&::png_set_longjmp_fn) set_longjmp_fn;
+    decltype(&::png_init_io) init_io;
+    decltype(&::png_set_IHDR) set_IHDR;
+    decltype(&::png_set_PLTE) set_PLTE;
+    decltype(&::png_write_info) write_info;
+    decltype(&::png_write_row) write_row;
+    decltype(&::png_write_end) write_end;
+};
+
+#ifdef _WIN32
+const Png* png_library() {  // linked in: the Windows build carries it inside the program
+    static const Png linked{&::png_create_write_struct,
+                            &::png_create_info_struct,
+                            &::png_destroy_write_struct,
+                            &::png_set_longjmp_fn,
+                            &::png_init_io,
+                            &::png_set_IHDR,
+                            &::png_set_PLTE,
+                            &::png_write_info,
+                            &::png_write_row,
+                            &::png_write_end};
+    return &linked;
+}
+#else
+// libpng (and zlib under it) is loaded at the first shot, not at start: most runs take none, and the
+// start is lighter without them.
+std::optional<Png> load_png() {
+    static SharedLibrary library("libpng16.so.16");
+    Png p{};
+    const bool ok = library.bind(p.create_write_struct, "png_create_write_struct") &&
+                    library.bind(p.create_info_struct, "png_create_info_struct") &&
+                    library.bind(p.destroy_write_struct, "png_destroy_write_struct") &&
+                    library.bind(p.set_longjmp_fn, "png_set_longjmp_fn") &&
+                    library.bind(p.init_io, "png_init_io") && library.bind(p.set_IHDR, "png_set_IHDR") &&
+                    library.bind(p.set_PLTE, "png_set_PLTE") &&
+                    library.bind(p.write_info, "png_write_info") &&
+                    library.bind(p.write_row, "png_write_row") && library.bind(p.write_end, "png_write_end");
+    if (!ok) {
+        std::fprintf(stderr, "%s: no PNG shots: %s (Debian package libpng16-16)\n", program_short_name(),
+                     library.error().c_str());
+        return std::nullopt;
+    }
+    return p;
+}
+
+// Loaded once; null when libpng cannot be had (said once on standard error).
+const Png* png_library() {
+    static const std::optional<Png> loaded = load_png();
+    return loaded ? &*loaded : nullptr;
+}
+#endif
+
+}  // namespace
+
 bool write_png(const std::string& path, const ScreenImage& image) {
+    const Png* lib = png_library();
+    if (!lib) return false;
     std::FILE* f = open_stream_for_writing(path);
     if (!f) return false;
-    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
-    png_infop info = png ? png_create_info_struct(png) : nullptr;
+    png_structp png = lib->create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    png_infop info = png ? lib->create_info_struct(png) : nullptr;
     if (!png || !info) {
-        png_destroy_write_struct(&png, &info);
+        lib->destroy_write_struct(&png, &info);
         std::fclose(f);
         return false;
     }
-    if (setjmp(png_jmpbuf(png))) {
-        png_destroy_write_struct(&png, &info);
+    // What png_jmpbuf does, through the loaded library.
+    if (setjmp(*lib->set_longjmp_fn(png, std::longjmp, sizeof(std::jmp_buf)))) {
+        lib->destroy_write_struct(&png, &info);
         std::fclose(f);
         return false;
     }
-    png_init_io(png, f);
-    png_set_IHDR(png, info, kScreenWidth, kScreenHeight, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
-                 PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    lib->init_io(png, f);
+    lib->set_IHDR(png, info, kScreenWidth, kScreenHeight, 8, PNG_COLOR_TYPE_PALETTE, PNG_INTERLACE_NONE,
+                  PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
     png_color palette[16];
     for (int i = 0; i < 16; ++i) palette[i] = png_color{kVgaPalette[i].r, kVgaPalette[i].g, kVgaPalette[i].b};
-    png_set_PLTE(png, info, palette, 16);
-    png_write_info(png, info);
+    lib->set_PLTE(png, info, palette, 16);
+    lib->write_info(png, info);
     for (int y = 0; y < kScreenHeight; ++y)
-        png_write_row(png, const_cast<png_bytep>(image.data() + y * kScreenWidth));
-    png_write_end(png, nullptr);
-    png_destroy_write_struct(&png, &info);
+        lib->write_row(png, const_cast<png_bytep>(image.data() + y * kScreenWidth));
+    lib->write_end(png, nullptr);
+    lib->destroy_write_struct(&png, &info);
     return std::fclose(f) == 0;
 }
 #endif
