@@ -61,6 +61,8 @@ ROOMS = [
     ('shell/opening_texts.h', 'The title and about screens: the title lines have exactly 26 letters, '
      'the notices at most 460 pixels in the small font.'),
     ('shell/', 'Spoken by the speech, or shown in the dialog panel: keep near the length of the Czech.'),
+    ('world/handler_rows.h', 'Spoken by the speech, or shown in the dialog panel: keep near the length of '
+     'the Czech.'),
     ('citymap/', 'The city map and the winning screens: keep near the length of the Czech.'),
     ('app/', 'The viewer: keep near the length of the Czech.'),
     ('platform/', 'Spoken by the speech: no limit of width.'),

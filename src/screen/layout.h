@@ -40,16 +40,6 @@ inline constexpr Rect kPanelRule{285, 90, 630, 90};
 constexpr int trail_dot_x(int x) { return 10 * x + 20; }
 constexpr int trail_dot_y(int y) { return 10 * y + 20; }
 
-// The buttons, in the order the main screen draws them; `count` only tells how many there are.
-// clang-format off
-enum class Button : std::uint8_t {
-    hint, save, load, print, quit,
-    west, south, east, north,
-    up, down, drop, take, use, examine, attack,
-    count
-};
-// clang-format on
-
 // A key button carries a key's name in one colour (the function keys, the arrows); a text button a
 // word whose first or second letter is coloured apart to mark its key.
 enum class ButtonKind : std::uint8_t { function_key, arrow_key, text };
@@ -73,6 +63,34 @@ inline constexpr std::array<Caption, 2> kListHeading = {{
     {570, 210, "získaných věcí :"_k},
 }};
 inline constexpr int kListHeadingColour = 11;
+
+// The buttons, in the order the main screen draws them: one row each, its name (its value in Button),
+// its maker (function_key, arrow_key, text_button) and the maker's arguments. Button and kButtons are
+// both made from these rows, so a button is written once.
+// clang-format off
+#define KORVEL_BUTTON_ROWS(ROW) \
+    ROW(hint, function_key, 300, "F1", platform::kScanF1, "Bližší"_k, "informace"_k) \
+    ROW(save, function_key, 350, "F2", platform::kScanF2, "Uložení"_k, "pozice"_k) \
+    ROW(load, function_key, 400, "F3", platform::kScanF3, "Načtení"_k, "pozice"_k) \
+    ROW(print, function_key, 450, "F4", platform::kScanF4, "Tisk"_k, "pozice"_k) \
+    ROW(quit, function_key, 500, "F10", platform::kScanF10, "Ukončení"_k, "programu"_k) \
+    ROW(west, arrow_key, {525, 430, 535, 455}, "\x1b", platform::kScanLeft, "Západ"_k) \
+    ROW(south, arrow_key, {565, 430, 575, 455}, "\x19", platform::kScanDown, "Jih"_k) \
+    ROW(east, arrow_key, {605, 430, 615, 455}, "\x1a", platform::kScanRight, "Východ"_k) \
+    ROW(north, arrow_key, {565, 390, 575, 415}, "\x18", platform::kScanUp, "Sever"_k) \
+    ROW(up, text_button, {365, 100, 420, 125}, "Nahoru"_k, 'N', {11, 15}, {1, 15}, 0, 0) \
+    ROW(down, text_button, {365, 135, 420, 160}, "Dolu"_k, 'D', {11, 15}, {1, 15}, 1, 1) \
+    ROW(drop, text_button, {450, 100, 505, 125}, "Polož"_k, 'P', {11, 15}, {1, 15}, 1, 1) \
+    ROW(take, text_button, {450, 135, 505, 160}, "Vezmi"_k, 'V', {11, 15}, {1, 15}, 1, 1) \
+    ROW(use, text_button, {535, 100, 615, 125}, "Použij"_k, 'O', {15, 11}, {1, 11}, 1, 1) \
+    ROW(examine, text_button, {535, 135, 615, 160}, "Prozkoumej"_k, 'R', {15, 11}, {1, 11}, 0, 0) \
+    ROW(attack, text_button, {535, 170, 615, 195}, "Útok"_k, 'T', {15, 11}, {15, 11}, 1, 0)
+
+// `count` only tells how many there are.
+#define KORVEL_BUTTON_NAME(name, ...) name,
+enum class Button : std::uint8_t { KORVEL_BUTTON_ROWS(KORVEL_BUTTON_NAME) count };
+#undef KORVEL_BUTTON_NAME
+// clang-format on
 
 struct LetterColours {
     int first, second;
@@ -128,26 +146,9 @@ constexpr ButtonLayout make_text_button(Button b, Rect r, std::string_view label
 }
 }  // namespace detail
 
-// clang-format off
-inline constexpr auto kButtons = std::to_array<ButtonLayout>({
-    detail::make_function_key(Button::hint, 300, "F1", platform::kScanF1, "Bližší"_k, "informace"_k),
-    detail::make_function_key(Button::save, 350, "F2", platform::kScanF2, "Uložení"_k, "pozice"_k),
-    detail::make_function_key(Button::load, 400, "F3", platform::kScanF3, "Načtení"_k, "pozice"_k),
-    detail::make_function_key(Button::print, 450, "F4", platform::kScanF4, "Tisk"_k, "pozice"_k),
-    detail::make_function_key(Button::quit, 500, "F10", platform::kScanF10, "Ukončení"_k, "programu"_k),
-    detail::make_arrow_key(Button::west, {525, 430, 535, 455}, "\x1b", platform::kScanLeft, "Západ"_k),
-    detail::make_arrow_key(Button::south, {565, 430, 575, 455}, "\x19", platform::kScanDown, "Jih"_k),
-    detail::make_arrow_key(Button::east, {605, 430, 615, 455}, "\x1a", platform::kScanRight, "Východ"_k),
-    detail::make_arrow_key(Button::north, {565, 390, 575, 415}, "\x18", platform::kScanUp, "Sever"_k),
-    detail::make_text_button(Button::up, {365, 100, 420, 125}, "Nahoru"_k, 'N', {11, 15}, {1, 15}, 0, 0),
-    detail::make_text_button(Button::down, {365, 135, 420, 160}, "Dolu"_k, 'D', {11, 15}, {1, 15}, 1, 1),
-    detail::make_text_button(Button::drop, {450, 100, 505, 125}, "Polož"_k, 'P', {11, 15}, {1, 15}, 1, 1),
-    detail::make_text_button(Button::take, {450, 135, 505, 160}, "Vezmi"_k, 'V', {11, 15}, {1, 15}, 1, 1),
-    detail::make_text_button(Button::use, {535, 100, 615, 125}, "Použij"_k, 'O', {15, 11}, {1, 11}, 1, 1),
-    detail::make_text_button(Button::examine, {535, 135, 615, 160}, "Prozkoumej"_k, 'R', {15, 11}, {1, 11}, 0, 0),
-    detail::make_text_button(Button::attack, {535, 170, 615, 195}, "Útok"_k, 'T', {15, 11}, {15, 11}, 1, 0),
-});
-// clang-format on
+#define KORVEL_BUTTON_ROW(name, maker, ...) detail::make_##maker(Button::name, __VA_ARGS__),
+inline constexpr auto kButtons = std::to_array<ButtonLayout>({KORVEL_BUTTON_ROWS(KORVEL_BUTTON_ROW)});
+#undef KORVEL_BUTTON_ROW
 
 constexpr const ButtonLayout& button(Button b) { return kButtons[static_cast<std::size_t>(b)]; }
 

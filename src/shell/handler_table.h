@@ -23,9 +23,8 @@ using namespace platform::literals;
 using screen::Button;
 using world::Handler;
 
-// A move changes the position and ends the place; an action opens an item dialog and ends the place;
-// a function key opens its dialog and plays its click, and the player stays unless it says otherwise.
-enum class HandlerKind : std::uint8_t { move, action, function_key };
+// A function key plays its click with its dialog, and the player stays unless the row says otherwise.
+using world::HandlerKind;
 
 // What follows a function key's dialog: the small font is set again, and the player stays or stands
 // where the move log ends (the hint and a load); after quit's "no" the text style is left as it was.
@@ -71,28 +70,11 @@ constexpr HandlerRow function_key(Handler h, Button b, FunctionDialog dialog, Af
 }
 }  // namespace row
 
-// In the order of Handler.
+// The rows of world/handler_rows.h, each made by the maker its kind names, in the order of Handler.
 // clang-format off
-inline constexpr auto kHandlers = std::to_array<HandlerRow>({
-    row::move(Handler::north, Button::north, {0, -1}, "na sever"_k),
-    row::move(Handler::north_stay, Button::north, {}, "na sever"_k),
-    row::move(Handler::south, Button::south, {0, 1}, "na jih"_k),
-    row::move(Handler::west, Button::west, {-1, 0}, "na západ"_k),
-    row::move(Handler::east, Button::east, {1, 0}, "na východ"_k),
-    row::move(Handler::east_stay, Button::east, {}, "na východ"_k),
-    row::move(Handler::up, Button::up, {0, 0, 1}, "nahoru"_k),
-    row::move(Handler::down, Button::down, {0, 0, 0}, "dolů"_k),
-    row::action(Handler::drop, Button::drop, items::drop_dialog, "položit"_k),
-    row::action(Handler::take, Button::take, items::take_dialog, "vzít"_k),
-    row::action(Handler::examine, Button::examine, items::examine_dialog, "prozkoumat"_k),
-    row::action(Handler::use, Button::use, items::use_dialog, "použít"_k),
-    row::action(Handler::attack, Button::attack, items::attack_dialog, "zaútočit"_k),
-    row::function_key(Handler::hint, Button::hint, route::hint_screen, AfterDialog::at_log_end, Trail::told),
-    row::function_key(Handler::save, Button::save, route::save_dialog, AfterDialog::stay, Trail::told),
-    row::function_key(Handler::load, Button::load, route::load_dialog, AfterDialog::at_log_end, Trail::told),
-    row::function_key(Handler::print, Button::print, route::print_dialog, AfterDialog::stay, Trail::kept),
-    row::function_key(Handler::quit, Button::quit, route::quit_dialog, AfterDialog::style_kept, Trail::kept),
-});
+#define KORVEL_HANDLER_ROW(name, kind, button, ...) row::kind(Handler::name, Button::button, __VA_ARGS__),
+inline constexpr auto kHandlers = std::to_array<HandlerRow>({KORVEL_HANDLER_ROWS(KORVEL_HANDLER_ROW)});
+#undef KORVEL_HANDLER_ROW
 // clang-format on
 
 namespace detail {

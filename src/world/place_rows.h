@@ -4,6 +4,8 @@
 #pragma once
 
 #include <array>
+#include <cstddef>
+#include <cstdint>
 
 #include "world/description_texts.h"
 #include "world/place_table.h"
@@ -13,23 +15,58 @@ namespace world::place_rows {
 
 using enum Handler;
 
-constexpr ListEntry entry(Handler h) { return {h, false}; }
-constexpr ListEntry entry(ListEntry e) { return e; }
+// The function keys at the end of every arrow list: every function key of the handler rows in their
+// order, with the load as the place has it: offered (F), gated (F_STAR) or left out (F_MINUS). A new
+// function key is so offered by every place without an edit here.
+enum class Load : std::uint8_t { offered, gated, left_out };
+struct FunctionKeys {
+    Load load;
+};
+constexpr FunctionKeys F{Load::offered}, F_STAR{Load::gated}, F_MINUS{Load::left_out};
+
 constexpr ListEntry gated(Handler h) { return {h, true}; }
 
-// One static array per distinct list; places with the same list share it. An entry is a handler, or
-// gated(handler).
-template <auto... Entries>
-inline constexpr std::array<ListEntry, sizeof...(Entries)> list{entry(Entries)...};
+constexpr std::size_t width(Handler /*h*/) { return 1; }
+constexpr std::size_t width(ListEntry /*e*/) { return 1; }
+constexpr std::size_t width(FunctionKeys keys) {
+    std::size_t n = 0;
+    for (std::size_t i = 0; i < kHandlerKinds.size(); ++i)
+        if (kHandlerKinds[i] == HandlerKind::function_key) ++n;
+    return keys.load == Load::left_out ? n - 1 : n;
+}
 
-// The function keys at the end of every arrow list: those before the load and those after it, with the
-// load as it is, gated or left out; and the two usual letter lists. A function key of every place is
-// one entry of F_BEFORE_LOAD or F_AFTER_LOAD.
-#define F_BEFORE_LOAD hint, save
-#define F_AFTER_LOAD print, quit
-#define F F_BEFORE_LOAD, load, F_AFTER_LOAD
-#define F_STAR F_BEFORE_LOAD, gated(load), F_AFTER_LOAD
-#define F_MINUS F_BEFORE_LOAD, F_AFTER_LOAD
+template <std::size_t N>
+constexpr void append(std::array<ListEntry, N>& out, std::size_t& n, Handler h) {
+    out[n++] = {h, false};
+}
+template <std::size_t N>
+constexpr void append(std::array<ListEntry, N>& out, std::size_t& n, ListEntry e) {
+    out[n++] = e;
+}
+template <std::size_t N>
+constexpr void append(std::array<ListEntry, N>& out, std::size_t& n, FunctionKeys keys) {
+    for (std::size_t i = 0; i < kHandlerKinds.size(); ++i) {
+        const auto h = static_cast<Handler>(i);
+        if (kHandlerKinds[i] != HandlerKind::function_key || (h == load && keys.load == Load::left_out))
+            continue;
+        out[n++] = {h, h == load && keys.load == Load::gated};
+    }
+}
+
+template <std::size_t N, typename... Entries>
+constexpr std::array<ListEntry, N> make_list(Entries... entries) {
+    std::array<ListEntry, N> out{};
+    [[maybe_unused]] std::size_t n = 0;
+    (append(out, n, entries), ...);
+    return out;
+}
+
+// One static array per distinct list; places with the same list share it. An entry is a handler,
+// gated(handler), or the function keys.
+template <auto... Entries>
+inline constexpr auto list = make_list<(std::size_t{0} + ... + width(Entries))>(Entries...);
+
+// The two usual letter lists.
 #define A drop, take, examine, attack, use
 #define A_STAR gated(drop), gated(take), gated(examine), gated(attack), gated(use)
 
@@ -148,11 +185,6 @@ inline constexpr std::array<Place, 71> kPlaces{{
 }};
 // clang-format on
 
-#undef F
-#undef F_STAR
-#undef F_MINUS
-#undef F_BEFORE_LOAD
-#undef F_AFTER_LOAD
 #undef A
 #undef A_STAR
 

@@ -3,6 +3,7 @@
 // its description and what it does beyond these.
 #pragma once
 
+#include <array>
 #include <cstddef>
 #include <cstdint>
 #include <span>
@@ -11,19 +12,29 @@
 #include "game/position.h"
 #include "game/world_state.h"
 #include "world/descriptions.h"
+#include "world/handler_rows.h"
 
 namespace world {
 
-// The handlers the places' lists run, each one row of the shell's handler table; `count` only tells how
+// The handlers the places' lists run, one row each of world/handler_rows.h; `count` only tells how
 // many there are.
 // clang-format off
-enum class Handler : std::uint8_t {
-    north, north_stay, south, west, east, east_stay, up, down,
-    drop, take, examine, use, attack,
-    hint, save, load, print, quit,
-    count
-};
+#define KORVEL_HANDLER_NAME(name, ...) name,
+enum class Handler : std::uint8_t { KORVEL_HANDLER_ROWS(KORVEL_HANDLER_NAME) count };
+#undef KORVEL_HANDLER_NAME
 // clang-format on
+
+// A move changes the position and ends the place; an action opens an item dialog and ends the place;
+// a function key opens its dialog, and every place offers it (the load as the place says).
+enum class HandlerKind : std::uint8_t { move, action, function_key };
+
+// clang-format off
+#define KORVEL_HANDLER_KIND(name, kind, ...) HandlerKind::kind,
+inline constexpr auto kHandlerKinds = std::to_array<HandlerKind>({KORVEL_HANDLER_ROWS(KORVEL_HANDLER_KIND)});
+#undef KORVEL_HANDLER_KIND
+// clang-format on
+
+constexpr HandlerKind kind_of(Handler h) { return kHandlerKinds[static_cast<std::size_t>(h)]; }
 
 // The condition under which a place's marked handlers run.
 enum class Gate : std::uint8_t {
