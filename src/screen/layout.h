@@ -84,7 +84,8 @@ inline constexpr int kListHeadingColour = 11;
     ROW(take, text_button, {450, 135, 505, 160}, "Vezmi"_k, 'V', {11, 15}, {1, 15}, 1, 1) \
     ROW(use, text_button, {535, 100, 615, 125}, "Použij"_k, 'O', {15, 11}, {1, 11}, 1, 1) \
     ROW(examine, text_button, {535, 135, 615, 160}, "Prozkoumej"_k, 'R', {15, 11}, {1, 11}, 0, 0) \
-    ROW(attack, text_button, {535, 170, 615, 195}, "Útok"_k, 'T', {15, 11}, {15, 11}, 1, 0)
+    ROW(attack, text_button, {535, 170, 615, 195}, "Útok"_k, 'T', {15, 11}, {15, 11}, 1, 0) \
+    // every row ends in a backslash, the last too, so that a row is added as one line
 
 // `count` only tells how many there are.
 #define KORVEL_BUTTON_NAME(name, ...) name,

@@ -26,5 +26,6 @@
     ROW(save, function_key, save, route::save_dialog, AfterDialog::stay, Trail::told) \
     ROW(load, function_key, load, route::load_dialog, AfterDialog::at_log_end, Trail::told) \
     ROW(print, function_key, print, route::print_dialog, AfterDialog::stay, Trail::kept) \
-    ROW(quit, function_key, quit, route::quit_dialog, AfterDialog::style_kept, Trail::kept)
+    ROW(quit, function_key, quit, route::quit_dialog, AfterDialog::style_kept, Trail::kept) \
+    // every row ends in a backslash, the last too, so that a row is added as one line
 // clang-format on
