@@ -158,7 +158,7 @@ int run_program(int argc, char** argv, const std::string& program, const Program
             backend = std::move(terminal.backend);
             text_voice = std::move(terminal.voice);
         } else {
-            backend = create_window_backend({window_title(), o.scale, o.fullscreen});
+            backend = create_window_backend({window_title(), o.scale, o.fullscreen, o.captions});
         }
         if (!backend) {
             if (record) {

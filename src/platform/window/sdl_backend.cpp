@@ -20,6 +20,7 @@
 #include "platform/keys.h"
 #include "platform/machine/screen_image.h"
 #include "platform/program_name.h"
+#include "platform/window/caption_strip.h"
 #include "platform/window/message_box.h"
 #include "platform/window/window_picture.h"
 #include "platform/window/window_size.h"
@@ -90,6 +91,11 @@ public:
     void notice(std::string_view text, int ms) override;
     void report(Machine& m, std::string_view text) override;
     void set_voice(Voice* voice) override;
+    void caption(std::string_view utf8) override {
+        if (!strip_) return;
+        strip_->add(utf8, ticks_ms());
+        dirty_window_ = true;
+    }
 
 private:
     bool open_audio();  // on first use, so start-up never waits for the sound device
@@ -113,6 +119,7 @@ private:
     std::size_t clip_pos_ = 0;
     Voice* voice_ = nullptr;
     // presentation
+    std::optional<CaptionStrip> strip_;  // with --captions
     ShownScreen shown_;
     bool cursor_hidden_ = false;
     Uint64 last_present_ = 0;
@@ -177,10 +184,12 @@ bool SdlBackend::start() {
     if (std::any_of(settings_.title.begin(), settings_.title.end(),
                     [](char c) { return static_cast<unsigned char>(c) >= 0x80; }))
         utf8.emplace();
+    if (settings_.captions) strip_.emplace();
+    const int height = kScreenHeight + (strip_ ? CaptionStrip::kHeight : 0);
     window_ = SDL_CreateWindow(settings_.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                               kScreenWidth * scale, kScreenHeight * scale, flags);
+                               kScreenWidth * scale, height * scale, flags);
     if (!window_) return false;
-    SDL_SetWindowMinimumSize(window_, kScreenWidth, kScreenHeight);  // never smaller than the picture
+    SDL_SetWindowMinimumSize(window_, kScreenWidth, height);  // never smaller than the picture
     set_window_icon(window_);
     picture_.emplace(window_);
     int surface_w = 0, surface_h = 0;
@@ -438,11 +447,12 @@ bool SdlBackend::present(Machine& m, bool force) {
         SDL_ShowCursor(mouse.started ? SDL_DISABLE : SDL_ENABLE);
         cursor_hidden_ = mouse.started;
     }
+    if (strip_ && strip_->update(ticks_ms())) dirty_window_ = true;
     if (!force && !dirty_window_ && !shown_.differs_from(m)) return true;
     const Uint64 now = SDL_GetTicks64();
     if (!force && now - last_present_ < 15) return false;  // at most once a display frame
     last_present_ = now;
-    picture_->show(m);
+    picture_->show(m, strip_ ? &strip_->image() : nullptr);
     if (exit_after_first_frame_) m.exit(0);
     shown_.record(m);
     dirty_window_ = false;

@@ -14,6 +14,7 @@ struct WindowSettings {
     std::string title;
     std::optional<int> scale;  // none: the largest that fits the display
     bool fullscreen = false;
+    bool captions = false;  // a strip of captions under the picture
 };
 
 // A window backend, or nullptr when no display can be opened.

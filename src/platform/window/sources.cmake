@@ -1,5 +1,6 @@
 # The window (SDL2). SDL stays inside the platform: the game cannot include its headers.
 target_sources(korvel_platform PRIVATE
+  ${CMAKE_CURRENT_LIST_DIR}/caption_strip.cpp
   ${CMAKE_CURRENT_LIST_DIR}/message_box.cpp
   ${CMAKE_CURRENT_LIST_DIR}/sdl_backend.cpp
   ${CMAKE_CURRENT_LIST_DIR}/window_picture.cpp

@@ -62,20 +62,22 @@ bool WindowPicture::output_size(int& w, int& h) {
     return true;
 }
 
-bool WindowPicture::show(Machine& m) {
+bool WindowPicture::show(Machine& m, const CaptionStrip::Image* strip) {
     SDL_Surface* surface = SDL_GetWindowSurface(window_);  // made anew after a resize
     if (!surface || surface->w <= 0 || surface->h <= 0) return false;
-    const int k = std::max(1, std::min(surface->w / kScreenWidth, surface->h / kScreenHeight));
+    const int strip_rows = strip ? CaptionStrip::kHeight : 0;
+    const int k = std::max(1, std::min(surface->w / kScreenWidth, surface->h / (kScreenHeight + strip_rows)));
     rect_ = SDL_Rect{std::max(0, (surface->w - kScreenWidth * k) / 2),
-                     std::max(0, (surface->h - kScreenHeight * k) / 2), kScreenWidth * k, kScreenHeight * k};
+                     std::max(0, (surface->h - (kScreenHeight + strip_rows) * k) / 2), kScreenWidth * k,
+                     kScreenHeight * k};
     const SDL_PixelFormat* format = surface->format;
     const int bytes = format->BytesPerPixel;
     std::array<Uint32, 16> colour{};
     for (std::size_t i = 0; i < colour.size(); ++i)
         colour[i] = SDL_MapRGB(format, kVgaPalette[i].r, kVgaPalette[i].g, kVgaPalette[i].b);
     const int width = std::min(rect_.w, surface->w - rect_.x);
-    const int height = std::min(rect_.h, surface->h - rect_.y);
-    // The border around the picture, black.
+    const int height = std::min(rect_.h + strip_rows * k, surface->h - rect_.y);
+    // The border around the picture and its strip, black.
     const Uint32 black = SDL_MapRGB(format, 0, 0, 0);
     auto fill = [&](int x, int y, int w, int h) {
         if (w <= 0 || h <= 0) return;
@@ -91,10 +93,11 @@ bool WindowPicture::show(Machine& m) {
     auto* pixels = static_cast<Uint8*>(surface->pixels);
     const int pitch = surface->pitch;
     // Each picture row composed once, widened k times, then copied to the k-1 rows below it: one row
-    // of colour numbers at a time, no whole image beside the surface.
+    // of colour numbers at a time, no whole image beside the surface; then the strip's rows.
     std::array<std::uint8_t, kScreenWidth> src{};
-    for (int y = 0; y < kScreenHeight && y * k < height; ++y) {
-        compose_row(m, y, src);
+    for (int y = 0; y < kScreenHeight + strip_rows && y * k < height; ++y) {
+        if (y < kScreenHeight) compose_row(m, y, src);
+        else std::copy_n(strip->begin() + (y - kScreenHeight) * kScreenWidth, kScreenWidth, src.begin());
         Uint8* row = pixels + (rect_.y + y * k) * pitch + rect_.x * bytes;
         if (bytes == 4) {
             auto* out = reinterpret_cast<Uint32*>(row);

@@ -6,6 +6,7 @@
 #include <SDL.h>
 
 #include "platform/machine/screen_image.h"
+#include "platform/window/caption_strip.h"
 
 namespace platform {
 
@@ -18,9 +19,10 @@ class WindowPicture {
 public:
     explicit WindowPicture(SDL_Window* window) : window_(window) {}
 
-    // Draws the machine's screen into the window's surface and shows it; false when the surface cannot
-    // be had.
-    bool show(Machine& m);
+    // Draws the machine's screen into the window's surface and shows it, with the strip of captions
+    // under it when there is one (as wide as the picture, scaled with it); false when the surface
+    // cannot be had.
+    bool show(Machine& m, const CaptionStrip::Image* strip = nullptr);
     // The surface's size in pixels, which window coordinates are scaled to; false before one exists.
     bool output_size(int& w, int& h);
     // Where the last show put the picture, in surface pixels.
