@@ -76,6 +76,14 @@ bool lies_here(const game::Game& game, Item i) {
     return game.state.items.lies_at(i, p.x, p.y, p.z);
 }
 
+// The name alone: a translation's word as the catalogue gives it, without the punctuation that the
+// reference list sets after each word.
+std::string_view bare_name(std::string_view word) {
+    while (!word.empty() && (word.back() == ',' || word.back() == '.' || word.back() == ' '))
+        word.remove_suffix(1);
+    return word;
+}
+
 }  // namespace
 
 void clear_placements(ItemState& state) {
@@ -109,6 +117,22 @@ void draw_items_here_panel(game::Game& game) {
         if (i.has_placement && lies_here(game, i.item)) draw_row(game, i);
 }
 
+std::vector<std::string> words_listed_here(const game::Game& game) {
+    std::vector<std::string> out;
+    for (const ItemInfo& i : kItemTable)
+        if (i.has_placement && lies_here(game, i.item)) out.emplace_back(platform::tr(i.here_word));
+    if (platform::language() == platform::kCzech || out.empty()) return out;
+    // The language's own word for the last of a list, as the speech joins its lists.
+    std::string_view and_word = platform::tr(" a "_k);
+    while (and_word.starts_with(' ')) and_word.remove_prefix(1);
+    for (std::size_t k = 0; k < out.size(); ++k) {
+        std::string name(bare_name(out[k]));
+        if (k + 1 == out.size()) out[k] = (k > 0 ? std::string(and_word) : std::string()) + name + ".";
+        else out[k] = name + (k + 2 == out.size() ? "" : ",");
+    }
+    return out;
+}
+
 void list_items_here(game::Game& game) {
     platform::Graphics& g = game.graphics();
     screen::use_small(g);
@@ -116,38 +140,38 @@ void list_items_here(game::Game& game) {
     g.set_text_justify(platform::HJustify::left, platform::VJustify::bottom);
     constexpr std::string_view kHeading = "Vidíš tyto věci:"_k;
     constexpr int kHeadingX = 20;
-    // The words stand at their places in the two rows, each pushed right past the text before it
-    // where a translation is longer than the room its place leaves, and on into the next row where
-    // the panel ends; the last row takes what is left.
     constexpr std::array kRows = {445, 455};
-    const int right = screen::kDescriptionPanel.x2 - 4;
-    const int gap = g.text_width(" ");
-    std::array<int, kRows.size()> reach{};  // where the next word of each row may start
-    reach.fill(right);
-    for (const ItemInfo& i : kItemTable)
-        for (std::size_t r = 0; r < kRows.size(); ++r)
-            if (i.has_placement && i.here_y == kRows[r]) reach[r] = std::min(reach[r], i.here_x);
-    reach[0] = kHeadingX + g.text_width(kHeading) + gap;
-    struct Placed {
-        std::string word;
-        int x, y;
-    };
-    std::vector<Placed> placed;
-    for (const ItemInfo& i : kItemTable) {
-        if (!i.has_placement || !lies_here(game, i.item)) continue;
-        const std::string word(platform::tr(i.here_word));
-        const int w = g.text_width(word);
-        std::size_t row = i.here_y == kRows[0] ? 0 : 1;
-        int x = std::max(i.here_x, reach[row]);
-        while (x + w > right && row + 1 < kRows.size()) x = reach[++row];
-        placed.push_back({word, x, kRows[row]});
-        reach[row] = x + w + gap;
+    const std::vector<std::string> words = words_listed_here(game);
+    if (words.empty()) {
+        screen::centre_text(g);
+        return;
     }
-    // A translated list ends as a sentence does; the Czech one keeps each word as its place gives it.
-    if (!placed.empty() && platform::language() != platform::kCzech && placed.back().word.ends_with(','))
-        placed.back().word.back() = '.';
-    for (const Placed& p : placed) g.out_text_xy(p.x, p.y, p.word);
-    if (!placed.empty()) g.out_text_xy(kHeadingX, kRows[0], kHeading);
+    // The reference layout belongs to the Czech words it was made for: each at its own place. A
+    // translation's words have other lengths and its sentence needs its own "and", so every translation
+    // is set as a sentence, whatever lies here (a rule by fit would switch layouts as things come and
+    // go): one space after each word, on into the second row, under the first name, where the panel
+    // ends.
+    if (platform::language() == platform::kCzech) {
+        std::size_t k = 0;
+        for (const ItemInfo& i : kItemTable)
+            if (i.has_placement && lies_here(game, i.item)) g.out_text_xy(i.here_x, i.here_y, words[k++]);
+    } else {
+        const int right = screen::kDescriptionPanel.x2 - 4;
+        const int gap = g.text_width(" ");
+        const int indent = kHeadingX + g.text_width(kHeading) + gap;
+        std::size_t row = 0;
+        int x = indent;
+        for (const std::string& word : words) {
+            const int w = g.text_width(word);
+            if (x > indent && x + w > right && row + 1 < kRows.size()) {
+                ++row;
+                x = indent;
+            }
+            g.out_text_xy(x, kRows[row], word);
+            x += w + gap;
+        }
+    }
+    g.out_text_xy(kHeadingX, kRows[0], kHeading);
     screen::centre_text(g);
 }
 

@@ -4,6 +4,7 @@
 #include <string_view>
 #include <vector>
 
+#include "items/inventory.h"
 #include "items/item_table.h"
 #include "platform/kamenicky.h"
 #include "platform/language.h"
@@ -165,9 +166,7 @@ std::string SpokenHelp::screen() {
         platform::append_line(out, platform::tr("Vidíš pošťačku."_k));
     if (place->lists_items) {
         std::string here;
-        for (const items::ItemInfo& i : items::kItemTable)
-            if (i.has_placement && game_.state.items.lies_at(i.item, p.x, p.y, p.z))
-                platform::append_line(here, platform::tr(i.here_word));
+        for (const std::string& word : items::words_listed_here(game_)) platform::append_line(here, word);
         if (!here.empty())
             platform::append_line(out, std::string(platform::tr("Vidíš tyto věci:"_k)) + " " + here);
     }

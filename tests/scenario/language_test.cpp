@@ -7,6 +7,7 @@
 #include <cstdio>
 #include <sstream>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "harness.h"
@@ -276,9 +277,8 @@ TEST_P(InEnglish, TheSameKeysPlayTheSameGameAndEveryTextFitsWhereTheCzechOneStan
     for (std::size_t i = 0; i < czech.size(); ++i) {
         const Text &a = czech[i], &b = english[i];
         const std::string what = "\"" + b.utf8 + "\" for \"" + a.utf8 + "\"";
-        // A word of the list of what lies here follows the words before it: further right, or a row
-        // lower, where the translations before it are longer.
-        const bool flows = is_listed_here(a) && b.y >= a.y && (b.x >= a.x || b.y > a.y);
+        // A word of the list of what lies here follows the words before it as a sentence does.
+        const bool flows = is_listed_here(a) && is_listed_here(b);
         EXPECT_TRUE((flows || (a.x == b.x && a.y == b.y)) && a.font == b.font && a.size == b.size &&
                     a.colour == b.colour && a.h == b.h && a.v == b.v)
             << what << " is not drawn as the Czech text is";
@@ -353,6 +353,59 @@ INSTANTIATE_TEST_SUITE_P(Scripts, InEnglish, ::testing::ValuesIn(cases()),
                                  if (!std::isalnum(static_cast<unsigned char>(ch))) ch = '_';
                              return name;
                          });
+
+// The lists of what lies here a run draws, each as its words (the heading, drawn after them, ends one).
+std::vector<std::vector<Text>> lists_here(const harness::Run& r, const std::string& heading) {
+    std::vector<std::vector<Text>> out;
+    std::vector<Text> words;
+    for (const std::string& l : r.transcript) {
+        Text t;
+        if (!parse_text(l, t)) continue;
+        if (!is_listed_here(t)) words.clear();
+        else if (t.utf8 != heading) words.push_back(t);
+        else out.push_back(std::exchange(words, {}));
+    }
+    return out;
+}
+
+int small_width(const std::string& utf8) {
+    return platform::stroked_text_width(platform::kSmallFont, 4, platform::utf8_to_kamenicky(utf8));
+}
+
+// One, two and three things put down in the secretary's flat: the English list reads as a sentence,
+// one space after each name, "and" before the last, a full stop at the end, all in the description
+// panel; the screen's speech reads it so.
+TEST(Language, WhatLiesHereReadsAsASentenceInEnglish) {
+    const std::string walk = kStart + to_postwoman() + rob_postwoman() + postwoman_to_flat() + keys("R") +
+                             keys("Enter") + keys("o") + keys("a") + tear_sofa() + pick("P", red_folder) +
+                             any_key() + pick("P", cash) + any_key() + pick("P", 6) + any_key() + keys("F8");
+    Sandbox box;
+    harness::write_sound_files(box);
+    const harness::Run r = box.run(KORVEL_BIN, walk, {"/B", "--speech", "--lang=en"});
+    ASSERT_EQ(r.exit_code, 0) << r.err;
+    const std::vector<std::vector<std::string>> expected = {
+        {"the red folder."},
+        {"the red folder", "and the money."},
+        {"the red folder,", "the rubbish", "and the money."},
+    };
+    std::vector<std::vector<Text>> lists = lists_here(r, "You can see:");
+    ASSERT_GE(lists.size(), expected.size());
+    lists.erase(lists.begin(), lists.end() - static_cast<std::ptrdiff_t>(expected.size()));
+    const int space = small_width(" ");
+    const int first = 20 + small_width("You can see: ");  // past the heading, which stands at 20
+    for (std::size_t n = 0; n < expected.size(); ++n) {
+        std::vector<std::string> words;
+        for (const Text& t : lists[n]) words.push_back(t.utf8);
+        EXPECT_EQ(words, expected[n]);
+        for (std::size_t k = 0; k < lists[n].size(); ++k) {
+            const Text& t = lists[n][k];
+            const int x = k == 0 ? first : lists[n][k - 1].x + small_width(lists[n][k - 1].utf8) + space;
+            EXPECT_TRUE(t.x == x && t.y == 445) << "\"" << t.utf8 << "\" at " << t.x << "," << t.y;
+            EXPECT_LE(box_of(t).x2, screen::kDescriptionPanel.x2 - 4) << t.utf8;
+        }
+    }
+    EXPECT_TRUE(r.has("You can see: the red folder, the rubbish and the money. Today is")) << "F8";
+}
 
 }  // namespace
 

@@ -164,37 +164,55 @@ TEST_F(ItemsHereListing, MatchesEndWithAFullStopAndEveryItemKeepsItsPosition) {
     EXPECT_EQ(l[9], text_line(220, 455, 2, 4, 1, "zápalky.", "0,0"));
 }
 
-// In a translation the words are longer than the places the Czech list leaves them: each follows the
-// text before it, the row runs on into the next, nothing overlaps or leaves the panel, and the list
-// ends with a full stop whichever word is last.
-TEST_F(ItemsHereListing, ATranslationFlowsWithoutOverlapAndEndsWithAFullStop) {
-    struct Box {
-        int x1, x2, y;
+// In a translation the list is a sentence: the names one after another with one space after each,
+// "and" before the last and a full stop at the end, running on into the second row, under the first
+// name, where the panel ends. Every word and place here is the English screen's, written out by hand.
+TEST_F(ItemsHereListing, ATranslationIsASentenceThatWrapsInsideThePanel) {
+    struct Word {
+        const char* text;
+        int row;  // 0 or 1
+    };
+    struct Case {
+        std::vector<Item> lying;
+        std::vector<Word> expected;
+    } cases[] = {
+        {{Item::can}, {{"the tin can.", 0}}},
+        {{Item::keys, Item::matches}, {{"the keys", 0}, {"and the matches.", 0}}},
+        {{Item::rat, Item::newspaper, Item::revolver},
+         {{"the rat,", 0}, {"the newspapers", 0}, {"and the revolver.", 0}}},
+        {{Item::red_folder, Item::documents, Item::keys, Item::rat, Item::newspaper, Item::rubbish,
+          Item::cash, Item::can, Item::revolver, Item::matches},
+         {{"the red folder,", 0},
+          {"the documents,", 0},
+          {"the keys,", 0},
+          {"the rat,", 0},
+          {"the newspapers,", 0},
+          {"the rubbish,", 0},
+          {"the money,", 0},
+          {"the tin can,", 1},
+          {"the revolver", 1},
+          {"and the matches.", 1}}},
     };
     platform::set_language("en");
-    for (const bool everything : {false, true}) {
+    auto width = [](const std::string& utf8) {
+        return platform::stroked_text_width(platform::kSmallFont, 4, platform::utf8_to_kamenicky(utf8));
+    };
+    const int first = 20 + width("You can see: ");  // past the heading
+    for (const Case& c : cases) {
         start("", {5, 5, 1});
-        for (const items::ItemInfo& i : items::kItemTable)
-            if (everything || i.item == items::Item::can) it().set_lies_at(i.item, 5, 5, 1, true);
+        for (const Item i : c.lying) it().set_lies_at(i, 5, 5, 1, true);
         run([](game::Game& g) { items::list_items_here(g); });
-        std::vector<Box> boxes;
-        std::string last;
-        for (const std::string& l : run_lines()) {
-            int x = 0, y = 0;
-            ASSERT_EQ(std::sscanf(l.c_str(), "text %d %d", &x, &y), 2) << l;
-            const std::string word = l.substr(l.find('"') + 1, l.size() - l.find('"') - 2);
-            const int w =
-                platform::stroked_text_width(platform::kSmallFont, 4, platform::utf8_to_kamenicky(word));
-            for (const Box& b : boxes)
-                EXPECT_FALSE(b.y == y && x <= b.x2 && b.x1 <= x + w) << word << " overlaps a word before it";
-            EXPECT_TRUE(x >= screen::kDescriptionPanel.x1 && x + w <= screen::kDescriptionPanel.x2 - 4)
-                << word;
-            EXPECT_TRUE(y == 445 || y == 455) << word;
-            boxes.push_back({x, x + w, y});
-            if (boxes.size() == (everything ? 10u : 1u)) last = word;  // the heading comes after the words
+        std::vector<std::string> expected;
+        int x = first, row = 0;
+        for (const Word& w : c.expected) {
+            if (w.row != row) x = first;
+            row = w.row;
+            expected.push_back(text_line(x, 445 + 10 * row, 2, 4, 1, w.text, "0,0"));
+            EXPECT_LE(x + width(w.text), screen::kDescriptionPanel.x2 - 4) << w.text << " leaves the panel";
+            x += width(w.text) + width(" ");
         }
-        EXPECT_EQ(boxes.size(), everything ? 11u : 2u);
-        EXPECT_EQ(last, everything ? "the matches." : "the tin can.");
+        expected.push_back(text_line(20, 445, 2, 4, 1, "You can see:", "0,0"));
+        EXPECT_EQ(run_lines(), expected) << c.expected.front().text;
     }
     platform::set_language("cs");
 }
