@@ -275,6 +275,15 @@ def landscapes(work, site):
             check(not overlapping, '%s: no key overlaps the screen or the bar: %r' % (where, overlapping))
             d.save_screenshot(os.path.join(work, 'landscape-%s.png' % where))
             if size == LANDSCAPES[0]:
+                # The printout's "any key" wait takes a tap on the screen, as every other any-key wait does.
+                for key in ('F4', 'A'):
+                    tap_key(d, key)
+                    bt.settle(d)
+                x, y = centre(d, '#screen')
+                touch(d, x, y)
+                check(bool(d.execute_script('return new Promise((r) => setTimeout(() => r(!!document.querySelector('
+                                            '"#note .print-route")), 1500))')),
+                      'a tap on the screen prints at the F4 wait for any key')
                 ActionChains(d).send_keys('x').perform()
                 time.sleep(0.3)
                 check(d.execute_script('return document.getElementById("keys").hidden'),

@@ -85,7 +85,8 @@ Module.korvelWeb = (() => {
         push({type: 1, code, key, mods: mods || 0});
     };
 
-    // While the program waits for any key a tap (a touch or a pen, not the mouse) is that key: Enter.
+    // While the program waits for any key a tap (a touch or a pen, not the mouse) is that key: Enter. The
+    // screens that test for a key again and again (the printout's "any key") say so by what they read.
     // Its release is swallowed with it, so no click follows.
     let tapIsKey = -1;
     function pointer(type) {
@@ -94,7 +95,8 @@ Module.korvelWeb = (() => {
                 canvas.focus();
                 resumeAudio();
                 if (e.pointerType !== 'mouse' && web.waiting.name && web.onNameTap) web.onNameTap();
-                if (e.pointerType !== 'mouse' && web.waiting.anyKey && !web.waiting.name) {
+                const anyKey = web.waiting.anyKey || web.reading.what === 'any';
+                if (e.pointerType !== 'mouse' && anyKey && !web.waiting.name) {
                     e.preventDefault();
                     tapIsKey = e.pointerId;
                     web.key('Enter', 'Enter');
