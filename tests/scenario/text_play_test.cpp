@@ -155,3 +155,19 @@ TEST(TextPlay, TheWinningWalkIsPlayedThroughATerminal) {
     // Nothing of the window's: no escape codes of colours, no console echo beside the speech's line.
     EXPECT_EQ(game.output().find("\x1b["), std::string::npos);
 }
+
+// A terminal whose encoding is ASCII reads the Czech letters without their marks; Ctrl+C ends the game
+// as a quit from outside does, and F5 prints the last line again.
+TEST(TextPlay, AnAsciiTerminalReadsLettersWithoutMarksAndCtrlCQuits) {
+    Sandbox box;
+    TerminalGame game(box, {"/B"}, "C");
+    game.settle(500);
+    EXPECT_GE(game.find("Prave jsi spustil logickou textovou hru Korvel."), 0) << game.output();
+    game.type("\r");
+    const int place = game.find("16,5,1. Nachazis se v Korvelu.");
+    ASSERT_GE(place, 0) << game.output();
+    game.type("\x1b[15~");
+    EXPECT_GE(game.find("16,5,1. Nachazis se v Korvelu.", place + 1), 0) << game.output();
+    game.type("\x03");
+    EXPECT_EQ(game.wait(), 0) << game.output();
+}

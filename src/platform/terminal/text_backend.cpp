@@ -15,6 +15,7 @@
 #include <string>
 #include <thread>
 
+#include "platform/kamenicky.h"
 #include "platform/terminal/terminal_keys.h"
 
 namespace platform {
@@ -33,8 +34,12 @@ std::string terminal_codeset() {
     return codeset;
 }
 
-// A conversion between UTF-8 and the terminal's encoding; a character it lacks is spelled as near as
-// the conversion can ("c" for "č"), else "?".
+// The Czech letters without their marks, for a terminal whose encoding lacks them (ASCII).
+constexpr std::u32string_view kMarked = U"áčďéěíňóřšťúůýžÁČĎÉĚÍŇÓŘŠŤÚŮÝŽ";
+constexpr std::string_view kUnmarked = "acdeeinorstuuyzACDEEINORSTUUYZ";
+
+// A conversion between UTF-8 and the terminal's encoding; a letter it lacks is written without its
+// mark ("c" for "č"), any other character as "?".
 class Conversion {
 public:
     Conversion(const std::string& to, const std::string& from) : cd_(iconv_open(to.c_str(), from.c_str())) {
@@ -59,11 +64,13 @@ public:
             const std::size_t r = iconv(cd_, &src, &src_left, &dst, &dst_left);
             out.append(buffer, static_cast<std::size_t>(dst - buffer));
             if (r != static_cast<std::size_t>(-1) || errno == E2BIG) continue;
-            // A character the conversion cannot take: a question mark, and on after it.
-            out += '?';
-            ++src;
-            --src_left;
-            while (src_left > 0 && (static_cast<unsigned char>(*src) & 0xC0) == 0x80) ++src, --src_left;
+            // A character the conversion cannot take, and on after it.
+            std::size_t at = 0;
+            const std::string_view rest(src, src_left);
+            const std::size_t marked = kMarked.find(utf8_next(rest, at));
+            out += marked == std::u32string_view::npos ? '?' : kUnmarked[marked];
+            src += at;
+            src_left -= at;
         }
         return out;
     }
@@ -86,7 +93,7 @@ public:
     Lines()
         : codeset_(terminal_codeset()),
           utf8_(codeset_ == "UTF-8"),
-          to_terminal_(codeset_ + "//TRANSLIT", "UTF-8"),
+          to_terminal_(codeset_, "UTF-8"),
           from_terminal_("UTF-8", codeset_) {}
 
     bool utf8() const { return utf8_; }
