@@ -93,3 +93,39 @@ function korvelSpeech(texts) {
         if (synth) synth.cancel();
     });
 }
+
+// Captions of the sounds: the switch starts the program again with --captions (remembered), and each
+// caption the program gives is shown for a few seconds in a strip under the canvas.
+function korvelCaptions(texts) {
+    if (!texts) return;
+    const kStored = 'korvel-captions';
+    const kShownMs = 4000;
+    const args = Module.arguments;
+    if (localStorage.getItem(kStored) === '1' && !args.includes('--captions')) args.push('--captions');
+    const on = args.includes('--captions');
+    const l = document.createElement('label');
+    const b = document.createElement('input');
+    b.type = 'checkbox';
+    b.id = 'captions';
+    b.checked = on;
+    l.append(b, ' ' + texts.speech.captions);
+    document.getElementById('speech-switches').append(l);
+    b.addEventListener('change', () => {
+        localStorage.setItem(kStored, b.checked ? '1' : '0');
+        const q = new URLSearchParams(location.search);
+        const kept = (q.get('args') || '').split(' ').filter((a) => a && a !== '--captions');
+        q.set('args', (b.checked ? kept.concat('--captions') : kept).join(' '));
+        location.search = q.toString();
+    });
+    if (!on) return;
+    const strip = document.createElement('div');
+    strip.id = 'caption-strip';
+    strip.className = 'caption-strip';
+    document.getElementById('screen').after(strip);
+    document.addEventListener('korvel-caption', (e) => {
+        const c = document.createElement('span');
+        c.textContent = e.detail;
+        strip.append(c);
+        setTimeout(() => c.remove(), kShownMs);
+    });
+}

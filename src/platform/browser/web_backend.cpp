@@ -66,6 +66,10 @@ EM_JS(bool, web_audio_available, (), {
 EM_JS(void, web_speaker, (int frequency), {
     Module.korvelWeb.speaker(frequency);
 });
+// A caption of a sound (--captions), for the page's strip under the canvas.
+EM_JS(void, web_caption, (const char* text), {
+    Module.korvelWeb.caption(UTF8ToString(text));
+});
 EM_JS(void, web_play, (const std::int16_t* samples, int count, int rate), {
     Module.korvelWeb.play(samples, count, rate);
 });
@@ -131,6 +135,7 @@ public:
     void speaker(int frequency) override { web_speaker(frequency); }
     bool audio_available() override { return web_audio_available(); }
     void play(const SoundClip& clip) override;
+    void caption(std::string_view utf8) override { web_caption(std::string(utf8).c_str()); }
     bool sounding() override { return emscripten_get_now() < sounding_until_; }
     // After a wait main's return reaches no one: the runtime is ended here, and the page told the code,
     // with the last screen (a fatal error's message) shown.

@@ -496,6 +496,7 @@ Module.korvelWeb = (() => {
     };
     web.looked = () => { ++web.quietLooks; };
     // The speech (--speech): each utterance and each cut handed to the page, which reads them out.
+    web.caption = (text) => document.dispatchEvent(new CustomEvent('korvel-caption', {detail: text}));
     web.say = (text) => document.dispatchEvent(new CustomEvent('korvel-say', {detail: text}));
     web.cutSpeech = () => document.dispatchEvent(new CustomEvent('korvel-cut'));
     web.waits = (anyKey, name) => {
