@@ -13,6 +13,10 @@
 
 namespace platform {
 
+namespace printer_system {
+enum class Opening;
+}
+
 class Printer {
 public:
     enum class Kind { none, device, file, command, pdf, spooler, automatic };
@@ -54,9 +58,8 @@ public:
 
 private:
     Printer(std::string target, Kind kind) : target_(std::move(target)), kind_(kind) {}
-    int open_descriptor(const char* path, int flags, bool character_device);
-    int spawn(const char* program, const char* const* argv);
-    int write_all(int fd, std::string_view bytes);
+    int open_descriptor(const std::string& path, printer_system::Opening how, bool character_device);
+    int write_all(std::string_view bytes);
     bool wait_writable(int fd, int ms);  // false when the program ended during the wait
     int wait_taken();                    // until a command has read all it was sent
     int wait_child();

@@ -3,7 +3,8 @@ target_sources(korvel_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/paper.cpp
   ${CMAKE_CURRENT_LIST_DIR}/paper_size.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printout_name.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/printer${KORVEL_OS_SUFFIX}.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/printer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/printer_system${KORVEL_OS_SUFFIX}.cpp
   ${CMAKE_CURRENT_LIST_DIR}/printout_pdf.cpp)
 if(NOT EMSCRIPTEN)
   # Printouts as PDF pages (for pdf:FILE, lp and a window run without a printer) are drawn by cairo,
