@@ -13,7 +13,7 @@ std::string shown_path(const std::string& name, const std::string& home) {
     // Only a whole folder of the path: /home/ann is not the home of /home/anna/x.
     if (base.size() > 1 && path.size() > base.size() && path.compare(0, base.size(), base) == 0 &&
         path[base.size()] == kPathSeparator)
-        path.replace(0, base.size(), "~");
+        return "~" + path.substr(base.size());
     return path;
 }
 
