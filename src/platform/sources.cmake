@@ -3,6 +3,7 @@
 # alone, the window's and the terminal's everywhere else, the headless driver always.
 target_sources(korvel_platform PRIVATE
   ${CMAKE_CURRENT_LIST_DIR}/civil_clock.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/files.cpp
   ${CMAKE_CURRENT_LIST_DIR}/kamenicky.cpp
   ${CMAKE_CURRENT_LIST_DIR}/language.cpp
   ${CMAKE_CURRENT_LIST_DIR}/paths.cpp
@@ -24,7 +25,7 @@ if(WIN32)
 else()
   set(KORVEL_OS_SUFFIX "")
 endif()
-foreach(name file_status files program_name shared_library)
+foreach(name file_status file_system program_name shared_library)
   target_sources(korvel_platform PRIVATE ${CMAKE_CURRENT_LIST_DIR}/${name}${KORVEL_OS_SUFFIX}.cpp)
 endforeach()
 # Libraries a feature loads when it is first needed (cairo, espeak-ng), through shared_library.h.

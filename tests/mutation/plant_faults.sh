@@ -36,7 +36,7 @@ test-unregistered|tests|tests/CMakeLists.txt|/window_fatal_report/d|^tests_are_r
 rat-word-moved|items|src/items/item_table.h|s/"krysu,"_k, 310, 445/"krysu,"_k, 300, 445/|^ReferenceItems\.
 arrested-from-start|game|src/game/world_state.h|s/bool littering_arrest = false;/bool littering_arrest = true;/|^Walk\.
 down-keeps-level|shell|src/shell/handler_table.h|s/if (r.step.z != kSameLevel) from.z/if (r.step.z > 0) from.z/|^(ReferencePlaces|Walk)\.
-folder-never-synced|platform|src/platform/files.cpp|s/int err = ::fsync(fd) == 0 ? 0 : last_error();/int err = 0;/|^DiskSync\.
+folder-never-synced|platform|src/platform/file_system.cpp|s/int err = ::fsync(fd) == 0 ? 0 : last_error();/int err = 0;/|^DiskSync\.
 script-left-is-right|platform/script|src/platform/script/script.cpp|s/{"Left", kExtendedFlag + kScanLeft}/{"Left", kExtendedFlag + kScanRight}/|^Walk\.
 map-square-without-top|citymap|src/citymap/map_drawing.cpp|s/if (cell_kind(x, y - 1) == kNoSquare) g.line(l, t, r, t);/if (cell_kind(x, y - 1) == kNoSquare) {}/|^(MapCells|MapDrawing|ViewerMap|Viewer)\.
 LIST
