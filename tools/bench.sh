@@ -15,7 +15,7 @@ million=${3:-1000000}
 mkdir -p "$build"
 build=$(cd "$build" && pwd)
 { cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release &&
-  cmake --build "$build" -j 4 --target korvel citymap bare_sdl bare_surface empty_main korvel_benchmarks; } \
+  cmake --build "$build" -j 4 --target korvel citymap bare_sdl bare_surface bare_surface_cxx empty_main korvel_benchmarks; } \
     >"$build/bench-build.log" 2>&1 || { cat "$build/bench-build.log"; exit 1; }
 runs="python3 $root/tools/bench_runs.py"
 [ -z "${SDL_RENDER_DRIVER:-}${SDL_FRAMEBUFFER_ACCELERATION:-}" ] ||
@@ -49,9 +49,10 @@ for way in defaults software; do
     fi
     echo "  start to the first frame and exit ($rounds rounds):"
     # Beside the bare program with SDL's default renderer (on a machine without a graphics card, Mesa's
-    # software OpenGL), the floor: the bare program that presents through the window's surface.
+    # software OpenGL), the floor: the bare program that presents through the window's surface; and
+    # that floor with the C++ runtime loaded, which the game cannot start without.
     $runs start "$rounds" --wall-goal=0.5 --rss-goal-mib=25 --goal-to=bare_surface:1.05:1.15 \
-        "bare_sdl=$build/bare_sdl" "bare_surface=$build/bare_surface" \
+        "bare_sdl=$build/bare_sdl" "bare_surface=$build/bare_surface" "bare_surface_cxx=$build/bare_surface_cxx" \
         "korvel=$build/korvel --scale=1" "citymap=$build/citymap --scale=1"
     KORVEL_EXIT_AFTER_FIRST_FRAME='' env -u KORVEL_EXIT_AFTER_FIRST_FRAME \
         $runs window-moves 3 "$build/korvel" "$work_dir/moves" "$way"
