@@ -16,6 +16,7 @@
 #include <thread>
 
 #include "platform/kamenicky.h"
+#include "platform/terminal/console_backend.h"
 #include "platform/terminal/terminal_keys.h"
 
 namespace platform {
@@ -124,7 +125,7 @@ private:
     std::shared_ptr<Lines> lines_;
 };
 
-class TextBackend final : public Backend {
+class TextBackend final : public ConsoleBackend {
 public:
     explicit TextBackend(std::shared_ptr<Lines> lines);
     ~TextBackend() override;
@@ -134,17 +135,9 @@ public:
     Adapter adapter() override { return Adapter::vga; }
     bool open_graphics() override { return true; }
     void pump(InputSink& sink, int timeout_ms) override;
-    bool present(Machine&, bool) override { return true; }  // the screen is said, never shown
-    std::int64_t ticks_ms() override {
-        return std::chrono::duration_cast<std::chrono::milliseconds>(
-                   std::chrono::steady_clock::now().time_since_epoch())
-            .count();
-    }
-    WallClock wall_clock() override { return local_wall_clock(); }
-    void speaker(int) override {}
-    // The cues "play" in silence, so the game goes through them as with sound (and captions them).
+    // The screen is said, never shown. The cues "play" in silence, so the game goes through them as
+    // with sound (and captions them).
     bool audio_available() override { return true; }
-    void play(const SoundClip&) override {}
     void caption(std::string_view utf8) override { lines_->line(utf8); }
 
 private:
