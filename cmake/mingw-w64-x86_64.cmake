@@ -28,5 +28,5 @@ endif()
 # Every program linked statically, the compiler's own runtime too.
 set(CMAKE_EXE_LINKER_FLAGS_INIT "-static")
 # mingw's GCC 12 inlines std::string's joins so that its -Wrestrict and -Wstringop-overread warn of
-# overlaps no string can have (GCC bug 105329); the native build keeps both warnings.
+# overlaps no string can have (GCC bug 105329); the native GCC 12 build turns off the first alone.
 set(CMAKE_CXX_FLAGS_INIT "-Wno-restrict -Wno-stringop-overread")
