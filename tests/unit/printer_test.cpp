@@ -139,3 +139,26 @@ TEST(ParallelDevice, APrintoutWithoutADeviceIsNamedInTheGamesLanguage) {
     fs::current_path(before);
     fs::remove_all(dir);
 }
+
+// The window run's printer chooses again at every printout: once the port is there (a link to a
+// writable device stands for it), the printout is told to have gone there, not to the earlier PDF.
+TEST(ParallelDevice, APrintoutToAPortThatCameLaterGoesThere) {
+    if (!platform::pdf_renderer_available()) GTEST_SKIP() << "no PDF renderer";
+    const fs::path dir = fs::temp_directory_path() / ("korvel-later-" + std::to_string(getpid()));
+    fs::create_directories(dir);
+    const fs::path before = fs::current_path();
+    fs::current_path(dir);
+    const fs::path port = dir / "lp0";
+    auto printer = platform::Printer::window_default(port.string());
+    ASSERT_EQ(printer->open(), 0);
+    EXPECT_EQ(printer->write("Korvel\r\n"), 0);
+    EXPECT_EQ(printer->close(), 0);
+    EXPECT_EQ(fs::path(printer->destination()).extension(), ".pdf") << printer->destination();
+    fs::create_symlink("/dev/null", port);
+    ASSERT_EQ(printer->open(), 0);
+    EXPECT_EQ(printer->write("Korvel\r\n"), 0);
+    EXPECT_EQ(printer->close(), 0);
+    EXPECT_EQ(printer->destination(), port.string());
+    fs::current_path(before);
+    fs::remove_all(dir);
+}
