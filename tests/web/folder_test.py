@@ -161,6 +161,8 @@ def main():
         check(wait_until(d, 'return !!document.querySelector(\'%s\')' % row), 'the save is listed')
         check(not d.execute_script('return !!document.querySelector(\'#files li[data-name="korvel.cfg"] .delete\')'),
               'the live move log cannot be deleted')
+        names = d.execute_script('return [...document.querySelectorAll(\'%s button\')].map((b) => b.getAttribute("aria-label"))' % row)
+        check(names == ['Stáhnout s', 'Smazat s'], 'the buttons name their file: %r' % names)
         d.find_element('css selector', row + ' .download').click()
         saved = os.path.join(downloads, 's')
         end = time.time() + 10

@@ -227,9 +227,11 @@ def play_walk(d, site, shots, work, size):
             check(offered == OFFERED['name'], '%s: with the name field Enter and Esc are offered: %r' % (where, offered))
             field.send_keys(NAME)
             bt.settle(d)
-            tap_key(d, 'Enter')
+            # The phone's own Enter, which Android's keyboard sends with no key code.
+            d.execute_script('document.getElementById("name").dispatchEvent(new KeyboardEvent("keydown",'
+                             ' {key: "Enter", code: "", bubbles: true, cancelable: true}));')
             bt.settle(d)
-            check(not field.is_displayed(), 'the name field goes once the name is entered')
+            check(not field.is_displayed(), 'the phone keyboard\'s Enter (no key code) enters the name')
             check(d.execute_script('return document.activeElement.id') == 'screen',
                   'after the name field closes the focus is the screen\'s')
         else:

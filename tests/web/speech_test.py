@@ -115,6 +115,11 @@ def main():
         check(roles[0] == 'application' and roles[1], 'the canvas has a role and a label')
         check(roles[2] == 'log' and roles[3] == 'polite', 'the live region is a polite log')
         check(roles[4], '"Číst nahlas" is on with --speech')
+        speech_keys = ('return [...document.querySelectorAll("#keys button[data-group=speech]")]'
+                       '.filter((b) => !b.hidden).map((b) => b.getAttribute("aria-label"))')
+        got = d.execute_script(speech_keys)
+        check(got == ['F5', 'Předchozí promluva', 'F6', 'F7', 'F8', 'Ticho', 'Rychleji', 'Pomaleji'],
+              'while the game reads aloud F5-F8 and the pace keys are on-screen keys: %r' % got)
         ActionChains(d).send_keys(Keys.ENTER).perform()
         check(wait_for(d, '16,5,1. Nacházíš se v Korvelu.'), 'the first screen is in the live region')
         ActionChains(d).send_keys(Keys.ARROW_DOWN).perform()
@@ -141,6 +146,7 @@ def main():
         ActionChains(d).send_keys(Keys.ENTER).perform()
         time.sleep(1.5)
         check(region(d) == [], 'without --speech the region stays empty')
+        check(d.execute_script(speech_keys) == [], 'without speech no speech keys are offered')
         d.find_element('id', 'menu-button').click()
         d.find_element('id', 'read-aloud').click()
         time.sleep(1.5)
