@@ -109,7 +109,10 @@ function korvelCaptions(texts) {
     b.id = 'captions';
     b.checked = on;
     l.append(b, ' ' + texts.speech.captions);
-    document.getElementById('speech-switches').append(l);
+    const own = document.createElement('fieldset');  // beside the speech's switches
+    own.id = 'caption-switch';
+    own.append(l);
+    document.getElementById('speech-switches').after(own);
     b.addEventListener('change', () => {
         localStorage.setItem(kStored, b.checked ? '1' : '0');
         const q = new URLSearchParams(location.search);
@@ -122,6 +125,8 @@ function korvelCaptions(texts) {
     strip.id = 'caption-strip';
     strip.className = 'caption-strip';
     document.getElementById('screen').after(strip);
+    strip.parentElement.classList.add('with-captions');
+    window.dispatchEvent(new Event('resize'));  // the canvas makes room for it
     document.addEventListener('korvel-caption', (e) => {
         const c = document.createElement('span');
         c.textContent = e.detail;

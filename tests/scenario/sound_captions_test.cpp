@@ -75,10 +75,16 @@ TEST(SoundCaptions, ARunOfClicksIsOneBeepAndAFunctionKeyAnother) {
     for (const std::string& l : about.transcript) tones += l.rfind("tone ", 0) == 0;
     EXPECT_GT(tones, 50);
     EXPECT_EQ(count_lines(about, "caption \"[pípnutí]\""), 1);
-    // F4 clicks once, a signal of its own.
-    const auto f4 = box.run(KORVEL_BIN, kStart + "key F4\nwait 2000\nkey n\n", {"/B", "--captions"});
+    // F4 clicks, and its prompt ticks at each blink while it waits: one signal, however long it waits.
+    const auto f4 = box.run(KORVEL_BIN, kStart + "key F4\nwait 5000\nkey n\n", {"/B", "--captions"});
     const int click = f4.find("tone 800 50");
     ASSERT_GT(click, 0);
     EXPECT_EQ(f4.transcript[static_cast<std::size_t>(click - 1)], "caption \"[pípnutí]\"");
+    EXPECT_GT(f4.find("tone 5000 5", f4.find("tone 5000 5") + 1), 0);  // it blinked more than once
+    EXPECT_EQ(count_lines(f4, "caption \"[pípnutí]\""), 1);
+    // A key a while after the prompt is a signal again.
+    const auto again =
+        box.run(KORVEL_BIN, kStart + "key F4\nkey n\nwait 1000\nkey F4\nkey n\n", {"/B", "--captions"});
+    EXPECT_EQ(count_lines(again, "caption \"[pípnutí]\""), 2);
     EXPECT_FALSE(box.run(KORVEL_BIN, kStart + "key F4\nkey n\n", {"/B"}).has("caption "));
 }

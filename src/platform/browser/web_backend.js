@@ -41,7 +41,8 @@ Module.korvelWeb = (() => {
     function fit() {
         const box = canvas.parentElement.getBoundingClientRect();  // unrounded, unlike clientWidth
         const dpr = window.devicePixelRatio || 1;
-        const s = Math.min(box.width / kWidth, box.height / kHeight) * dpr;
+        const strip = document.getElementById('caption-strip');  // the captions' room under the canvas
+        const s = Math.min(box.width / kWidth, (box.height - (strip ? strip.offsetHeight : 0)) / kHeight) * dpr;
         if (!(s > 0)) return;
         const whole = Math.floor(s);
         const k = (whole >= 1 && !Module.fillScreen ? whole : s) / dpr;

@@ -225,7 +225,8 @@ private:
     InputSink* events_ = nullptr;   // where the backend's events go when not to the machine
     std::int64_t last_return_ = 0;  // when the last look or pause gave control back to the program
     static constexpr int kIdleWaitMs = 100;
-    static constexpr int kToneRunGapMs = 100;  // tones closer than this are one signal
+    // Tones closer than this are one signal: a line typed out, a prompt ticking at each blink.
+    static constexpr int kToneRunGapMs = 600;
 };
 
 }  // namespace platform
