@@ -118,9 +118,10 @@ std::string spoken_cells() {
                 if (cell_kind(x, y) == kind) which += (which.empty() ? "" : ", ") + std::to_string(x);
             if (!which.empty()) row += "; " + std::string(platform::tr(word)) + " " + which;
         }
-        out += std::string(platform::tr("Řádek "_k)) + std::to_string(y) + ": " + row + ". ";
+        // Each row a line of its own where the speech is printed.
+        out += platform::kLineBreak + std::string(platform::tr("Řádek "_k)) + std::to_string(y) + ": " + row +
+               ".";
     }
-    if (!out.empty()) out.pop_back();
     return out;
 }
 
@@ -128,7 +129,7 @@ std::string spoken_map() {
     std::string out;
     for (const LegendEntry& e : kMarkedLegend) platform::append_line(out, platform::tr(e.text));
     platform::append_line(out, platform::tr(kPatrolledLegend.text));
-    return out + ". " + spoken_cells();
+    return out + "." + spoken_cells();
 }
 
 void draw_city_map(platform::Graphics& g, int ox, int oy, platform::VJustify text_alignment,

@@ -35,19 +35,19 @@ const std::map<std::string, std::string> kTerminalKeys = {
 class TerminalGame {
 public:
     TerminalGame(const Sandbox& box, const std::vector<std::string>& args,
-                 const std::string& lang = "C.UTF-8") {
+                 const std::string& lang = "C.UTF-8", const char* program = KORVEL_BIN) {
         pid_ = forkpty(&fd_, nullptr, nullptr, nullptr);
         if (pid_ == 0) {
             unsetenv("DISPLAY");
             unsetenv("WAYLAND_DISPLAY");
             unsetenv("LANGUAGE");
             setenv("LC_ALL", lang.c_str(), 1);
-            std::vector<std::string> all = {KORVEL_BIN, "--text", "--dir=" + box.dir().string()};
+            std::vector<std::string> all = {program, "--text", "--dir=" + box.dir().string()};
             all.insert(all.end(), args.begin(), args.end());
             std::vector<char*> argv;
             for (std::string& a : all) argv.push_back(a.data());
             argv.push_back(nullptr);
-            execv(KORVEL_BIN, argv.data());
+            execv(program, argv.data());
             _exit(127);
         }
     }
@@ -170,4 +170,31 @@ TEST(TextPlay, AnAsciiTerminalReadsLettersWithoutMarksAndCtrlCQuits) {
     EXPECT_GE(game.find("16,5,1. Nachazis se v Korvelu.", place + 1), 0) << game.output();
     game.type("\x03");
     EXPECT_EQ(game.wait(), 0) << game.output();
+}
+
+// The viewer prints its map as a braille display shows it best: the legend on a line, then each row of
+// squares on a line of its own, in order; F8 prints it so again.
+TEST(TextPlay, TheCityMapIsPrintedRowByRow) {
+    Sandbox box;
+    TerminalGame map(box, {}, "C.UTF-8", CITYMAP_BIN);
+    map.settle(500);
+    map.type("x");  // past the viewer's text screen
+    for (const int pass : {1, 2}) {
+        const int legend = map.find("hlídkou).", pass == 1 ? 0 : map.find("Řádek 13:") + 1);
+        ASSERT_GE(legend, 0) << "pass " << pass << "\n" << map.output();
+        const std::vector<std::string> lines = map.lines();
+        EXPECT_EQ(lines[static_cast<std::size_t>(legend)].rfind("Smrtelené políčko", 0), 0u);
+        ASSERT_GE(lines.size(), static_cast<std::size_t>(legend) + 14) << map.output();
+        for (int row = 1; row <= 13; ++row) {
+            const std::string& line = lines[static_cast<std::size_t>(legend + row)];
+            EXPECT_EQ(line.rfind("Řádek " + std::to_string(row) + ": ", 0), 0u)
+                << "pass " << pass << ": " << line;
+            EXPECT_EQ(line.find("Řádek", 1), std::string::npos) << line;
+        }
+        EXPECT_EQ(lines[static_cast<std::size_t>(legend) + 1], "Řádek 1: sloupec 3.");
+        EXPECT_EQ(lines[static_cast<std::size_t>(legend) + 13], "Řádek 13: sloupec 19.");
+        if (pass == 1) map.type("\x1b[19~");
+    }
+    map.type("x");
+    EXPECT_EQ(map.wait(), 0) << map.output();
 }

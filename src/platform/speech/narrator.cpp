@@ -21,11 +21,14 @@ void Narrator::speak(const std::string& shown, bool remember) {
         if (history_.size() > kHistory) history_.pop_front();
         back_ = 0;
     }
-    transcript_.utterance(kamenicky);
+    std::string said = kamenicky, printed = kamenicky;
+    std::replace(said.begin(), said.end(), kLineBreak, ' ');
+    std::replace(printed.begin(), printed.end(), kLineBreak, '\n');
+    transcript_.utterance(said);
     if (voice_ && open_output_ && !std::exchange(open_output_, nullptr)()) voice_.reset();
     // A key has cut what was being said already: what the game says while nothing is pressed waits for
     // what is being said to end.
-    if (voice_) voice_->speak_after(kamenicky_to_utf8(kamenicky));
+    if (voice_) voice_->speak_after(kamenicky_to_utf8(voice_->prints_lines() ? printed : said));
 }
 
 void Narrator::control(std::uint8_t scan) {

@@ -20,15 +20,16 @@ bool ends_a_sentence(const std::string& s) {
 
 std::string ScreenReader::spoken_form(std::string_view kamenicky) {
     std::string out;
-    bool space = false;
+    bool space = false, line_break = false;
     for (char ch : kamenicky) {
         const auto b = static_cast<std::uint8_t>(ch);
         if (b < 32 || b == 127 || b == ' ') {
             space = !out.empty();
+            line_break = line_break || (space && ch == kLineBreak);
             continue;
         }
-        if (space) out += ' ';
-        space = false;
+        if (space) out += line_break ? kLineBreak : ' ';
+        space = line_break = false;
         out += ch;
     }
     return out;
@@ -238,7 +239,12 @@ std::string ScreenReader::end_update() {
         }
         said = spoken_form(said);
         if (said.empty()) continue;
-        if (!utterance.empty()) utterance += ends_a_sentence(utterance) ? " " : ". ";
+        // A note that starts with a line break keeps it where it joins what came before.
+        const bool breaks = b.note && b.entries.front().text.front() == kLineBreak;
+        if (!utterance.empty()) {
+            if (!ends_a_sentence(utterance)) utterance += '.';
+            utterance += breaks ? kLineBreak : ' ';
+        }
         utterance += said;
     }
     if (utterance.empty()) utterance = fallback_;

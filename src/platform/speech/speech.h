@@ -51,6 +51,8 @@ public:
     virtual void mix(std::int16_t* out, int n, int rate) = 0;
     // False for a voice that plays itself and needs no audio output of ours.
     virtual bool heard_in_mix() const { return true; }
+    // True for a voice that prints: it is given a text's line breaks as new lines.
+    virtual bool prints_lines() const { return false; }
     // Called at each of the program's looks: a voice that depends on another process notices here that
     // it went away.
     virtual void keep_up() {}

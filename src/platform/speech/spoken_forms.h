@@ -20,6 +20,9 @@ std::string czech_number(std::uint64_t n);
 // A number in English words ("one hundred and one", "a million").
 std::string english_number(std::uint64_t n);
 
+// Where a spoken text breaks into lines: said as a space, printed as a new line by a voice that prints.
+inline constexpr char kLineBreak = '\x1e';
+
 // Adds a line of a text to what was read of it before.
 void append_line(std::string& text, std::string_view line);
 

@@ -7,6 +7,7 @@
 #include <termios.h>
 #include <unistd.h>
 
+#include <algorithm>
 #include <cerrno>
 #include <chrono>
 #include <csignal>
@@ -115,7 +116,14 @@ private:
 class TextVoice final : public Voice {
 public:
     explicit TextVoice(std::shared_ptr<Lines> lines) : lines_(std::move(lines)) {}
-    void speak(std::string_view utf8) override { lines_->line(utf8); }
+    void speak(std::string_view utf8) override {
+        for (std::size_t from = 0; from <= utf8.size();) {
+            const std::size_t end = std::min(utf8.find('\n', from), utf8.size());
+            lines_->line(utf8.substr(from, end - from));
+            from = end + 1;
+        }
+    }
+    bool prints_lines() const override { return true; }
     void cut() override {}  // a printed line stays
     void set_rate(int) override {}
     void mix(std::int16_t*, int, int) override {}
