@@ -81,8 +81,8 @@ function korvelSpeech(texts) {
             log.appendChild(p);
             while (log.childElementCount > kKept) log.firstElementChild.remove();
         }
+        // Queued after what is being said: only the game's cut (a key) stops it.
         if (voice && toVoice.checked) {
-            synth.cancel();
             const u = new SpeechSynthesisUtterance(e.detail);
             u.voice = voice;
             u.lang = voice.lang;

@@ -4,7 +4,8 @@ the speech keys stay out of the game, and the "Číst nahlas" switch turns readi
 The page's voice speaks with a voice for the page's language (the browser's voices stood in for by two
 of the test's), and the two switches send the utterances to the live region, the page's voice, or
 either alone; the switches are named in the page's language. The viewer's page reads its map, and F8
-reads it again.
+reads it again. What the game says while no key is pressed is queued behind what is being said; a
+key cuts it.
 
 usage: speech_test.py SITE_DIR [NATIVE_KORVEL NATIVE_CITYMAP (unused)]
 """
@@ -48,6 +49,41 @@ Object.defineProperty(window, 'speechSynthesis', {value: {
     getVoices: () => voices, speak: (u) => window.spoken.push([u.voice && u.voice.lang, u.text]),
     cancel: () => {}, addEventListener: () => {}}});
 """
+
+
+# The browser's voice as a log of what the page asks of it, in order: ['speak', text] or ['cancel'].
+QUEUE = """
+const voices = [{name: 'Czech', lang: 'cs-CZ', localService: true}];
+window.asked = [];
+window.SpeechSynthesisUtterance = class { constructor(text) { this.text = text; } };
+Object.defineProperty(window, 'speechSynthesis', {value: {
+    getVoices: () => voices, speak: (u) => window.asked.push(['speak', u.text]),
+    cancel: () => window.asked.push(['cancel']), addEventListener: () => {}}});
+"""
+
+
+def queue_and_cut(work, site):
+    """What the game says while nothing is pressed waits after what is being said; a key cuts it."""
+    d = chromium(os.path.join(work, 'queue'), '--window-size=1400,1100')[0]
+    try:
+        d.execute_cdp_cmd('Page.addScriptToEvaluateOnNewDocument', {'source': QUEUE})
+        d.get(site + 'index.html?lang=cs&args=--speech+/B')
+        time.sleep(2)
+        unasked = d.execute_script('return window.asked')
+        check(any(a[0] == 'speak' for a in unasked) and ['cancel'] not in unasked,
+              'nothing is cut while no key is pressed: %r' % unasked)
+        d.find_element('id', 'screen').click()
+        d.execute_script('window.asked = []')
+        ActionChains(d).send_keys(Keys.ENTER).perform()
+        time.sleep(1.5)
+        ActionChains(d).send_keys(Keys.ARROW_DOWN).perform()
+        time.sleep(1.5)
+        asked = d.execute_script('return window.asked')
+        south = next((i for i, a in enumerate(asked) if a[0] == 'speak' and '16,6,1.' in a[1]), None)
+        check(south is not None and ['cancel'] in asked[:south],
+              'a key cuts what is being said before the next screen is said: %r' % asked)
+    finally:
+        d.quit()
 
 
 def switches(d, site, lang, region_on, voice_on):
@@ -155,6 +191,7 @@ def main():
         check(wait_for(d, '16,5,1.'), '"Číst nahlas" turns reading on')
         d.quit()
         voices_and_switches(work, site)
+        queue_and_cut(work, site)
     finally:
         d.quit()
         server.shutdown()
