@@ -40,6 +40,13 @@ def wait_for(d, text, timeout=20):
     return False
 
 
+def settle(done, timeout):
+    """Polls until done() holds or the time is up."""
+    end = time.time() + timeout
+    while time.time() < end and not done():
+        time.sleep(0.05)
+
+
 # The browser's voices: one Czech, one English; each utterance spoken is kept with its voice's language.
 VOICES = """
 const voices = [{name: 'Czech', lang: 'cs-CZ', localService: true}, {name: 'English', lang: 'en-GB', localService: true}];
@@ -89,7 +96,9 @@ def queue_and_cut(work, site):
 def switches(d, site, lang, region_on, voice_on):
     """The page in `lang` reading, with the two switches as given (set in the menu, as a player does)."""
     d.get(site + 'index.html?lang=%s&args=--speech+/B' % lang)
-    time.sleep(1)
+    # The intro is said (in the region or by the voice, whichever the last case left on) once the
+    # program waits for its key; a fixed sleep lost the key to a page still loading.
+    settle(lambda: region(d) or d.execute_script('return window.spoken'), 20)
     d.find_element('id', 'menu-button').click()
     for box, on in (('speech-region', region_on), ('speech-voice', voice_on)):
         if d.find_element('id', box).is_selected() != on:
@@ -97,7 +106,9 @@ def switches(d, site, lang, region_on, voice_on):
     d.find_element('id', 'screen').click()
     d.execute_script('window.spoken = []; document.getElementById("speech").replaceChildren();')
     ActionChains(d).send_keys(Keys.ENTER).perform()
-    time.sleep(1.5)
+    settle(lambda: (region(d) or not region_on) and
+           (d.execute_script('return window.spoken') or not voice_on), 10)
+    time.sleep(0.5)  # what is switched off stays silent a while longer
     return region(d), d.execute_script('return window.spoken')
 
 
