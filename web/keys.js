@@ -64,6 +64,7 @@ function korvelKeys({touch, canvas, note, texts, speaking}) {
         if (web.waiting.name) return key === 'Enter' || key === 'Escape';
         switch (reading.what) {
         case 'place': return group === 'arrows' || group === 'commands' || group === 'functions';
+        case 'deadEnd': return group === 'functions' && key !== 'F3';  // no load where the game is lost
         case 'yesNo': return group === 'answers' && (key === 'A' || key === 'N');
         case 'list': return key === 'ArrowUp' || key === 'ArrowDown' || (group === 'answers' && key === 'Enter');
         case 'choice':
@@ -71,8 +72,15 @@ function korvelKeys({touch, canvas, note, texts, speaking}) {
         default: return group === 'answers' && key === 'Enter';
         }
     }
+    // Where the game is lost, the keys say what is left: quit, or save the route and load it in a new game.
+    const lost = document.createElement('p');
+    lost.className = 'lost';
+    lost.setAttribute('role', 'status');
+    lost.textContent = texts.lost;
+    pane.prepend(lost);
     function offer() {
         for (const b of buttons) b.hidden = !offered(b, web.reading);
+        lost.hidden = web.reading.what !== 'deadEnd' || web.waiting.name;
     }
     web.onReads = offer;
     offer();

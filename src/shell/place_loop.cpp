@@ -26,7 +26,8 @@ void place_loop_pass(game::Game& game, const world::Place& place) {
     poll_mouse(game);
     // A window closed with moves no save keeps asks as F10 does: the game's own quit prompt.
     if (game.machine.close_requested()) run_list(game, place, place.arrow_list, platform::kScanF10);
-    game.machine.reads_keys(platform::KeysRead::place);
+    const bool lost = world::is_dead_end(place, game.state.world, game.state.items);
+    game.machine.reads_keys(lost ? platform::KeysRead::dead_end : platform::KeysRead::place);
     if (game.machine.key_pressed()) {
         // Scan codes share values with capitals (72 is H, 80 is P): they reach only the arrow list.
         const platform::WholeKey key = platform::read_whole_key(game.machine);

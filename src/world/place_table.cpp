@@ -1,6 +1,8 @@
 // The place table's look-ups and gates; its rows are in place_rows.h.
 #include "world/place_table.h"
 
+#include <initializer_list>
+
 #include "world/place_rows.h"
 
 namespace world {
@@ -31,6 +33,15 @@ bool gate_holds(Gate gate, const game::WorldState& world, const game::ItemState&
 bool entry_active(const Place& place, const ListEntry& entry, const game::WorldState& world,
                   const game::ItemState& items) {
     return !entry.gated || gate_holds(place.gate, world, items);
+}
+
+bool is_dead_end(const Place& place, const game::WorldState& world, const game::ItemState& items) {
+    for (const auto& list : {place.arrow_list, place.letter_list})
+        for (const ListEntry& entry : list)
+            if (entry_active(place, entry, world, items) &&
+                (kind_of(entry.handler) != HandlerKind::function_key || entry.handler == Handler::load))
+                return false;
+    return true;
 }
 
 }  // namespace world

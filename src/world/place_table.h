@@ -86,5 +86,8 @@ bool gate_holds(Gate gate, const game::WorldState& world, const game::ItemState&
 // Whether a list entry runs now: ungated, or its place's gate holds.
 bool entry_active(const Place& place, const ListEntry& entry, const game::WorldState& world,
                   const game::ItemState& items);
+// Whether the game is lost here now: no move, item dialog or load responds, only the hint, save, print
+// and quit. A looping place still moves (back to itself), so it is not one.
+bool is_dead_end(const Place& place, const game::WorldState& world, const game::ItemState& items);
 
 }  // namespace world

@@ -308,6 +308,49 @@ TEST(Gates, EntryActiveFollowsThePlacesGate) {
     EXPECT_TRUE(active(checkpoint->letter_list, Handler::take));
 }
 
+// Where the game is lost, by the game's reference data: the deadly places on arrival, the losses through
+// a flag, and not the looping places (their exit still moves) nor the checkpoint held without bail.
+TEST(Gates, DeadEndsAreWhereOnlyTheFunctionKeysAreLeft) {
+    using game::Item;
+    using W = game::WorldState;
+    using I = game::ItemState;
+    struct Case {
+        const char* what;
+        int x, y, z;
+        void (*set)(W&, I&);
+        bool dead_end;
+    };
+    const auto none = [](W&, I&) {};
+    const Case cases[] = {
+        {"the start", 16, 5, 1, none, false},
+        {"the pool", 5, 2, 1, none, true},
+        {"the wired door handle", 17, 10, 1, none, true},
+        {"the punks' sewer", 24, 11, 0, none, true},
+        {"the looping highway", 10, 4, 1, none, false},
+        {"the crowd", 24, 10, 1, none, false},
+        {"the crowd after the arrest", 24, 10, 1, [](W& w, I&) { w.littering_arrest = true; }, true},
+        {"the patrolled street after the arrest", 18, 8, 1, [](W& w, I&) { w.littering_arrest = true; },
+         true},
+        {"the checkpoint without bail", 11, 7, 1, none, false},
+        {"the kiosk", 21, 12, 1, none, false},
+        {"the kiosk after the cigarette", 21, 12, 1, [](W& w, I&) { w.cigarette_death = true; }, true},
+        {"the rat's sewer", 23, 11, 0, none, false},
+        {"the rat's sewer, the rat killed", 23, 11, 0, [](W& w, I&) { w.rat_killed = true; }, true},
+        {"the office", 18, 6, 1, none, false},
+        {"the office with the red folder", 18, 6, 1, [](W&, I& i) { i.set_carried(Item::red_folder, true); },
+         true},
+        {"the office, shot", 18, 6, 1, [](W& w, I&) { w.shot_in_office = true; }, true},
+    };
+    for (const Case& c : cases) {
+        const Place* p = world::find_place(c.x, c.y, c.z);
+        ASSERT_NE(p, nullptr) << c.what;
+        W w;
+        I i;
+        c.set(w, i);
+        EXPECT_EQ(world::is_dead_end(*p, w, i), c.dead_end) << c.what;
+    }
+}
+
 // ---- descriptions ----
 
 using namespace platform::literals;

@@ -3,7 +3,8 @@ by taps alone on three portrait phones (390x664, 375x548, 360x640 CSS px), on th
 the screen (a tap for any key), with a save under a Czech name typed in the page's name field; the canvas
 must be the native program's shot at the stops, and the page ends with the words of a win. On every
 phone the screen takes the whole width, the keys lie below it at 44 CSS px or more, and only the keys
-the current screen reads are offered. Also: in landscape (844x390 and the short 740x360 and 667x325)
+the current screen reads are offered; after a death by taps the keys left are offered with the page's
+line on what is left to do, in Czech and in English. Also: in landscape (844x390 and the short 740x360 and 667x325)
 the screen takes the whole height and every key of a place lies above the fold beside it, clear of the
 bar; the keys hide once a hardware key is used; on a desktop at pixel ratios of 1, 1.25, 1.5 and 1.75
 the screen gets the largest whole number of device pixels per game pixel that fits, and smooth
@@ -315,6 +316,48 @@ def landscapes(work, site):
             d.quit()
 
 
+# From the start to the wired door handle at (17,10,1), a death on arrival.
+TO_DEATH = ['ArrowDown'] * 4 + ['ArrowRight', 'ArrowDown']
+# Where the game is lost only the hint, save, print and quit respond (no load), and the page says so.
+LOST_KEYS = sorted(['F1', 'F2', 'F4', 'F10'])
+LOST_WORDS = {'cs': ('F10 ji ukončí', 'F3'), 'en': ('F10 quits', 'F3')}
+LOST_HINT = ('const p = document.querySelector("#keys .lost"); return p && p.offsetParent !== null ?'
+             ' [p.textContent, ...Object.values(p.getBoundingClientRect().toJSON())] : null')
+
+
+def death(work, site):
+    """A death played by taps: the keys left are offered with a hint in the page's language that says
+    F10 quits and a saved route loads with F3 in a new game; F10 and A then end the game as a quit."""
+    for lang, words in LOST_WORDS.items():
+        where = 'death (%s)' % lang
+        d = phone(work, site, PHONES[0], 'death-' + lang)
+        try:
+            d.get(site + 'index.html?lang=%s&args=/B' % lang)
+            bt.settle(d)
+            touch(d, *centre(d, '#screen'))
+            bt.settle(d)
+            check(d.execute_script(LOST_HINT) is None, '%s: a place where the game goes on shows no hint' % where)
+            for key in TO_DEATH:
+                check(tap_key(d, key), '%s: %s is offered on the way' % (where, key))
+                bt.settle(d)
+            hint = d.execute_script(LOST_HINT)
+            check(hint is not None and all(w in hint[0] for w in words),
+                  '%s: the page says what is left, near the keys: %r' % (where, hint))
+            keys, screen = rect(d, '#keys'), rect(d, '#screen')
+            check(hint is not None and hint[2] >= keys[1] - 0.5 and hint[2] + hint[4] <= PHONES[0][1] + 0.5
+                  and hint[2] >= screen[1] + screen[3] - 1, '%s: the hint lies in the key pane, on the page' % where)
+            check(visible_keys(d) == LOST_KEYS, '%s: F1, F2, F4 and F10 alone are offered: %r' % (where, visible_keys(d)))
+            d.save_screenshot(os.path.join(work, 'death-%s.png' % lang))
+            if lang == 'cs':
+                for key in ('F10', 'A'):
+                    check(tap_key(d, key), '%s: %s is offered to quit' % (where, key))
+                    bt.settle(d)
+                text = end_text(d)
+                check(text == 'Hru jsi ukončil.', '%s: F10 and A quit the lost game: %r' % (where, text))
+        finally:
+            d.quit()
+
+
 def desktop_metrics(d, width, height, dpr):
     d.execute_cdp_cmd('Emulation.setDeviceMetricsOverride',
                       {'width': width, 'height': height, 'deviceScaleFactor': dpr, 'mobile': False})
@@ -404,6 +447,7 @@ def main():
                 play_walk(d, site, shots, work, size)
             finally:
                 d.quit()
+        death(work, site)
         landscapes(work, site)
         desktops(work, site)
         z = os.path.join(SITE, 'korvel-web.zip')

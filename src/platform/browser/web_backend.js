@@ -505,10 +505,11 @@ Module.korvelWeb = (() => {
         web.waiting = {anyKey, name};
         if (was !== name && web.onName) web.onName(name);
     };
-    // The keys the screen reads: 'place', 'yesNo', 'list', 'choice' (one of `choices`) or 'any'.
+    // The keys the screen reads: 'place', 'yesNo', 'list', 'choice' (one of `choices`), 'any' or
+    // 'deadEnd' (a place where the game is lost: its function keys alone respond).
     web.reading = {what: 'any', choices: ''};
     web.readsKeys = (what, choices) => {
-        web.reading = {what: ['place', 'yesNo', 'list', 'choice', 'any'][what] || 'any', choices};
+        web.reading = {what: ['place', 'yesNo', 'list', 'choice', 'any', 'deadEnd'][what] || 'any', choices};
         if (web.onReads) web.onReads(web.reading);
     };
     // how: 0 other, 1 a won game, 2 a quit one.

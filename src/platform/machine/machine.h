@@ -59,8 +59,9 @@ enum class Look { key_test, key_read, mouse_poll };
 // won game from a quit one).
 enum class Ending { other, won, quit };
 // The keys the screen reads now, for a page that offers only those as on-screen keys: the place's,
-// a yes/no answer, a list's cursor keys, one of a dialog's choices, any key.
-enum class KeysRead : std::uint8_t { place, yes_no, list, choice, any };
+// a yes/no answer, a list's cursor keys, one of a dialog's choices, any key, and a place where the game
+// is lost (its function keys alone respond) so that the page can say what is left to do.
+enum class KeysRead : std::uint8_t { place, yes_no, list, choice, any, dead_end };
 
 class Machine final : TextObserver, public InputSink {
 public:
