@@ -13,7 +13,7 @@ import time
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
-from page_checks import check, chromium, failures, serve  # noqa: E402
+from page_checks import check, chromium, serve, verdict  # noqa: E402
 
 SITE = sys.argv[1]
 
@@ -61,10 +61,7 @@ def main():
         d.quit()
         server.shutdown()
         shutil.rmtree(work, ignore_errors=True)
-    if failures:
-        print('%d failed' % len(failures))
-        sys.exit(1)
-    print('browser captions test passed')
+    sys.exit(verdict('browser captions test'))
 
 
 main()

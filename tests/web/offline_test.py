@@ -18,7 +18,7 @@ import tempfile
 import threading
 import time
 
-from page_checks import check, chromium, failures, settle  # noqa: E402
+from page_checks import check, chromium, settle, verdict  # noqa: E402
 
 SITE = sys.argv[1]
 
@@ -126,11 +126,7 @@ def main():
     finally:
         d.quit()
         shutil.rmtree(work, ignore_errors=True)
-    if failures:
-        print('%d failed' % len(failures))
-        return 1
-    print('browser offline test passed')
-    return 0
+    return verdict('browser offline test')
 
 
 if __name__ == '__main__':

@@ -21,6 +21,15 @@ def check(ok, what):
     return ok
 
 
+def verdict(name):
+    """The test's last words: how many checks failed, or that it passed; its exit code."""
+    if failures:
+        print('%d failed' % len(failures))
+        return 1
+    print('%s passed' % name)
+    return 0
+
+
 def settle(d, timeout=20):
     """Waits until the program has taken every key and has twice looked for input, finding none, with
     the screen shown."""

@@ -18,7 +18,7 @@ import time
 from selenium.webdriver.common.action_chains import ActionChains
 from selenium.webdriver.common.keys import Keys
 
-from page_checks import check, chromium, failures, serve  # noqa: E402
+from page_checks import check, chromium, serve, verdict  # noqa: E402
 
 SITE = sys.argv[1]
 
@@ -40,7 +40,7 @@ def wait_for(d, text, timeout=20):
     return False
 
 
-def settle(done, timeout):
+def until(done, timeout):
     """Polls until done() holds or the time is up."""
     end = time.time() + timeout
     while time.time() < end and not done():
@@ -98,7 +98,7 @@ def switches(d, site, lang, region_on, voice_on):
     d.get(site + 'index.html?lang=%s&args=--speech+/B' % lang)
     # The intro is said (in the region or by the voice, whichever the last case left on) once the
     # program waits for its key; a fixed sleep lost the key to a page still loading.
-    settle(lambda: region(d) or d.execute_script('return window.spoken'), 20)
+    until(lambda: region(d) or d.execute_script('return window.spoken'), 20)
     d.find_element('id', 'menu-button').click()
     for box, on in (('speech-region', region_on), ('speech-voice', voice_on)):
         if d.find_element('id', box).is_selected() != on:
@@ -106,7 +106,7 @@ def switches(d, site, lang, region_on, voice_on):
     d.find_element('id', 'screen').click()
     d.execute_script('window.spoken = []; document.getElementById("speech").replaceChildren();')
     ActionChains(d).send_keys(Keys.ENTER).perform()
-    settle(lambda: (region(d) or not region_on) and
+    until(lambda: (region(d) or not region_on) and
            (d.execute_script('return window.spoken') or not voice_on), 10)
     time.sleep(0.5)  # what is switched off stays silent a while longer
     return region(d), d.execute_script('return window.spoken')
@@ -207,10 +207,7 @@ def main():
         d.quit()
         server.shutdown()
         shutil.rmtree(work, ignore_errors=True)
-    if failures:
-        print('%d failed' % len(failures))
-        sys.exit(1)
-    print('browser speech test passed')
+    sys.exit(verdict('browser speech test'))
 
 
 main()
